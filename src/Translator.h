@@ -1,0 +1,279 @@
+// The translator: one state made of the token stream, the output writer and the symbol
+// tables, and the recognizers of the C grammar as member functions. Each recognizer
+// looks at CurrentToken and LookaheadToken, consumes what it matches, emits the BASIC
+// pieces as soon as it has matched them, and reports whether the construct started
+// validly. Nothing is ever undone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lexer/Lexer.h"
+#include "lexer/TokenStream.h"
+#include "output/OutputWriter.h"
+#include "symbols/SymbolTables.h"
+#include "driver/Prepass.h"
+
+namespace c2bas {
+
+// Thrown when constructs nest deeper than the translator follows; the translation
+// stops there like at any other construct it cannot translate.
+struct NestingTooDeep {};
+
+// The shape of an initialized object: its array bounds (-1 when not a constant) and,
+// for a structure, its TYPE name.
+struct ObjectShape {
+    std::vector<long> Bounds;
+    std::string TypeName;
+    bool IsPointer = false;
+    bool IsCharacter = false;
+};
+
+struct MemberInfo {
+    std::string Name;
+    ObjectShape Shape;
+};
+
+class Translator {
+public:
+    Translator(std::string_view cleanedText, std::vector<SourceComment> comments = {});
+
+    // Runs the whole translation; returns true when the whole input was translated.
+    bool Run();
+
+    OutputWriter Out;
+    // Where the translation stopped (when it did not complete).
+    bool StoppedAtEnd = false;
+    std::string StopToken;
+    std::uint32_t StopPosition = 0;
+
+    static constexpr int MaxNesting = 2000;
+
+private:
+    Lexer Scanner;
+    TokenStream Tokens;
+    SymbolTables Symbols;
+
+    // ---- shared state of the recognizers
+    std::vector<std::string> TypeStack;
+    std::string SpecifierText;
+    std::string DeclText;
+    bool NoTypeClause = false;
+    bool BeforeFirstFunction = true;
+    int TypedefIndex = 0;
+    bool TypedefExpanded = false;
+    bool TypedefRestart = false;
+    bool AddressOfPending = false;
+    int LoopDepth = 0;
+    std::string EndBlockText;
+    std::string BlockKindText;
+    int AnonymousTypeCount = 0;
+    int Nesting = 0;
+    // Member lists of the TYPE blocks written so far, by TYPE name.
+    std::unordered_map<std::string, std::vector<MemberInfo>> StructMembers;
+    int OpenBodies = 0;  // structure bodies being read
+    std::vector<std::vector<MemberInfo>> MemberStack;  // members of those bodies, innermost last
+
+    class NestingGuard {
+    public:
+        explicit NestingGuard(Translator& t) : T(t) {
+            if (++T.Nesting > MaxNesting) {
+                --T.Nesting;
+                throw NestingTooDeep{};
+            }
+        }
+        ~NestingGuard() { --T.Nesting; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        Translator& T;
+    };
+
+    // ---- comments and preprocessor lines of the source, written where they stood
+    std::vector<SourceComment> Comments;
+    std::size_t NextComment = 0;
+    std::string* CommentSink = nullptr;  // a TYPE block being collected, else the deferred text
+    // Writes the comments that stood before `position` as comment lines.
+    void FlushComments(std::uint32_t position);
+    void FlushCommentsBeforeCurrent() { FlushComments(Tokens.CurrentPosition()); }
+
+    // ---- token helpers
+    const std::string& Cur() const { return Tokens.CurrentToken; }
+    const std::string& Look() const { return Tokens.LookaheadToken; }
+    bool Is(const char* s) const { return Tokens.CurrentToken == s; }
+    void NextToken() { Tokens.NextToken(); }
+    bool IsIdentifier() const;
+    bool IsNotKeyword(std::string_view s) const { return Symbols.IsNotKeyword(s); }
+
+    // ---- output helpers
+    void Emit(std::string_view text, int kind) { Out.Emit(text, kind); }
+    void EmitLine(int channel, int slot) { Out.EmitLine(channel, slot); }
+    void AppendDeclText(std::string_view text);
+    int LoopSlot(int depth) const { return FirstLoopSlot + depth; }
+
+    // Pending pieces set aside while a construct writes lines of its own in the middle of
+    // another one (a structure body or an enumeration inside a declaration).
+    struct PendingStash {
+        std::vector<Piece> Line;
+        std::vector<Piece> Trailer;
+        int EmitMode = 0;
+        int JoinCount = 0;
+    };
+    PendingStash StashPending();
+    void RestorePending(const PendingStash& stash);
+
+    // ---- type stack
+    void PushTypeStack(std::string t) { TypeStack.push_back(std::move(t)); }
+    std::string PopTypeStack();
+
+    // ---- 5.1 translation unit and external declarations
+    bool TranslationUnit();
+    bool ExternalDeclaration();
+    bool InitDeclaratorList();
+    bool InitDeclarator();
+    bool FinishExternalDeclaration();
+    void AppendTypeClause();
+    bool Declaration();
+
+    // ---- 5.2 declaration specifiers
+    bool DeclarationSpecifiers();
+    bool DeclarationSpecifier();
+    bool StorageClassSpecifier();
+    bool TypeSpecifier();
+    bool TypeWord();
+    bool TypeQualifier();
+    bool SpecifierQualifierList();
+
+    // ---- 5.3 structures and unions
+    bool StructOrUnionSpecifier();
+    bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
+    bool StructDeclaration();
+    bool StructDeclarator(std::string& bitFieldWidth);
+    std::string AppendMemberTypeClause(std::size_t stackBase);
+    bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
+    void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
+                        std::vector<MemberInfo> members);
+    const std::vector<MemberInfo>* MembersOf(const std::string& typeName) const;
+    int OuterIndent = 0;  // the indentation around the outermost structure body being read
+
+    // ---- 5.4 enumerations
+    bool EnumSpecifier();
+    bool EnumeratorList();
+
+    // ---- 5.5 declarators and parameter lists
+    bool Declarator();
+    bool DirectDeclarator();
+    bool DirectDeclaratorHead();
+    bool DeclaratorName();
+    bool DeclaratorSuffix();
+    bool DeclaratorModifier();
+    bool PointerStar();
+    bool ParameterPart();
+    bool ParameterTypeList();
+    bool ParameterDeclaration();
+    bool IdentifierList();
+    void AddParameterAs(const std::string& t);
+
+    // ---- 5.6 initializers and type names
+    // An initialization target: a name, then the array indices that follow it.
+    struct InitTarget {
+        std::string Base;
+        std::vector<long> Indices;
+        std::string Text() const;
+    };
+    bool Initialization(int start);
+    bool Initializer(const InitTarget& target, const ObjectShape& shape);
+    bool ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped);
+    bool CharacterCodes(const InitTarget& target, long bound);
+    void BeginAssignment(const InitTarget& target);
+    void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
+                   ObjectShape& subShape) const;
+    bool IsElidable(const ObjectShape& shape) const;
+    static bool IsCharacterArray(const ObjectShape& shape);
+    // The shape of the declarator whose pieces stand at from..to of the pending line.
+    ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
+    bool TypeName();
+    bool AbstractDeclarator();
+
+    // ---- 6.1 type mapping
+    std::string MapType(const std::string& text);
+
+    // ---- 6.3 typedefs
+    bool TypedefDefinition();
+    void ExpandTypedef(int k);
+    void RecordTypedefs(const std::vector<std::string>& tokens, const std::string& type,
+                        const std::string& plainName);
+
+    // ---- 7.1 declaration lines
+    void EmitDeclarationLine(int channel);
+
+    // ---- 8.1 - 8.5 statements
+    bool Statement();
+    bool LabelledStatement();
+    bool CaseLabel();
+    bool CompoundStatement();
+    bool AsmStatement();
+    bool AsmBlock();
+    bool AsmLine();
+    bool AsmLineEnd();
+    bool AsmToken();
+    void SkipLineEnds();
+    bool SelectionStatement();
+    bool ElsePart();
+    bool IterationStatement();
+    void ForStepLine(int slot);
+    bool JumpStatement();
+    bool ExitStatement();
+    bool AtExitStatement();
+    bool CallAsStatement(const char* name, const char* basicWord);
+
+    // ---- 9.1 printf
+    bool PrintfStatement();
+    bool PrintfArgument();
+
+    // ---- 10.1 - 10.4 expressions
+    bool Expression();
+    bool ExpressionTail();
+    bool AssignmentExpression();
+    bool AssignmentTail();
+    bool AssignmentOperator();
+    bool ConditionalExpression();
+    bool ConditionalTail(int startMark);
+    bool ConstantExpression() { return ConditionalExpression(); }
+    bool LogicalOrExpression() { return OperatorLevel(0); }
+    // The two-operand levels from "||" (0) down to "*", "/", "%" (9).
+    bool OperatorLevel(int level);
+    bool CastExpression();
+    bool UnaryExpression();
+    bool UnaryOperator();
+    bool StartsTypeName(const std::string& token) const;
+    bool SizeofOperand();
+    bool SizeofSubject();
+    bool PostfixExpression();
+    bool PostfixOperator();
+    bool Subscripts();
+    bool ArgumentExpressionList();
+    bool PrimaryExpression();
+    int FindOperandStart(int count);
+
+    // ---- 11.1 - 11.2 constants and literals
+    bool NumericConstant();
+    bool StringLiteral();
+};
+
+// One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
+bool IsDeclaratorModifierWord(std::string_view t);
+
+// Constants and literals, usable on their own.
+// The BASIC text of a numeric constant, or an empty string when `token` is none.
+std::string TranslateNumericConstant(const std::string& token);
+// A literal token (double quotes at both ends) as a BASIC string expression.
+std::string ConvertEscapes(const std::string& token);
+// The text between the quotes of a literal token, with its escapes decoded to bytes.
+std::string DecodeLiteral(const std::string& token);
+
+}  // namespace c2bas

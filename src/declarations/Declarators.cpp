@@ -1,0 +1,204 @@
+// Declarators: names, "PTR" for pointer levels, array bounds and parameter lists with an
+// "AS" type for every parameter.
+#include "Translator.h"
+
+namespace c2bas {
+
+namespace {
+
+bool IsModifierWord(std::string_view t) {
+    static constexpr std::string_view words[] = {"cdecl", "pascal", "interrupt", "near", "far",  "huge",
+                                                 "_seg",  "_cs",    "_ds",       "_es",  "_ss"};
+    for (std::string_view w : words) {
+        if (t == w) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsDeclaratorModifierWord(std::string_view t) { return IsModifierWord(t); }
+
+bool Translator::DeclaratorModifier() {
+    if (!IsModifierWord(Cur())) return false;
+    NextToken();
+    return true;
+}
+
+bool Translator::PointerStar() {
+    if (!Is("*")) return false;
+    NextToken();
+    while (Is("const") || Is("volatile")) NextToken();
+    return true;
+}
+
+bool Translator::Declarator() {
+    NestingGuard guard(*this);
+    while (DeclaratorModifier()) {
+    }
+    if (PointerStar()) {
+        Declarator();
+        Emit("PTR", KindPointer);
+        AppendDeclText(" pointer to ");
+        return true;
+    }
+    DirectDeclarator();
+    return true;
+}
+
+bool Translator::DirectDeclarator() {
+    DirectDeclaratorHead();
+    while (DeclaratorSuffix()) {
+    }
+    return true;
+}
+
+bool Translator::DirectDeclaratorHead() {
+    for (;;) {
+        if (Is("(")) {
+            NextToken();
+            Declarator();
+            if (Is(")")) {
+                NextToken();
+                return true;
+            }
+        }
+        if (DeclaratorName() && TypedefRestart) {
+            TypedefRestart = false;
+            // A typedef of a pointer restarts at the pointer level.
+            if (Is("*") || IsModifierWord(Cur())) {
+                Declarator();
+                return true;
+            }
+            continue;
+        }
+        return true;
+    }
+}
+
+bool Translator::DeclaratorName() {
+    if (!IsIdentifier()) return false;
+    if (TypedefIndex != 0 && !TypedefExpanded) {
+        ExpandTypedef(TypedefIndex);
+        if (!IsIdentifier()) {
+            TypedefRestart = true;
+            TypedefExpanded = true;
+            return true;
+        }
+    }
+    std::string name = Cur();
+    AppendDeclText(name + " is ");
+    Emit(name, KindName);
+    NextToken();
+    return true;
+}
+
+void Translator::AddParameterAs(const std::string& t) {
+    PieceList& line = Out.Active();
+    int n = line.Count();
+    if (n >= 1 && line.Kind(n) == KindPointer) {
+        line.Insert(n, "AS " + t, KindType);
+    } else {
+        line.Emit("AS " + t, KindType);
+    }
+}
+
+bool Translator::DeclaratorSuffix() {
+    if (Is("[")) {
+        Emit("(", KindBoundsOpen);
+        bool closed = false;
+        for (;;) {
+            AppendDeclText("array of ");
+            NextToken();
+            ConstantExpression();
+            if (!Is("]")) break;
+            NextToken();
+            if (Is("[")) {
+                Emit(",", KindOther);
+                continue;
+            }
+            Emit(")", KindBoundsClose);
+            closed = true;
+            break;
+        }
+        if (closed) return true;
+    }
+    if (Is("(")) {
+        AppendDeclText("function(");
+        Emit("(", KindParamOpen);
+        NextToken();
+        // The parameters have their own specifiers; those of the declaration stay.
+        int savedTypedef = TypedefIndex;
+        std::string savedSpecifiers = SpecifierText;
+        bool typeList = ParameterPart();
+        TypedefIndex = savedTypedef;
+        SpecifierText = savedSpecifiers;
+        if (!Is(")")) return false;
+        AppendDeclText(") returning");
+        if (typeList) {
+            std::string t = PopTypeStack();
+            if (!t.empty()) AddParameterAs(t);
+        }
+        Emit(")", KindOther);
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+bool Translator::ParameterPart() {
+    if (ParameterTypeList()) {
+        while (Is("const") || Is("volatile")) NextToken();
+        return true;
+    }
+    IdentifierList();
+    return false;
+}
+
+bool Translator::ParameterTypeList() {
+    SpecifierText.clear();
+    if (!ParameterDeclaration()) return false;
+    while (Is(",")) {
+        std::string t = PopTypeStack();
+        if (!t.empty()) AddParameterAs(t);
+        Emit(",", KindOther);
+        AppendDeclText(",");
+        NextToken();
+        if (!ParameterDeclaration()) break;
+    }
+    if (Is("...")) {
+        Emit("...", KindOther);
+        NextToken();
+        PushTypeStack("");
+    }
+    return true;
+}
+
+bool Translator::ParameterDeclaration() {
+    // A parameter always pushes its type, also inside a structure body or a typedef.
+    bool savedNoTypeClause = NoTypeClause;
+    NoTypeClause = false;
+    bool any = DeclarationSpecifiers();
+    NoTypeClause = savedNoTypeClause;
+    if (!any) return false;
+    TypedefExpanded = false;
+    TypedefRestart = false;
+    Declarator();
+    return true;
+}
+
+bool Translator::IdentifierList() {
+    if (!IsIdentifier()) return false;
+    Emit(Cur(), KindName);
+    NextToken();
+    while (Is(",")) {
+        Emit(",", KindOther);
+        NextToken();
+        if (!IsIdentifier()) break;
+        Emit(Cur(), KindName);
+        NextToken();
+    }
+    return true;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,122 @@
+// Enumerations become INTEGER variables with their values, written where the enumeration
+// stands; a declaration typed by an enumeration is INTEGER.
+#include "Translator.h"
+
+#include <cctype>
+#include <optional>
+
+namespace c2bas {
+
+namespace {
+
+// The value of an integer constant as the expression layer writes it: decimal digits or
+// &H digits, with an optional leading minus.
+std::optional<long long> IntegerValue(const std::string& text) {
+    std::string_view s(text);
+    bool negative = false;
+    if (s.size() >= 2 && s[0] == '-' && s[1] == ' ') {
+        negative = true;
+        s.remove_prefix(2);
+    }
+    int base = 10;
+    if (s.size() > 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h')) {
+        base = 16;
+        s.remove_prefix(2);
+    }
+    if (s.empty() || s.size() > 15) return std::nullopt;
+    long long v = 0;
+    for (char c : s) {
+        int d;
+        if (c >= '0' && c <= '9') {
+            d = c - '0';
+        } else if (base == 16 && std::isxdigit(static_cast<unsigned char>(c))) {
+            d = std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+        } else {
+            return std::nullopt;
+        }
+        v = v * base + d;
+    }
+    return negative ? -v : v;
+}
+
+}  // namespace
+
+bool Translator::EnumSpecifier() {
+    if (!Is("enum")) return false;
+    NextToken();
+    SpecifierText = SpecifierText.empty() ? std::string("int") : SpecifierText + " int";
+    if (IsIdentifier()) {
+        NextToken();
+        if (Is("{")) {
+            NextToken();
+            EnumeratorList();
+            if (Is("}")) NextToken();
+        }
+        return true;
+    }
+    if (Is("{")) {
+        NextToken();
+        bool recognized = EnumeratorList();
+        if (recognized && Is("}")) {
+            NextToken();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Translator::EnumeratorList() {
+    PendingStash stash = StashPending();
+    std::string savedSpecifiers = SpecifierText;
+    std::vector<std::pair<std::string, std::string>> values;  // name, value text
+    std::optional<long long> previous;
+    bool recognized = false;
+    for (;;) {
+        if (!IsIdentifier()) break;
+        recognized = true;
+        std::string name = Cur();
+        NextToken();
+        std::string value;
+        if (Is("=")) {
+            NextToken();
+            ConstantExpression();
+            value = Out.Line.JoinedFrom(1);
+            Out.Line.Clear();
+        } else if (values.empty()) {
+            value = "0";
+        } else if (previous) {
+            value = std::to_string(*previous + 1);
+        } else {
+            value = values.back().first + " + 1";
+        }
+        previous = IntegerValue(value);
+        values.emplace_back(std::move(name), std::move(value));
+        if (!Is(",")) break;
+        NextToken();
+    }
+    if (!values.empty()) {
+        int savedIndent = Out.IndentWidth;
+        if (OpenBodies > 0) Out.IndentWidth = OuterIndent;
+        Out.Line.Clear();
+        Out.Line.Emit("DIM", KindDim);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) {
+                Out.Line.Emit(",", KindOther);
+                Out.Trailer.Emit(":", KindOther);
+            }
+            Out.Line.Emit(values[i].first, KindName);
+            Out.Line.Emit("AS", KindOther);
+            Out.Line.Emit("INTEGER", KindType);
+            Out.Trailer.Emit(values[i].first, KindName);
+            Out.Trailer.Emit("=", KindOther);
+            Out.Trailer.Emit(values[i].second, KindOther);
+        }
+        Out.EmitLine(DeferredChannel, LineSlot);
+        Out.IndentWidth = savedIndent;
+    }
+    SpecifierText = savedSpecifiers;
+    RestorePending(stash);
+    return recognized;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,292 @@
+// Initializers become assignment lines written after the declaration's line (the trailer),
+// one assignment per element: arrays indexed from 0, structures by member name, character
+// arrays from a string literal as character codes. Also type names for casts and sizeof.
+#include "Translator.h"
+
+#include <algorithm>
+
+namespace c2bas {
+
+namespace {
+
+bool IsLiteralToken(const std::string& t) { return t.size() >= 1 && t.front() == '"' && t.back() == '"'; }
+
+bool IsBasicType(const std::string& t) {
+    static constexpr std::string_view basic[] = {"BYTE", "INTEGER", "WORD",   "LONG",
+                                                 "DWORD", "SINGLE", "DOUBLE", "ANY"};
+    for (std::string_view b : basic) {
+        if (t == b) return true;
+    }
+    return false;
+}
+
+long BoundValue(const std::string& text) {
+    if (text.empty() || text.size() > 12) return -1;
+    long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+std::string Translator::InitTarget::Text() const {
+    std::string s = Base;
+    if (!Indices.empty()) {
+        s += '(';
+        for (std::size_t i = 0; i < Indices.size(); ++i) {
+            if (i > 0) s += ',';
+            s += std::to_string(Indices[i]);
+        }
+        s += ')';
+    }
+    return s;
+}
+
+bool Translator::IsCharacterArray(const ObjectShape& shape) {
+    return shape.Bounds.size() == 1 && shape.IsCharacter && !shape.IsPointer;
+}
+
+ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type, std::string& name) {
+    const PieceList& line = Out.Line;
+    ObjectShape shape;
+    shape.TypeName = type;
+    bool pointerBeforeBounds = false;
+    bool boundsRead = false;
+    for (int i = from; i <= to && i <= line.Count(); ++i) {
+        int kind = line.Kind(i);
+        if (kind == KindName && name.empty()) {
+            name = line.Text(i);
+        } else if (kind == KindPointer || kind == KindParamOpen) {
+            if (boundsRead) {
+                shape.IsPointer = true;
+            } else {
+                pointerBeforeBounds = true;
+            }
+        } else if (kind == KindBoundsOpen && !boundsRead) {
+            boundsRead = true;
+            int depth = 0;
+            std::string bound;
+            int j = i + 1;
+            for (; j <= to && j <= line.Count(); ++j) {
+                int k = line.Kind(j);
+                const std::string& t = line.Text(j);
+                if (k == KindBoundsClose && depth == 0) break;
+                if (k == KindBoundsOpen || (k == KindOther && t == "(")) ++depth;
+                if (k == KindBoundsClose || (k == KindOther && t == ")")) --depth;
+                if (depth == 0 && k == KindOther && t == ",") {
+                    shape.Bounds.push_back(BoundValue(bound));
+                    bound.clear();
+                    continue;
+                }
+                bound += t;
+            }
+            shape.Bounds.push_back(BoundValue(bound));
+            i = j;
+        }
+    }
+    if (pointerBeforeBounds) {
+        shape.Bounds.clear();
+        shape.IsPointer = true;
+    }
+    shape.IsCharacter = type == "BYTE";
+    return shape;
+}
+
+bool Translator::Initialization(int start) {
+    if (!Is("=")) return false;
+    std::string name;
+    std::string type = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
+    ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
+    Out.EmitMode = 1;
+    NextToken();
+    InitTarget target{name, {}};
+    if (Initializer(target, shape)) {
+        Out.EmitMode = 0;
+        return true;
+    }
+    return false;
+}
+
+void Translator::BeginAssignment(const InitTarget& target) {
+    // Several assignments share the trailer line, separated by ":".
+    if (Out.Trailer.Count() > 0) Emit(":", KindOther);
+    Emit(target.Text(), KindOther);
+    Emit("=", KindOther);
+}
+
+void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, long position,
+                           InitTarget& subTarget, ObjectShape& subShape) const {
+    if (!shape.Bounds.empty()) {
+        subTarget = target;
+        subTarget.Indices.push_back(position);
+        subShape = shape;
+        subShape.Bounds.erase(subShape.Bounds.begin());
+        return;
+    }
+    const std::vector<MemberInfo>* members = shape.IsPointer ? nullptr : MembersOf(shape.TypeName);
+    if (members && position < static_cast<long>(members->size())) {
+        const MemberInfo& m = (*members)[static_cast<std::size_t>(position)];
+        subTarget = InitTarget{target.Text() + "." + m.Name, {}};
+        subShape = m.Shape;
+        return;
+    }
+    // A scalar in braces, or a structure whose members are unknown: one index per brace level.
+    bool aggregate = !shape.IsPointer && !IsBasicType(shape.TypeName);
+    subShape = shape;
+    subShape.TypeName.clear();
+    subTarget = target;
+    if (position > 0 || aggregate) subTarget.Indices.push_back(position);
+}
+
+bool Translator::IsElidable(const ObjectShape& shape) const {
+    if (!shape.Bounds.empty()) {
+        for (long b : shape.Bounds) {
+            if (b < 0) return false;
+        }
+        return true;
+    }
+    if (shape.IsPointer) return false;
+    const std::vector<MemberInfo>* members = MembersOf(shape.TypeName);
+    return members && !members->empty();
+}
+
+bool Translator::CharacterCodes(const InitTarget& target, long bound) {
+    std::string bytes;
+    while (!Tokens.AtEnd() && IsLiteralToken(Cur())) {
+        bytes += DecodeLiteral(Cur());
+        NextToken();
+    }
+    std::size_t n = bytes.size() + 1;
+    if (bound >= 0 && static_cast<std::size_t>(bound) < n) n = static_cast<std::size_t>(bound);
+    for (std::size_t i = 0; i < n; ++i) {
+        InitTarget element = target;
+        element.Indices.push_back(static_cast<long>(i));
+        BeginAssignment(element);
+        unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
+        Emit(std::to_string(code), KindOther);
+    }
+    return true;
+}
+
+// Fills the scalars of an aggregate in order from a list without inner braces.
+bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
+    if (IsElidable(shape)) {
+        long count = shape.Bounds.empty() ? static_cast<long>(MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
+        for (long i = 0; i < count && !stopped; ++i) {
+            InitTarget subTarget;
+            ObjectShape subShape;
+            SubObject(target, shape, i, subTarget, subShape);
+            if (!ElidedAggregate(subTarget, subShape, first, stopped)) return false;
+        }
+        return true;
+    }
+    if (!first) {
+        if (!Is(",") || Look() == "}" || Tokens.AtEnd()) {
+            stopped = true;
+            return true;
+        }
+        NextToken();
+    }
+    first = false;
+    return Initializer(target, shape);
+}
+
+bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape) {
+    NestingGuard guard(*this);
+    if (Is("{")) {
+        NextToken();
+        if (IsCharacterArray(shape) && IsLiteralToken(Cur())) {
+            CharacterCodes(target, shape.Bounds[0]);
+            if (Is(",")) NextToken();
+        } else {
+            long position = 0;
+            while (!Is("}") && !Tokens.AtEnd()) {
+                InitTarget subTarget;
+                ObjectShape subShape;
+                SubObject(target, shape, position, subTarget, subShape);
+                bool ok;
+                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsLiteralToken(Cur()))) {
+                    ok = Initializer(subTarget, subShape);
+                } else {
+                    bool first = true;
+                    bool stopped = false;
+                    ok = ElidedAggregate(subTarget, subShape, first, stopped);
+                }
+                if (!ok) return false;
+                ++position;
+                if (!Is(",")) break;
+                NextToken();
+            }
+        }
+        if (!Is("}")) return false;
+        NextToken();
+        return true;
+    }
+    if (IsCharacterArray(shape) && IsLiteralToken(Cur())) return CharacterCodes(target, shape.Bounds[0]);
+    BeginAssignment(target);
+    return AssignmentExpression();
+}
+
+bool Translator::TypeName() {
+    if (!SpecifierQualifierList()) return false;
+    AbstractDeclarator();
+    return true;
+}
+
+bool Translator::AbstractDeclarator() {
+    NestingGuard guard(*this);
+    while (DeclaratorModifier()) {
+    }
+    if (PointerStar()) {
+        // A pointer level is complete on its own; pointers place no piece here.
+        AbstractDeclarator();
+        return true;
+    }
+    bool any = false;
+    if (Is("(")) {
+        NextToken();
+        if (AbstractDeclarator() && Is(")")) {
+            NextToken();
+            for (;;) {
+                if (Is("(")) {
+                    // A parameter list leaves neither pieces nor types behind.
+                    PieceList& line = Out.Active();
+                    int pieces = line.Count();
+                    std::size_t types = TypeStack.size();
+                    std::string savedDeclText = DeclText;
+                    std::string savedSpecifiers = SpecifierText;
+                    int savedTypedef = TypedefIndex;
+                    NextToken();
+                    ParameterTypeList();
+                    while (Is("const") || Is("volatile")) NextToken();
+                    line.Truncate(pieces);
+                    TypeStack.resize(std::min(TypeStack.size(), types));
+                    DeclText = savedDeclText;
+                    SpecifierText = savedSpecifiers;
+                    TypedefIndex = savedTypedef;
+                    if (!Is(")")) return any;
+                    NextToken();
+                    any = true;
+                    continue;
+                }
+                if (Is("[")) break;
+                return any;
+            }
+        }
+    }
+    while (Is("[")) {
+        Emit("(", KindBoundsOpen);
+        NextToken();
+        ConstantExpression();
+        if (!Is("]")) return any;
+        NextToken();
+        Emit(")", KindBoundsClose);
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace c2bas

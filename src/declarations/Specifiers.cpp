@@ -1,0 +1,88 @@
+// Declaration specifiers: storage classes, type words, qualifiers. The type words are
+// collected as C text and mapped to one BASIC type at the end of the run.
+#include "Translator.h"
+
+namespace c2bas {
+
+namespace {
+
+// The two strings joined by one blank, without blanks at either end.
+std::string JoinWords(std::string_view a, std::string_view b) {
+    std::string s(a);
+    s += ' ';
+    s += b;
+    std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    std::size_t last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool Translator::DeclarationSpecifiers() {
+    TypedefIndex = 0;
+    SpecifierText.clear();
+    bool any = false;
+    while (DeclarationSpecifier()) any = true;
+    if (!any) return false;
+    if (!NoTypeClause) PushTypeStack(MapType(SpecifierText));
+    return true;
+}
+
+bool Translator::DeclarationSpecifier() {
+    return TypeSpecifier() || StorageClassSpecifier() || TypeQualifier();
+}
+
+bool Translator::StorageClassSpecifier() {
+    if (Is("auto") || Is("register") || Is("static") || Is("extern")) {
+        NextToken();
+        return true;
+    }
+    if (Is("typedef")) {
+        NextToken();
+        TypedefDefinition();
+        NoTypeClause = true;
+        return true;
+    }
+    return false;
+}
+
+bool Translator::TypeSpecifier() {
+    return TypeWord() || StructOrUnionSpecifier() || EnumSpecifier();
+}
+
+bool Translator::TypeWord() {
+    if (Is("signed") || Is("unsigned")) {
+        SpecifierText = JoinWords(Cur(), SpecifierText);
+        NextToken();
+        return true;
+    }
+    if (Symbols.BaseTypeTable.SymLookup(Cur()) != 0) {
+        SpecifierText = JoinWords(SpecifierText, Cur());
+        NextToken();
+        return true;
+    }
+    if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
+        TypedefIndex = k;
+        SpecifierText = JoinWords(SpecifierText, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+bool Translator::TypeQualifier() {
+    if (Is("const") || Is("volatile")) {
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+bool Translator::SpecifierQualifierList() {
+    bool any = false;
+    while (TypeSpecifier() || TypeQualifier()) any = true;
+    return any;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,233 @@
+// Structures and unions become TYPE ... END TYPE blocks, written straight to the output
+// so that they stand ahead of every line that uses them. A body nested in a member is
+// written whole before the block that contains it.
+#include "Translator.h"
+
+#include <algorithm>
+
+namespace c2bas {
+
+Translator::PendingStash Translator::StashPending() {
+    PendingStash s;
+    s.JoinCount = Out.Line.JoinCount;
+    s.Line = Out.Line.Take(1);
+    s.Trailer = Out.Trailer.Take(1);
+    s.EmitMode = Out.EmitMode;
+    Out.EmitMode = 0;
+    return s;
+}
+
+void Translator::RestorePending(const PendingStash& s) {
+    int leftover = Out.Line.Count();
+    Out.Line.Prepend(s.Line);
+    Out.Line.JoinCount = s.JoinCount + leftover;
+    Out.Trailer.Prepend(s.Trailer);
+    Out.EmitMode = s.EmitMode;
+}
+
+const std::vector<MemberInfo>* Translator::MembersOf(const std::string& typeName) const {
+    auto it = StructMembers.find(typeName);
+    return it == StructMembers.end() ? nullptr : &it->second;
+}
+
+bool Translator::StructOrUnionSpecifier() {
+    if (!Is("struct") && !Is("union")) return false;
+    NextToken();
+    NoTypeClause = true;
+    if (Is("{")) {
+        ++AnonymousTypeCount;
+        std::string name = "Type" + std::to_string(AnonymousTypeCount);
+        Symbols.AddTypeName(name);
+        std::string lines;
+        std::vector<MemberInfo> members;
+        bool complete = ReadStructBody(lines, members);
+        WriteTypeBlock(name, lines, complete, std::move(members));
+        if (complete) {
+            // The declarators that follow the body are of its type.
+            SpecifierText = name;
+            NoTypeClause = false;
+            return true;
+        }
+    }
+    if (IsIdentifier()) {
+        std::string tag = Cur();
+        NextToken();
+        if (Is("{")) {
+            std::string lines;
+            std::vector<MemberInfo> members;
+            bool complete = ReadStructBody(lines, members);
+            WriteTypeBlock(tag, lines, complete, std::move(members));
+            if (!complete) return false;
+        }
+        SpecifierText = tag;
+        NoTypeClause = false;
+        return true;
+    }
+    return false;
+}
+
+bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members) {
+    NestingGuard guard(*this);
+    PendingStash stash = StashPending();
+    std::string savedDeclText = DeclText;
+    std::size_t stackBase = TypeStack.size();
+    int savedIndent = Out.IndentWidth;
+    if (OpenBodies++ == 0) OuterIndent = savedIndent;
+    NextToken();  // "{"
+    Out.IndentWidth = 2;
+    std::string* savedSink = CommentSink;
+    CommentSink = &lines;
+    int count = 0;
+    MemberStack.emplace_back();
+    while (StructDeclaration()) {
+        ++count;
+        Out.AssembleLineInto(lines);
+    }
+    if (Is("}")) FlushCommentsBeforeCurrent();
+    CommentSink = savedSink;
+    members = std::move(MemberStack.back());
+    MemberStack.pop_back();
+    Out.IndentWidth = savedIndent;
+    --OpenBodies;
+    bool complete = count > 0 && Is("}");
+    if (complete) NextToken();
+    TypeStack.resize(std::min(TypeStack.size(), stackBase));
+    DeclText = savedDeclText;
+    RestorePending(stash);
+    return complete;
+}
+
+void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
+                                std::vector<MemberInfo> members) {
+    Out.WriteLine(OutputChannel, "TYPE " + name);
+    Out.Write(OutputChannel, lines);
+    if (complete) {
+        Out.WriteLine(OutputChannel, "END TYPE");
+        StructMembers[name] = std::move(members);
+    }
+}
+
+bool Translator::StructDeclaration() {
+    FlushCommentsBeforeCurrent();
+    SpecifierText.clear();
+    TypedefIndex = 0;
+    if (!SpecifierQualifierList()) return false;
+    std::string memberSpecifiers = SpecifierText;
+    std::vector<int> starts;
+    std::vector<std::string> widths;
+    std::string width;
+    starts.push_back(Out.Line.Count() + 1);
+    StructDeclarator(width);
+    widths.push_back(width);
+    while (Is(",")) {
+        Emit(",", KindOther);
+        NextToken();
+        width.clear();
+        starts.push_back(Out.Line.Count() + 1);
+        StructDeclarator(width);
+        widths.push_back(width);
+    }
+    if (!Is(";")) return false;
+    Out.EmitMode = 0;
+    int end = Out.Line.Count();
+    SpecifierText = memberSpecifiers;
+    std::string type = AppendMemberTypeClause(TypeStack.size());
+
+    // Remember the members, for initializers of this type.
+    std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        int to = i + 1 < starts.size() ? starts[i + 1] - 2 : end;
+        std::string name;
+        ObjectShape shape = ShapeOfPieces(starts[i], to, type, name);
+        if (!widths[i].empty()) bitFields.emplace_back(name, widths[i]);
+        if (!name.empty() && !MemberStack.empty()) MemberStack.back().push_back(MemberInfo{name, shape});
+    }
+    // BASIC TYPE blocks have no bit-fields: the width becomes a comment.
+    if (bitFields.size() == 1 && starts.size() == 1) {
+        Emit("' bit-field width " + bitFields[0].second, KindOther);
+    } else if (!bitFields.empty()) {
+        std::string text = "' bit-field widths";
+        for (std::size_t i = 0; i < bitFields.size(); ++i) {
+            text += i == 0 ? " " : ", ";
+            if (!bitFields[i].first.empty()) text += bitFields[i].first + " ";
+            text += bitFields[i].second;
+        }
+        Emit(text, KindOther);
+    }
+    NextToken();
+    return true;
+}
+
+bool Translator::StructDeclarator(std::string& bitFieldWidth) {
+    TypedefExpanded = false;
+    TypedefRestart = false;
+    Declarator();
+    if (Is(":")) {
+        NextToken();
+        int before = Out.Line.Count();
+        ConstantExpression();
+        bitFieldWidth = Out.Line.JoinedFrom(before + 1);
+        Out.Line.Truncate(before);
+    }
+    return true;
+}
+
+std::string Translator::AppendMemberTypeClause(std::size_t stackBase) {
+    if (TypeStack.size() > stackBase) TypeStack.resize(stackBase);
+    if (SpecifierText.empty()) SpecifierText = "int";
+    std::string t = MapType(SpecifierText);
+    if (Out.EmitMode != 0) return t;
+    PieceList& line = Out.Line;
+    int n = line.Count();
+    if (n >= 1 && line.Text(n) == "PTR") {
+        line.Insert(n, "AS", KindOther);
+        line.Insert(n + 1, t, KindType);
+    } else if (n >= 1) {
+        line.Emit("AS", KindOther);
+        line.Emit(t, KindType);
+    }
+    return t;
+}
+
+bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword) {
+    sawKeyword = false;
+    if (!Is("struct") && !Is("union")) return false;
+    sawKeyword = true;
+    NextToken();
+    std::string tag;
+    if (IsIdentifier()) {
+        tag = Cur();
+        NextToken();
+    }
+    if (!Is("{")) {
+        bodilessTag = tag;
+        return false;
+    }
+    NoTypeClause = true;
+    ++AnonymousTypeCount;
+    std::string name = tag.empty() ? "Type" + std::to_string(AnonymousTypeCount) : tag;
+    std::string lines;
+    std::vector<MemberInfo> members;
+    bool complete = ReadStructBody(lines, members);
+    if (!complete) {
+        WriteTypeBlock(name, lines, false, {});
+        return false;
+    }
+    // An anonymous body takes the name of a plain typedef name that follows it.
+    std::string plainName;
+    if (tag.empty() && IsIdentifier() && (Look() == ";" || Look() == ",")) {
+        name = Cur();
+        plainName = name;
+    }
+    WriteTypeBlock(name, lines, true, std::move(members));
+    Symbols.AddTypeName(name);
+    std::vector<std::string> declarators;
+    while (!Is(";") && !Tokens.AtEnd()) {
+        declarators.push_back(Cur());
+        NextToken();
+    }
+    RecordTypedefs(declarators, name, plainName);
+    return true;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,177 @@
+// The top of the parser: external declarations, function definitions, the "AS"
+// type clause and the declarations at the head of a block.
+#include "Translator.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace c2bas {
+
+Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
+    : Scanner(cleanedText), Tokens(Scanner), Comments(std::move(comments)) {}
+
+void Translator::FlushComments(std::uint32_t position) {
+    while (NextComment < Comments.size() && Comments[NextComment].Position < position) {
+        for (const std::string& text : Comments[NextComment].Lines) {
+            std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
+            line += text.empty() ? "'" : "' " + text;
+            if (CommentSink) {
+                *CommentSink += line;
+                *CommentSink += "\r\n";
+            } else {
+                Out.WriteLine(DeferredChannel, line);
+            }
+        }
+        ++NextComment;
+    }
+}
+
+bool Translator::IsIdentifier() const {
+    const std::string& t = Cur();
+    if (t.empty()) return false;
+    char c = t[0];
+    bool start = c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return start && IsNotKeyword(t);
+}
+
+std::string Translator::PopTypeStack() {
+    if (TypeStack.empty()) return {};
+    std::string t = std::move(TypeStack.back());
+    TypeStack.pop_back();
+    return t;
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    std::size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+void Translator::AppendDeclText(std::string_view text) {
+    std::string joined(Trimmed(DeclText));
+    joined += ' ';
+    joined += Trimmed(text);
+    DeclText = std::move(joined);
+}
+
+bool Translator::Run() {
+    Out.IndentWidth = 0;
+    LoopDepth = 0;
+    BeforeFirstFunction = true;
+    bool complete = false;
+    try {
+        NextToken();
+        complete = TranslationUnit();
+        if (complete) FlushComments(UINT32_MAX);
+    } catch (const NestingTooDeep&) {
+        complete = false;
+    }
+    if (!complete) {
+        StoppedAtEnd = Tokens.AtEnd();
+        StopToken = Cur();
+        StopPosition = Tokens.CurrentPosition();
+    }
+    return complete;
+}
+
+// Translates external declarations until one fails. The translation is complete when
+// that last one started at the end of the input.
+bool Translator::TranslationUnit() {
+    for (;;) {
+        bool startedAtEnd = Tokens.AtEnd();
+        if (!ExternalDeclaration()) return startedAtEnd;
+    }
+}
+
+bool Translator::ExternalDeclaration() {
+    FlushCommentsBeforeCurrent();
+    NoTypeClause = false;
+    TypeStack.clear();
+    if (!DeclarationSpecifiers()) SpecifierText = "int";
+    InitDeclaratorList();
+    return FinishExternalDeclaration();
+}
+
+bool Translator::InitDeclaratorList() {
+    InitDeclarator();
+    while (Is(",")) {
+        Emit(",", KindOther);
+        NextToken();
+        InitDeclarator();
+    }
+    return true;
+}
+
+bool Translator::InitDeclarator() {
+    TypedefExpanded = false;
+    TypedefRestart = false;
+    int start = Out.Line.Count() + 1;
+    Declarator();
+    Initialization(start);
+    return true;
+}
+
+bool Translator::FinishExternalDeclaration() {
+    AppendTypeClause();
+    if (Is(";")) {
+        EmitDeclarationLine(DeferredChannel);
+        NextToken();
+        return true;
+    }
+    BeforeFirstFunction = false;
+    EmitDeclarationLine(DeferredChannel);
+    Out.IndentWidth = 2;
+    while (Declaration()) {
+        Out.IndentWidth = 2;
+        AppendTypeClause();
+        EmitDeclarationLine(DeferredChannel);
+    }
+    LoopDepth = 0;
+    if (!CompoundStatement()) return false;
+    Out.IndentWidth = 0;
+    Emit(EndBlockText, KindOther);
+    EmitLine(DeferredChannel, LineSlot);
+    Out.WriteLine(DeferredChannel, "");
+    return true;
+}
+
+void Translator::AppendTypeClause() {
+    if (Out.EmitMode != 0 || NoTypeClause) return;
+    std::string t = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
+    PieceList& line = Out.Line;
+    int n = line.Count();
+    if (n >= 1 && line.Text(n) == "PTR") {
+        line.Insert(n, "AS", KindOther);
+        line.Insert(n + 1, t, KindType);
+    } else if (n >= 1) {
+        line.Emit("AS", KindOther);
+        line.Emit(t, KindType);
+    }
+    AppendDeclText(t);
+}
+
+bool Translator::Declaration() {
+    FlushCommentsBeforeCurrent();
+    NoTypeClause = false;
+    if (!DeclarationSpecifiers()) return false;
+    InitDeclarator();
+    while (Is(",")) {
+        AppendTypeClause();
+        Emit(",", KindOther);
+        NextToken();
+        InitDeclarator();
+    }
+    if (Is(";")) {
+        Out.EmitMode = 0;
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,150 @@
+#include "driver/Prepass.h"
+
+namespace c2bas {
+
+namespace {
+
+std::string Trim(std::string_view s) {
+    std::size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    std::size_t e = s.find_last_not_of(" \t");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// Drops the empty lines at the start and the end of a comment.
+void TrimCommentLines(SourceComment& c) {
+    while (!c.Lines.empty() && c.Lines.back().empty()) c.Lines.pop_back();
+    std::size_t first = 0;
+    while (first < c.Lines.size() && c.Lines[first].empty()) ++first;
+    c.Lines.erase(c.Lines.begin(), c.Lines.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+class Cleaner {
+public:
+    explicit Cleaner(std::string_view source) {
+        std::size_t end = source.find('\x1a');
+        Source = source.substr(0, end);
+        Result.Text.reserve(Source.size() + Source.size() / 16 + 2);
+    }
+
+    CleanSource Run() {
+        std::size_t i = 0;
+        while (i < Source.size()) {
+            std::size_t j = i;
+            while (j < Source.size() && Source[j] != '\r' && Source[j] != '\n') ++j;
+            Line(Source.substr(i, j - i));
+            if (j < Source.size()) {
+                j += (Source[j] == '\r' && j + 1 < Source.size() && Source[j + 1] == '\n') ? 2 : 1;
+            }
+            i = j;
+        }
+        FinishComment();
+        return std::move(Result);
+    }
+
+private:
+    std::string_view Source;
+    CleanSource Result;
+    bool InBlockComment = false;
+    bool InDirective = false;  // the previous line was a directive ending in a backslash
+    SourceComment Comment;     // the block comment being read
+
+    void StartComment() {
+        FinishComment();
+        Comment.Position = static_cast<std::uint32_t>(Result.Text.size());
+        Comment.Lines.assign(1, std::string());
+    }
+
+    void FinishComment() {
+        if (Comment.Lines.empty()) return;
+        for (std::string& l : Comment.Lines) l = Trim(l);
+        TrimCommentLines(Comment);
+        Result.Comments.push_back(std::move(Comment));
+        Comment = SourceComment{};
+    }
+
+    void EndLine() {
+        Result.Text += "\r\n";
+        ++Result.LineCount;
+    }
+
+    void Line(std::string_view line) {
+        std::size_t k = 0;
+        while (k < line.size() && line[k] == ' ') ++k;
+        std::string_view content = line.substr(k);
+        if (!InBlockComment && !InDirective && content.substr(0, 7) == "#pragma") {
+            EndLine();
+            return;
+        }
+        std::size_t firstNonBlank = content.find_first_not_of(" \t");
+        bool directive = InDirective || (!InBlockComment && firstNonBlank != std::string_view::npos &&
+                                         content[firstNonBlank] == '#');
+        if (directive) {
+            std::string text = Trim(content);
+            InDirective = !text.empty() && text.back() == '\\';
+            FinishComment();
+            Result.Comments.push_back(SourceComment{static_cast<std::uint32_t>(Result.Text.size()), {text}});
+            EndLine();
+            return;
+        }
+        std::string& out = Result.Text;
+        std::size_t i = 0;
+        while (i < content.size()) {
+            char c = content[i];
+            if (InBlockComment) {
+                if (c == '*' && i + 1 < content.size() && content[i + 1] == '/') {
+                    out += "  ";
+                    i += 2;
+                    InBlockComment = false;
+                    FinishComment();
+                    continue;
+                }
+                Comment.Lines.back() += c;
+                out += ' ';
+                ++i;
+                continue;
+            }
+            if (c == '/' && i + 1 < content.size() && content[i + 1] == '*') {
+                StartComment();
+                InBlockComment = true;
+                out += "  ";
+                i += 2;
+                continue;
+            }
+            if (c == '/' && i + 1 < content.size() && content[i + 1] == '/') {
+                StartComment();
+                Comment.Lines.back().assign(content.substr(i + 2));
+                FinishComment();
+                out.append(content.size() - i, ' ');
+                break;
+            }
+            if (c == '"' || c == '\'') {
+                // A literal ends at its closing quote or at the end of the line.
+                out += c;
+                ++i;
+                while (i < content.size()) {
+                    char d = content[i];
+                    out += d;
+                    ++i;
+                    if (d == '\\' && i < content.size()) {
+                        out += content[i];
+                        ++i;
+                    } else if (d == c) {
+                        break;
+                    }
+                }
+                continue;
+            }
+            out += c;
+            ++i;
+        }
+        if (InBlockComment) Comment.Lines.emplace_back();
+        EndLine();
+    }
+};
+
+}  // namespace
+
+CleanSource Prepass(std::string_view source) { return Cleaner(source).Run(); }
+
+}  // namespace c2bas

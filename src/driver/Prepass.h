@@ -1,0 +1,29 @@
+// The pre-pass: the source becomes the cleaned text the lexer reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace c2bas {
+
+// A comment or a preprocessor line taken out of the source, kept to be written as BASIC
+// comment lines where it stood.
+struct SourceComment {
+    std::uint32_t Position = 0;      // offset in the cleaned text where it stood
+    std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
+};
+
+struct CleanSource {
+    std::string Text;  // every line ended by CR LF
+    std::vector<SourceComment> Comments;
+    int LineCount = 0;
+};
+
+// Splits the source into lines at CR LF, LF or CR (a ^Z ends the data), removes the
+// leading blanks of every line, blanks #pragma lines and takes out comments and
+// preprocessor lines (replaced by blanks, line ends kept).
+CleanSource Prepass(std::string_view source);
+
+}  // namespace c2bas

@@ -1,0 +1,89 @@
+#include "driver/Translate.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "Translator.h"
+#include "driver/Prepass.h"
+
+namespace c2bas {
+
+namespace {
+
+// The parser recurses once per nesting level; it runs on a thread with a stack large
+// enough for the deepest nesting it follows.
+constexpr std::size_t ParserStackBytes = std::size_t{512} << 20;
+
+template <typename F>
+void RunWithLargeStack(F& work) {
+    struct Context {
+        F* Work;
+        std::exception_ptr Error;
+    } context{&work, nullptr};
+    auto entry = [](void* p) -> void* {
+        auto* c = static_cast<Context*>(p);
+        try {
+            (*c->Work)();
+        } catch (...) {
+            c->Error = std::current_exception();
+        }
+        return nullptr;
+    };
+    pthread_attr_t attr;
+    pthread_t thread;
+    bool started = pthread_attr_init(&attr) == 0 && pthread_attr_setstacksize(&attr, ParserStackBytes) == 0 &&
+                   pthread_create(&thread, &attr, entry, &context) == 0;
+    pthread_attr_destroy(&attr);
+    if (started) {
+        pthread_join(thread, nullptr);
+    } else {
+        entry(&context);
+    }
+    if (context.Error) std::rethrow_exception(context.Error);
+}
+
+// A token as it is named in a message: control characters shown as "?", long ones cut.
+std::string ShowToken(const std::string& token) {
+    constexpr std::size_t Limit = 40;
+    std::string s;
+    for (char c : token.substr(0, Limit)) s += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+    if (token.size() > Limit) s += "...";
+    return s;
+}
+
+}  // namespace
+
+TranslationResult TranslateSource(std::string_view source, std::string_view displayName) {
+    CleanSource clean = Prepass(source);
+    Translator translator(clean.Text, std::move(clean.Comments));
+    bool complete = false;
+    auto work = [&] { complete = translator.Run(); };
+    RunWithLargeStack(work);
+
+    TranslationResult result;
+    const OutputWriter& out = translator.Out;
+    result.Output.reserve(out.OutputText.size() + out.DeferredText.size() + 2);
+    result.Output += out.OutputText;
+    result.Output += "\r\n";
+    result.Output += out.DeferredText;
+    result.Console = out.ConsoleText;
+    if (!complete) {
+        result.Status = 1;
+        std::string where(displayName);
+        if (translator.StoppedAtEnd) {
+            where += ":" + std::to_string(std::max(clean.LineCount, 1));
+            result.Diagnostics = "c2bas: " + where + ": translation stopped at end of file\n";
+        } else {
+            std::size_t upto = std::min<std::size_t>(translator.StopPosition, clean.Text.size());
+            long line = 1 + std::count(clean.Text.begin(), clean.Text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
+            where += ":" + std::to_string(line);
+            result.Diagnostics = "c2bas: " + where + ": translation stopped at '" + ShowToken(translator.StopToken) +
+                                 "'; the rest of the file was not translated\n";
+        }
+    }
+    return result;
+}
+
+}  // namespace c2bas

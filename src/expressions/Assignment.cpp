@@ -1,0 +1,63 @@
+// Expression lists and assignments. A compound assignment that stands alone as
+// name op= operand ; at the start of its chunk is expanded (x += 2 becomes x = x + 2).
+#include "Translator.h"
+
+namespace c2bas {
+
+bool Translator::Expression() {
+    if (!AssignmentExpression()) return false;
+    while (ExpressionTail()) {
+    }
+    return true;
+}
+
+bool Translator::ExpressionTail() {
+    if (!Is(",")) return false;
+    Emit(",", KindOther);
+    NextToken();
+    return AssignmentExpression();
+}
+
+bool Translator::AssignmentExpression() {
+    NestingGuard guard(*this);
+    if (!ConditionalExpression()) return false;
+    AssignmentTail();
+    return true;
+}
+
+bool Translator::AssignmentTail() {
+    if (AssignmentOperator()) return AssignmentExpression();
+    return false;
+}
+
+bool Translator::AssignmentOperator() {
+    if (Is("=")) {
+        Emit("=", KindOther);
+        NextToken();
+        return true;
+    }
+    if (Is("<<=") || Is(">>=")) {
+        Emit(Cur(), KindOther);
+        NextToken();
+        return true;
+    }
+    static constexpr std::pair<std::string_view, std::string_view> compound[] = {
+        {"*=", "*"}, {"/=", "/"}, {"%=", "MOD"}, {"+=", "+"}, {"-=", "-"}, {"&=", "AND"}, {"^=", "XOR"}, {"|=", "OR"}};
+    for (const auto& [c, basic] : compound) {
+        if (Cur() != c) continue;
+        PieceList& line = Out.Active();
+        if (line.Count() == 1 && Tokens.TokenAt(4) == ";") {
+            std::string left = line.Text(1);
+            Emit("=", KindOther);
+            Emit(left, KindOther);
+            Emit(basic, KindOther);
+        } else {
+            Emit(Cur(), KindOther);
+        }
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace c2bas

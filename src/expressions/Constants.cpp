@@ -1,0 +1,110 @@
+// Numeric constants in BASIC notation: octal as exact decimal values, hexadecimal with
+// "&H", integer suffixes as BASIC type suffixes, floating constants as written.
+#include "Translator.h"
+
+#include <cstdint>
+
+namespace c2bas {
+
+namespace {
+
+bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'A' && c <= 'F'); }
+
+std::size_t LeadingNumberRun(std::string_view t) {
+    std::size_t n = 0;
+    while (n < t.size() && (IsDecimalDigit(t[n]) || t[n] == '.')) ++n;
+    return n;
+}
+
+// The exact decimal value of a string of octal digits, of any length.
+std::string OctalToDecimal(std::string_view digits) {
+    constexpr std::uint64_t LimbBase = 1000000000;  // decimal limbs, least significant first
+    std::vector<std::uint64_t> limbs{0};
+    std::size_t i = 0;
+    while (i < digits.size()) {
+        // Ten octal digits at a time: multiply by 8^k and add their value.
+        std::size_t k = std::min<std::size_t>(10, digits.size() - i);
+        std::uint64_t chunk = 0;
+        for (std::size_t j = 0; j < k; ++j) chunk = chunk * 8 + static_cast<std::uint64_t>(digits[i + j] - '0');
+        std::uint64_t factor = std::uint64_t{1} << (3 * k);
+        std::uint64_t carry = chunk;
+        for (std::uint64_t& limb : limbs) {
+            std::uint64_t v = limb * factor + carry;
+            limb = v % LimbBase;
+            carry = v / LimbBase;
+        }
+        while (carry != 0) {
+            limbs.push_back(carry % LimbBase);
+            carry /= LimbBase;
+        }
+        i += k;
+    }
+    std::string out = std::to_string(limbs.back());
+    for (std::size_t j = limbs.size() - 1; j-- > 0;) {
+        std::string part = std::to_string(limbs[j]);
+        out.append(9 - part.size(), '0');
+        out += part;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string TranslateNumericConstant(const std::string& token) {
+    if (token.empty()) return {};
+    std::string upper = token;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    // Integer suffixes: U, L, UL or LU, in any case.
+    std::size_t suffixLength = 0;
+    const char* basicSuffix = "";
+    auto endsWith = [&](std::string_view s) {
+        return upper.size() >= s.size() && std::string_view(upper).substr(upper.size() - s.size()) == s;
+    };
+    if (endsWith("UL") || endsWith("LU")) {
+        suffixLength = 2;
+        basicSuffix = "???";
+    } else if (endsWith("L")) {
+        suffixLength = 1;
+        basicSuffix = "&";
+    } else if (endsWith("U")) {
+        suffixLength = 1;
+        basicSuffix = "??";
+    }
+    std::string_view core = std::string_view(upper).substr(0, upper.size() - suffixLength);
+
+    if (token[0] == '0' && !core.empty()) {
+        bool octal = true;
+        for (char c : core) octal = octal && IsOctalDigit(c);
+        if (octal) return OctalToDecimal(core);
+    }
+    if (token[0] != '0' && !core.empty()) {
+        bool decimal = true;
+        for (char c : core) decimal = decimal && IsDecimalDigit(c);
+        if (decimal) return std::string(core) + basicSuffix;
+    }
+    if (core.size() >= 2 && core[0] == '0' && core[1] == 'X') {
+        bool hex = true;
+        for (char c : core.substr(2)) hex = hex && IsHexDigit(c);
+        if (hex) return "&H" + token.substr(2, core.size() - 2) + basicSuffix;
+    }
+    if (token.size() >= 2 && token.front() == '\'' && token.back() == '\'') {
+        return "\"" + token.substr(1, token.size() - 2) + "\"";
+    }
+    if (LeadingNumberRun(token) >= 1) return token;  // floating constants, with or without exponent
+    return {};
+}
+
+bool Translator::NumericConstant() {
+    if (Tokens.AtEnd()) return false;
+    std::string piece = TranslateNumericConstant(Cur());
+    if (piece.empty()) return false;
+    Emit(piece, KindOther);
+    NextToken();
+    return true;
+}
+
+}  // namespace c2bas

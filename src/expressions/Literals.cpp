@@ -1,0 +1,115 @@
+// String literals and character constants as BASIC strings: control characters, the
+// double quote and the simple escapes become CHR$ joins, other escapes the character.
+#include "Translator.h"
+
+namespace c2bas {
+
+namespace {
+
+// Codes of the simple escapes a b f n r t v.
+int SimpleEscapeCode(char c) {
+    switch (c) {
+        case 'a': return 7;
+        case 'b': return 8;
+        case 'f': return 12;
+        case 'n': return 10;
+        case 'r': return 13;
+        case 't': return 9;
+        case 'v': return 11;
+        default: return -1;
+    }
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// A byte that cannot stand raw inside a BASIC string literal.
+bool NeedsCharacterCode(unsigned char c) { return c < 32 || c == 34 || c == 127; }
+
+bool IsQuoted(const std::string& token) { return token.size() >= 2 && token.front() == '"' && token.back() == '"'; }
+
+}  // namespace
+
+std::string DecodeLiteral(const std::string& token) {
+    std::string_view s(token);
+    if (IsQuoted(token)) s = s.substr(1, s.size() - 2);
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        char c = s[i];
+        if (c != '\\') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= s.size()) break;  // a lone backslash at the end is dropped
+        char e = s[i + 1];
+        if (int code = SimpleEscapeCode(e); code >= 0) {
+            out += static_cast<char>(code);
+            i += 2;
+        } else if (e == 'x' || e == 'X') {
+            std::size_t j = i + 2;
+            unsigned value = 0;
+            while (j < s.size() && HexValue(s[j]) >= 0) {
+                if (value < 256) value = value * 16 + static_cast<unsigned>(HexValue(s[j]));
+                ++j;
+            }
+            if (value < 256) out += static_cast<char>(value);
+            i = j;
+        } else if (e >= '0' && e <= '7') {
+            std::size_t j = i + 1;
+            unsigned value = 0;
+            while (j < s.size() && j < i + 4 && s[j] >= '0' && s[j] <= '7') {
+                value = value * 8 + static_cast<unsigned>(s[j] - '0');
+                ++j;
+            }
+            if (value < 256) out += static_cast<char>(value);
+            i = j;
+        } else {
+            out += e;  // any other escaped character stands for itself
+            i += 2;
+        }
+    }
+    return out;
+}
+
+std::string ConvertEscapes(const std::string& token) {
+    if (token.size() < 2) return token;
+    std::string bytes = DecodeLiteral(token);
+    std::string out;
+    bool inRun = false;
+    for (unsigned char c : bytes) {
+        if (NeedsCharacterCode(c)) {
+            if (inRun) {
+                out += '"';
+                inRun = false;
+            }
+            if (!out.empty()) out += " + ";
+            out += "CHR$(" + std::to_string(c) + ")";
+        } else {
+            if (!inRun) {
+                if (!out.empty()) out += " + ";
+                out += '"';
+                inRun = true;
+            }
+            out += static_cast<char>(c);
+        }
+    }
+    if (inRun) out += '"';
+    if (out.empty()) out = "\"\"";
+    return out;
+}
+
+bool Translator::StringLiteral() {
+    const std::string& t = Cur();
+    if (t.empty() || t.front() != '"' || t.back() != '"') return false;
+    Tokens.CurrentToken = ConvertEscapes(t);
+    return true;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,158 @@
+// Primary expressions and the postfix operations: calls, subscripts, "." and "->" (with
+// "@" in front of the operand), postfix increments, addresses as VARPTR32( ).
+#include "Translator.h"
+
+namespace c2bas {
+
+bool Translator::PostfixExpression() {
+    if (!PrimaryExpression()) return false;
+    while (PostfixOperator()) {
+    }
+    return true;
+}
+
+bool Translator::PostfixOperator() {
+    if (Subscripts()) return true;
+    if (Is("(")) {
+        Emit("(", KindOther);
+        NextToken();
+        ArgumentExpressionList();
+        if (Is(")")) {
+            Emit(")", KindOther);
+            NextToken();
+            return true;
+        }
+    }
+    if (Is(".")) {
+        Emit(".", KindMemberDot);
+        NextToken();
+        if (IsIdentifier()) {
+            Emit(Cur(), KindName);
+            NextToken();
+            return true;
+        }
+    }
+    if (Is("->")) {
+        Emit(".", KindMemberDot);
+        int p = FindOperandStart(Out.OutputLineCount());
+        if (p != 0) Out.InsertOutputLine(p, "@", KindPointer);
+        NextToken();
+        if (IsIdentifier()) {
+            Emit(Cur(), KindName);
+            NextToken();
+            return true;
+        }
+    }
+    if (Is("++") || Is("--")) {
+        const char* word = Is("++") ? "INCR" : "DECR";
+        if (Out.OutputLineCount() == 1 && Tokens.TokenAt(3) == ";") {
+            Out.InsertOutputLine(1, word, KindOther);
+        } else {
+            Emit(Cur(), KindOther);
+        }
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+// The first piece of the operand of "->": names, member dots and whole subscript lists,
+// walking back from the piece before the "." just placed. 0 when none applies.
+int Translator::FindOperandStart(int count) {
+    PieceList& line = Out.Active();
+    auto partOfOperand = [&](int k) {
+        int kind = line.Kind(k);
+        return kind == KindName || kind == KindBoundsClose || kind == KindMemberDot;
+    };
+    int k = count - 1;
+    if (k < 1 || !partOfOperand(k)) return 0;
+    for (;;) {
+        if (line.Kind(k) == KindBoundsClose) {
+            int depth = 1;
+            while (k > 1 && depth > 0) {
+                --k;
+                if (line.Kind(k) == KindBoundsClose) ++depth;
+                if (line.Kind(k) == KindBoundsOpen) --depth;
+            }
+            if (depth > 0) return 1;
+        }
+        if (k - 1 < 1 || !partOfOperand(k - 1)) return k;
+        --k;
+    }
+}
+
+bool Translator::ArgumentExpressionList() {
+    if (!AssignmentExpression()) return false;
+    while (Is(",")) {
+        Emit(",", KindOther);
+        NextToken();
+        if (!AssignmentExpression()) break;
+    }
+    return true;
+}
+
+bool Translator::Subscripts() {
+    if (!Is("[")) return false;
+    Emit("(", KindBoundsOpen);
+    for (;;) {
+        NextToken();
+        if (!Expression()) return false;
+        if (!Is("]")) return false;
+        NextToken();
+        if (!Is("[")) break;
+        Emit(",", KindOther);
+    }
+    AddressOfPending = false;
+    Emit(")", KindBoundsClose);
+    return true;
+}
+
+bool Translator::PrimaryExpression() {
+    if (IsIdentifier()) {
+        std::string name = Cur();
+        if (AddressOfPending) {
+            AddressOfPending = false;
+            if (Look() == "[") {
+                Emit("VARPTR32(" + name, KindName);
+                NextToken();
+                Subscripts();
+                Emit(")", KindOther);
+                return true;
+            }
+            Emit("VARPTR32(" + name + ")", KindName);
+            NextToken();
+            return true;
+        }
+        Emit(name, KindName);
+        NextToken();
+        return true;
+    }
+    if (NumericConstant()) {
+        AddressOfPending = false;
+        return true;
+    }
+    std::string text;
+    bool seen = false;
+    while (!Tokens.AtEnd() && StringLiteral()) {
+        if (seen) text += " + ";
+        text += Cur();
+        seen = true;
+        NextToken();
+    }
+    if (seen) {
+        Emit(text, KindOther);
+        return true;
+    }
+    if (Is("(")) {
+        Emit("(", KindOther);
+        NextToken();
+        if (Expression() && Is(")")) {
+            Emit(")", KindOther);
+            NextToken();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace c2bas

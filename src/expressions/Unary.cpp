@@ -1,0 +1,110 @@
+// Casts (which write only their operand), prefix increments, the unary operators and
+// sizeof.
+#include "Translator.h"
+
+namespace c2bas {
+
+bool Translator::StartsTypeName(const std::string& token) const {
+    if (token == "struct" || token == "union" || token == "enum" || token == "const" || token == "volatile") {
+        return true;
+    }
+    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0;
+}
+
+bool Translator::CastExpression() {
+    NestingGuard guard(*this);
+    if (Is("(") && StartsTypeName(Look())) {
+        NextToken();
+        // A type name of an expression starts with no words of its own.
+        std::string savedSpecifiers = SpecifierText;
+        int savedTypedef = TypedefIndex;
+        SpecifierText.clear();
+        bool typeName = TypeName();
+        SpecifierText = savedSpecifiers;
+        TypedefIndex = savedTypedef;
+        if (typeName && Is(")")) {
+            NextToken();
+            if (CastExpression()) return true;
+        }
+    }
+    return UnaryExpression();
+}
+
+bool Translator::UnaryExpression() {
+    NestingGuard guard(*this);
+    if (PostfixExpression()) return true;
+    if (Is("++") || Is("--")) {
+        bool whole = Out.OutputLineCount() == 0 && Tokens.TokenAt(3) == ";";
+        if (whole) {
+            Emit(Is("++") ? "INCR" : "DECR", KindOther);
+        } else {
+            Emit(Cur(), KindOther);
+        }
+        NextToken();
+        return UnaryExpression();
+    }
+    if (UnaryOperator()) return CastExpression();
+    if (Is("sizeof")) {
+        NextToken();
+        Emit("SIZEOF(", KindOther);
+        std::string savedSpecifiers = SpecifierText;
+        int savedTypedef = TypedefIndex;
+        SpecifierText.clear();
+        bool ok = Is("(") ? SizeofOperand() : UnaryExpression();
+        if (ok) {
+            PieceList& line = Out.Active();
+            if (line.Text(line.Count()) == "SIZEOF(") Emit(SpecifierText, KindOther);
+            Emit(")", KindOther);
+        }
+        SpecifierText = savedSpecifiers;
+        TypedefIndex = savedTypedef;
+        return ok;
+    }
+    return false;
+}
+
+bool Translator::SizeofOperand() {
+    if (!Is("(")) return false;
+    NextToken();
+    if (SizeofSubject() && Is(")")) {
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+bool Translator::SizeofSubject() {
+    if (SpecifierQualifierList()) return true;
+    return UnaryExpression();
+}
+
+bool Translator::UnaryOperator() {
+    const std::string& t = Cur();
+    if (t.size() != 1) return false;
+    switch (t[0]) {
+        case '&':
+            AddressOfPending = true;
+            break;
+        case '*':
+            Emit("@", KindOther);
+            break;
+        case '+':
+            Emit("+", KindOther);
+            break;
+        case '-':
+            Emit("-", KindOther);
+            break;
+        case '!':
+            Emit("ISFALSE", KindOther);
+            break;
+        case '~':
+            Emit("NOT", KindOther);
+            break;
+        default:
+            return false;
+    }
+    NextToken();
+    return true;
+}
+
+}  // namespace c2bas

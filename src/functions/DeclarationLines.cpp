@@ -1,0 +1,77 @@
+// Finishes every declaration: decides between DIM, SUB and FUNCTION (with DECLARE for
+// prototypes before the first function definition), writes the line and, for intricate
+// declarations, the English explanation as a comment line.
+#include "Translator.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace c2bas {
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+}  // namespace
+
+void Translator::EmitDeclarationLine(int channel) {
+    PieceList& line = Out.Line;
+    int n = line.Count();
+    std::string last = Upper(line.Text(n));
+
+    int p2 = INT_MAX, p3 = INT_MAX, p5 = INT_MAX;
+    int parameterLists = 0;
+    int pointerPairs = 0;
+    for (int i = n; i >= 1; --i) {
+        int kind = line.Kind(i);
+        if (kind == KindParamOpen) {
+            p2 = i;
+            ++parameterLists;
+        } else if (kind == KindBoundsOpen) {
+            p3 = i;
+        } else if (kind == KindPointer) {
+            p5 = i;
+            if (line.Kind(i + 1) == KindPointer) ++pointerPairs;
+        }
+    }
+
+    std::string prefix = BeforeFirstFunction ? "DECLARE " : "";
+    if (p3 > p2) {
+        if (last == "ANY") {
+            line.Truncate(n - 2);
+            line.Insert(1, prefix + "SUB", KindParamOpen);
+            EndBlockText = "END SUB";
+            BlockKindText = "SUB";
+        } else {
+            line.Insert(1, prefix + "FUNCTION", KindParamOpen);
+            EndBlockText = "END FUNCTION";
+            BlockKindText = "FUNCTION";
+        }
+    } else if (Out.EmitMode == 0) {
+        line.Insert(1, "DIM", KindDim);
+    }
+
+    bool intricate = (p2 != INT_MAX && p5 < p2) || (p3 != INT_MAX && p5 < p3) || parameterLists > 1 ||
+                     pointerPairs > 0;
+
+    if ((line.Count() > 1 && !line.Text(2).empty()) || Out.EmitMode != 0) {
+        Out.EmitLine(channel, LineSlot);
+        if (intricate) {
+            std::string comment = "' " + DeclText;
+            comment.insert(0, static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
+            Out.WriteLine(channel, comment);
+        }
+    }
+
+    DeclText.clear();
+    line.Clear();
+    TypeStack.clear();
+    Out.EmitMode = 0;
+}
+
+}  // namespace c2bas

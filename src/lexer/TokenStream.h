@@ -1,0 +1,88 @@
+// Serves the tokens to the parser in statement-sized chunks with one token of lookahead.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lexer/Lexer.h"
+
+namespace c2bas {
+
+struct Token {
+    std::string Text;
+    std::uint32_t Position = 0;  // offset of the token in the cleaned text
+};
+
+// The line-end token handed out inside asm blocks.
+inline constexpr const char* LineEndToken = "\r";
+
+class TokenStream {
+public:
+    explicit TokenStream(Lexer& lexer) : Source(lexer) {}
+
+    static constexpr int ChunkLimit = 1000;
+
+    std::string CurrentToken;
+    std::string LookaheadToken;
+
+    void NextToken();
+
+    // True when CurrentToken is the end-of-input token, not merely an empty string.
+    bool AtEnd() const { return CurrentIsEnd; }
+    std::uint32_t CurrentPosition() const { return CurrentPos; }
+
+    // Element i (1-based) of the current chunk; empty beyond the chunk.
+    const std::string& TokenAt(int i) const;
+    int TokenCount() const { return Count; }
+    int TokenCursor() const { return Cursor; }
+
+    // Drops the first n tokens of the chunk; the lookahead then stands at index 1.
+    void DiscardConsumedTokens(int n);
+
+    struct State {
+        std::string Current;
+        std::string Lookahead;
+        int Cursor = 0;
+        std::uint64_t Generation = 0;
+        bool CurrentIsEnd = false;
+        bool LookaheadIsEnd = false;
+        std::uint32_t CurrentPos = 0;
+        std::uint32_t LookaheadPos = 0;
+    };
+    State SaveTokenState() const;
+    // Only restores when no refill or discard happened since the save.
+    void RestoreTokenState(const State& state);
+
+    // Replaces CurrentToken by `tokens` (at least one): the first becomes current,
+    // the rest are read before the former lookahead.
+    void ReplaceCurrent(const std::vector<std::string>& tokens);
+
+    // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
+    // is directly followed by `follower` within the chunk.
+    bool MatchingCloseFollowedBy(const char* follower) const;
+
+    // While false, line-end tokens are skipped (they only matter inside asm blocks).
+    void SetKeepLineEnds(bool keep);
+
+private:
+    Lexer& Source;
+    std::vector<Token> Buffer;  // chunk elements live at Buffer[Base .. Base + Count)
+    int Base = 0;
+    int Count = 0;
+    int Cursor = 0;
+    bool LookaheadValid = false;
+    bool KeepLineEnds = false;
+    bool CurrentIsEnd = false;
+    bool LookaheadIsEnd = false;
+    std::uint32_t CurrentPos = 0;
+    std::uint32_t LookaheadPos = 0;
+    std::uint64_t Generation = 0;
+    std::string Empty;
+
+    void FillTokenBuffer();
+    void Refill();
+    void LoadLookahead();
+};
+
+}  // namespace c2bas

@@ -1,0 +1,192 @@
+#include "output/OutputWriter.h"
+
+#include <algorithm>
+
+namespace c2bas {
+
+namespace {
+
+void TrimTrailingBlanks(std::string& s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+}  // namespace
+
+void PieceList::Emit(std::string_view text, int kind) {
+    if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
+    Piece& p = Items[static_cast<std::size_t>(Used)];
+    p.Text.assign(text);
+    p.Kind = kind;
+    ++Used;
+    ++JoinCount;
+}
+
+void PieceList::Insert(int position, std::string_view text, int kind) {
+    if (position < 1) return;
+    if (position > Used) {
+        // Past the end: the piece lands at the end of the line.
+        Emit(text, kind);
+        return;
+    }
+    if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
+    // Rotate the spare element at the end into place; only the line's own pieces move.
+    auto first = Items.begin() + (position - 1);
+    auto last = Items.begin() + Used + 1;
+    std::rotate(first, last - 1, last);
+    first->Text.assign(text);
+    first->Kind = kind;
+    ++Used;
+    ++JoinCount;
+}
+
+const std::string& PieceList::Text(int i) const {
+    if (i < 1 || i > Used) return Empty;
+    return Items[static_cast<std::size_t>(i - 1)].Text;
+}
+
+int PieceList::Kind(int i) const {
+    if (i < 1 || i > Used) return KindNone;
+    return Items[static_cast<std::size_t>(i - 1)].Kind;
+}
+
+void PieceList::SetText(int i, std::string_view text) {
+    if (i < 1 || i > Used) return;
+    Items[static_cast<std::size_t>(i - 1)].Text.assign(text);
+}
+
+void PieceList::Truncate(int count) {
+    if (count < 0) count = 0;
+    if (count >= Used) return;
+    Used = count;
+    if (JoinCount > Used) JoinCount = Used;
+}
+
+void PieceList::Clear() {
+    Used = 0;
+    JoinCount = 0;
+}
+
+bool PieceList::GluesToNext(int i) const {
+    const std::string& p = Text(i);
+    if (p == "@" || p == ".") return true;
+    if (p == "(" && Kind(i - 1) == KindName) return true;
+    const std::string& next = Text(i + 1);
+    return next == "." || next == ",";
+}
+
+void PieceList::AppendPiece(std::string& out, int i) const {
+    const std::string& p = Text(i);
+    if (p.empty()) return;
+    out += p;
+    if (!GluesToNext(i)) out += ' ';
+}
+
+void PieceList::AppendJoined(std::string& out) const {
+    int n = std::min(JoinCount, Used);
+    for (int i = 1; i <= n; ++i) AppendPiece(out, i);
+}
+
+std::string PieceList::JoinFrom(int from) const {
+    std::string s;
+    for (int i = std::max(from, 1); i <= Used; ++i) s += Text(i);
+    return s;
+}
+
+std::string PieceList::JoinedFrom(int from) const {
+    std::string s;
+    for (int i = std::max(from, 1); i <= Used; ++i) AppendPiece(s, i);
+    TrimTrailingBlanks(s);
+    return s;
+}
+
+std::vector<Piece> PieceList::Take(int from) {
+    std::vector<Piece> taken;
+    for (int i = std::max(from, 1); i <= Used; ++i) taken.push_back(Items[static_cast<std::size_t>(i - 1)]);
+    Truncate(from - 1);
+    return taken;
+}
+
+void PieceList::Prepend(const std::vector<Piece>& pieces) {
+    if (pieces.empty()) return;
+    std::vector<Piece> rest = Take(1);
+    for (const Piece& p : pieces) Emit(p.Text, p.Kind);
+    for (const Piece& p : rest) Emit(p.Text, p.Kind);
+}
+
+std::string& OutputWriter::Block(int slot) {
+    std::size_t index = slot < 0 ? 0 : static_cast<std::size_t>(slot);
+    if (index >= Blocks.size()) Blocks.resize(index + 1);
+    return Blocks[index];
+}
+
+void OutputWriter::Write(int channel, std::string_view text) {
+    (channel == OutputChannel ? OutputText : DeferredText).append(text);
+    // The console shows each CR LF, and each lone CR of a continuation break, as "\n".
+    std::size_t n = text.size();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] != '\r') continue;
+        ConsoleText.append(text.substr(start, i - start));
+        ConsoleText += '\n';
+        if (i + 1 < n && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    ConsoleText.append(text.substr(start));
+}
+
+void OutputWriter::AssembleLine(int slot) { AssembleLineInto(Block(slot)); }
+
+void OutputWriter::AssembleLineInto(std::string& block) {
+    block.append(static_cast<std::size_t>(std::max(IndentWidth, 0)), ' ');
+    std::size_t lineStart = block.size();
+    Line.AppendJoined(block);
+    while (block.size() > lineStart && block.back() == ' ') block.pop_back();
+    block += "\r\n";
+    Line.Clear();
+}
+
+std::string OutputWriter::AssembleTrailer() const {
+    std::string line;
+    int width = 0;
+    for (int i = 1; i <= Trailer.Count(); ++i) {
+        const std::string& p = Trailer.Text(i);
+        if (p.empty()) continue;
+        width += static_cast<int>(p.size());
+        if (width >= TrailerBreakWidth) {
+            TrimTrailingBlanks(line);
+            line += line.empty() ? "_\r" : "  _\r";
+            width = 0;
+        }
+        line += p;
+        if (!Trailer.GluesToNext(i)) line += ' ';
+    }
+    TrimTrailingBlanks(line);
+    std::size_t lead = line.find_first_not_of(' ');
+    if (lead == std::string::npos) return {};
+    return line.substr(lead);
+}
+
+void OutputWriter::FlushBlock(int channel, int slot) {
+    std::string& block = Block(slot);
+    Write(channel, block);
+    block.clear();
+    std::string trailer = AssembleTrailer();
+    if (!trailer.empty()) {
+        trailer += "\r\n";
+        Write(channel, trailer);
+    }
+    Trailer.Clear();
+}
+
+void OutputWriter::EmitLine(int channel, int slot) {
+    AssembleLine(slot);
+    FlushBlock(channel, slot);
+}
+
+void OutputWriter::WriteLine(int channel, std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    Write(channel, line);
+}
+
+}  // namespace c2bas

@@ -1,0 +1,120 @@
+// Collects BASIC text as pieces, joins them into lines, holds lines in numbered blocks
+// and writes them to the output text, the deferred text and the console.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace c2bas {
+
+// Piece kinds: what a piece is, as the line writer and the declaration code see it.
+enum PieceKind : int {
+    KindNone = 0,
+    KindParamOpen = 2,    // "(" of a parameter list; the SUB/FUNCTION keyword
+    KindBoundsOpen = 3,   // "(" of bounds or subscripts
+    KindType = 4,         // a BASIC type, or "AS " + type in a parameter list
+    KindPointer = 5,      // "PTR", the "@" of "->"
+    KindName = 6,         // identifiers, member names, labels, "VARPTR32(" texts
+    KindDim = 7,          // the inserted "DIM"
+    KindBoundsClose = 8,  // ")" of bounds or subscripts
+    KindOther = 9,        // operators, keywords, constants, literals, punctuation
+    KindMemberDot = 10,   // "." of a member access
+};
+
+struct Piece {
+    std::string Text;
+    int Kind = KindNone;
+};
+
+// A list of pending pieces, 1-based as the translators address them. Elements past the
+// count read as empty pieces; storage is reused from line to line.
+class PieceList {
+public:
+    int Count() const { return Used; }
+    int JoinCount = 0;
+
+    void Emit(std::string_view text, int kind);
+    void Insert(int position, std::string_view text, int kind);
+    const std::string& Text(int i) const;
+    int Kind(int i) const;
+    void SetText(int i, std::string_view text);
+    void Truncate(int count);
+    void Clear();
+
+    // Pieces 1 .. JoinCount joined by the spacing rules.
+    void AppendJoined(std::string& out) const;
+    // Pieces from..Count concatenated without separators.
+    std::string JoinFrom(int from) const;
+    // Pieces from..Count joined by the spacing rules.
+    std::string JoinedFrom(int from) const;
+
+    // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
+    std::vector<Piece> Take(int from);
+    void Prepend(const std::vector<Piece>& pieces);
+
+    // True when no blank follows piece i in a joined line.
+    bool GluesToNext(int i) const;
+
+private:
+    std::vector<Piece> Items;
+    int Used = 0;
+    std::string Empty;
+
+    void AppendPiece(std::string& out, int i) const;
+};
+
+enum Channel : int { OutputChannel = 2, DeferredChannel = 3 };
+
+enum Slot : int {
+    LineSlot = 1,
+    TypeBlockSlot = 2,
+    ConditionSlot = 4,
+    SpecialSlot = 9,
+    FirstLoopSlot = 16,  // loop step slots start here, apart from the fixed ones
+};
+
+class OutputWriter {
+public:
+    int EmitMode = 0;
+    int IndentWidth = 0;
+
+    PieceList Line;     // the pieces of the line being built
+    PieceList Trailer;  // the pieces of the trailer line (EmitMode 1)
+
+    PieceList& Active() { return EmitMode == 1 ? Trailer : Line; }
+
+    void Emit(std::string_view text, int kind) { Active().Emit(text, kind); }
+    void InsertOutputLine(int position, std::string_view text, int kind) {
+        Active().Insert(position, text, kind);
+    }
+    int OutputLineCount() { return Active().Count(); }
+
+    void EmitLine(int channel, int slot);
+    void AssembleLine(int slot);
+    // Assembles the pending line, indented and ended by CR LF, onto `out`.
+    void AssembleLineInto(std::string& out);
+    void FlushBlock(int channel, int slot);
+    void ClearOutputLines() { Line.Clear(); }
+
+    // Writes one finished line (a CR LF is added) straight to a channel and the console.
+    void WriteLine(int channel, std::string_view text);
+    // Writes finished text (its lines already ended) to a channel and the console.
+    void Write(int channel, std::string_view text);
+
+    // The trailer text as it is written: joined pieces with continuation breaks.
+    std::string AssembleTrailer() const;
+
+    std::string OutputText;    // what goes straight to the output file
+    std::string DeferredText;  // what follows one empty line at the end
+    std::string ConsoleText;   // every line, in the order written, with "\n" ends
+
+private:
+    std::vector<std::string> Blocks;
+    std::string& Block(int slot);
+};
+
+// Trailer continuation: a break comes before the text that brings the width to this.
+inline constexpr int TrailerBreakWidth = 70;
+
+}  // namespace c2bas

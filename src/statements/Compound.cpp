@@ -1,0 +1,86 @@
+// Braced blocks (local declarations, then statements) and inline assembler.
+#include "Translator.h"
+
+namespace c2bas {
+
+bool Translator::CompoundStatement() {
+    if (!Is("{")) return false;
+    EmitDeclarationLine(DeferredChannel);
+    NextToken();
+    while (Declaration()) {
+        AppendTypeClause();
+        EmitDeclarationLine(DeferredChannel);
+    }
+    while (Statement()) {
+    }
+    if (!Is("}")) return false;
+    FlushCommentsBeforeCurrent();
+    Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
+    NextToken();
+    return true;
+}
+
+bool Translator::AsmStatement() {
+    Scanner.AsmMode = true;
+    Tokens.SetKeepLineEnds(true);
+    NextToken();
+    bool ok = AsmBlock();
+    // Line ends matter only inside the asm statement.
+    Tokens.SetKeepLineEnds(false);
+    SkipLineEnds();
+    return ok;
+}
+
+void Translator::SkipLineEnds() {
+    while (Cur() == LineEndToken) NextToken();
+}
+
+bool Translator::AsmBlock() {
+    if (Is("{")) {
+        NextToken();
+        SkipLineEnds();
+        while (AsmLine()) {
+        }
+        if (!Is("}")) return false;
+        NextToken();
+        SkipLineEnds();
+        Scanner.AsmMode = false;
+        return true;
+    }
+    if (AsmLine()) {
+        Scanner.AsmMode = false;
+        return true;
+    }
+    return false;
+}
+
+bool Translator::AsmLine() {
+    bool any = false;
+    while (AsmToken()) any = true;
+    if (!any) return false;
+    Out.InsertOutputLine(1, "! ", KindOther);
+    EmitLine(DeferredChannel, SpecialSlot);
+    return AsmLineEnd();
+}
+
+bool Translator::AsmLineEnd() {
+    if (Is(";")) {
+        NextToken();
+        SkipLineEnds();
+        return true;
+    }
+    if (Is(LineEndToken)) {
+        SkipLineEnds();
+        return true;
+    }
+    return false;
+}
+
+bool Translator::AsmToken() {
+    if (Is(LineEndToken) || Is(";") || Is("}") || Tokens.AtEnd()) return false;
+    Emit(Cur(), KindOther);
+    NextToken();
+    return true;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,87 @@
+// goto, continue (ITERATE), break (EXIT), return, exit (END) and atexit (SetOnExit).
+#include "Translator.h"
+
+namespace c2bas {
+
+bool Translator::JumpStatement() {
+    if (Is("goto")) {
+        Emit("goto", KindOther);
+        NextToken();
+        if (IsIdentifier()) {
+            Emit(Cur(), KindName);
+            NextToken();
+            if (Is(";")) {
+                NextToken();
+                Out.EmitMode = 0;
+                return true;
+            }
+        }
+    }
+    if (Is("continue")) {
+        Emit("ITERATE", KindOther);
+        NextToken();
+        if (Is(";")) {
+            Out.EmitMode = 0;
+            NextToken();
+            return true;
+        }
+    }
+    if (Is("break")) {
+        Emit("EXIT", KindOther);
+        NextToken();
+        if (Is(";")) {
+            Out.EmitMode = 0;
+            NextToken();
+            return true;
+        }
+    }
+    if (Is("return")) {
+        NextToken();
+        std::string exitText = "EXIT " + BlockKindText;
+        if (Is("(") && Tokens.MatchingCloseFollowedBy(";")) {
+            // return (value);  the value without its parentheses
+            NextToken();
+            Emit("FUNCTION = ", KindOther);
+            Expression();
+            if (Is(")")) {
+                EmitLine(DeferredChannel, LineSlot);
+                Emit(exitText, KindOther);
+                NextToken();
+            }
+        } else if (!Is(";") && !Tokens.AtEnd()) {
+            Emit("FUNCTION = ", KindOther);
+            Expression();
+            EmitLine(DeferredChannel, LineSlot);
+            Emit(exitText, KindOther);
+        } else {
+            Emit(exitText, KindOther);
+        }
+        if (Is(";")) {
+            Out.EmitMode = 0;
+            NextToken();
+            return true;
+        }
+    }
+    return false;
+}
+
+// name ( expression ) ;  written as the BASIC word followed by the expression.
+bool Translator::CallAsStatement(const char* name, const char* basicWord) {
+    if (!Is(name)) return false;
+    Emit(basicWord, KindOther);
+    NextToken();
+    if (!Is("(")) return false;
+    NextToken();
+    if (!Expression() || !Is(")")) return false;
+    EmitLine(DeferredChannel, SpecialSlot);
+    NextToken();
+    if (!Is(";")) return false;
+    NextToken();
+    return true;
+}
+
+bool Translator::ExitStatement() { return CallAsStatement("exit", "END"); }
+
+bool Translator::AtExitStatement() { return CallAsStatement("atexit", "SetOnExit"); }
+
+}  // namespace c2bas

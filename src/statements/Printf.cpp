@@ -1,0 +1,150 @@
+// printf with a literal format becomes a PRINT line: the format's text cut at its
+// conversions, the arguments between, separated by ";". Any other printf becomes a call
+// of the BASIC routine Printf with the same arguments.
+#include "statements/PrintFormat.h"
+
+#include "Translator.h"
+
+namespace c2bas {
+
+namespace {
+
+bool IsLiteralToken(const std::string& t) { return t.size() >= 2 && t.front() == '"' && t.back() == '"'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips one conversion specification starting at the "%" at `pos`; returns the position
+// after it.
+std::size_t SkipConversion(std::string_view text, std::size_t pos) {
+    std::size_t i = pos + 1;
+    while (i < text.size() && (text[i] == '-' || text[i] == '+' || text[i] == ' ' || text[i] == '#' || text[i] == '0')) {
+        ++i;
+    }
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+    }
+    if (i < text.size() && (text[i] == 'h' || text[i] == 'l' || text[i] == 'L')) ++i;
+    if (i < text.size()) ++i;  // the conversion letter
+    return i;
+}
+
+}  // namespace
+
+PrintFormat ScanPrintFormat(std::string_view raw) {
+    PrintFormat format;
+    // A format that ends in the newline escape ends the PRINT line.
+    if (raw.size() >= 2 && raw[raw.size() - 2] == '\\' && raw.back() == 'n') {
+        std::size_t slashes = 0;
+        for (std::size_t i = raw.size() - 1; i-- > 0 && raw[i] == '\\';) ++slashes;
+        if (slashes % 2 == 1) {
+            format.EndsInNewline = true;
+            raw.remove_suffix(2);
+        }
+    }
+    format.Texts.emplace_back();
+    std::size_t i = 0;
+    while (i < raw.size()) {
+        char c = raw[i];
+        if (c == '\\' && i + 1 < raw.size()) {
+            format.Texts.back() += raw.substr(i, 2);
+            i += 2;
+            continue;
+        }
+        if (c != '%') {
+            format.Texts.back() += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < raw.size() && raw[i + 1] == '%') {
+            format.Texts.back() += '%';
+            i += 2;
+            continue;
+        }
+        i = SkipConversion(raw, i);
+        format.Texts.emplace_back();
+    }
+    return format;
+}
+
+bool Translator::PrintfArgument() {
+    if (!Is(",")) return false;
+    Emit(",", KindOther);
+    NextToken();
+    return Expression();
+}
+
+bool Translator::PrintfStatement() {
+    if (!Is("printf")) return false;
+    NextToken();
+    if (!Is("(")) return false;
+    NextToken();
+
+    // The Printf form: the arguments after the first, then the closing parenthesis.
+    auto finishCall = [this] {
+        while (PrintfArgument()) {
+        }
+        if (Is(")")) {
+            NextToken();
+            Emit(")", KindOther);
+            EmitLine(DeferredChannel, SpecialSlot);
+        }
+    };
+    if (!IsLiteralToken(Cur()) || Tokens.AtEnd()) {
+        Emit("Printf ", KindOther);
+        Emit("(", KindOther);
+        Expression();
+        finishCall();
+    } else {
+        // Adjacent literals form one format.
+        std::vector<std::string> literals;
+        std::string raw;
+        while (!Tokens.AtEnd() && IsLiteralToken(Cur())) {
+            literals.push_back(Cur());
+            raw.append(Cur(), 1, Cur().size() - 2);
+            NextToken();
+        }
+        if (raw.find('*') != std::string::npos) {
+            std::string text;
+            for (const std::string& l : literals) {
+                if (!text.empty()) text += " + ";
+                text += ConvertEscapes(l);
+            }
+            Emit("Printf ", KindOther);
+            Emit("(", KindOther);
+            Emit(text, KindOther);
+            finishCall();
+        } else {
+            PrintFormat format = ScanPrintFormat(raw);
+            auto literal = [](const std::string& text) { return ConvertEscapes("\"" + text + "\""); };
+            const std::string& lead = format.Texts[0];
+            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + literal(lead), KindOther);
+            bool separate = !lead.empty();
+            std::size_t conversion = 0;
+            while (Is(",")) {
+                NextToken();
+                if (separate) Emit(";", KindOther);
+                separate = true;
+                if (!AssignmentExpression()) break;
+                ++conversion;
+                if (conversion < format.Texts.size() && !format.Texts[conversion].empty()) {
+                    Emit(";", KindOther);
+                    Emit(literal(format.Texts[conversion]), KindOther);
+                }
+            }
+            if (Is(")")) {
+                NextToken();
+                if (!format.EndsInNewline) Emit(";", KindOther);
+                EmitLine(DeferredChannel, SpecialSlot);
+            }
+        }
+    }
+    if (Is(";")) {
+        NextToken();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace c2bas

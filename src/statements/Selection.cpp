@@ -1,0 +1,59 @@
+// if/else as block IF ... THEN / ELSE / END IF, switch as SELECT CASE ... END SELECT.
+#include "Translator.h"
+
+namespace c2bas {
+
+bool Translator::SelectionStatement() {
+    if (Is("if")) {
+        Emit("IF", KindOther);
+        NextToken();
+        if (Is("(")) {
+            NextToken();
+            if (Expression() && Is(")")) {
+                Emit("THEN", KindOther);
+                EmitLine(DeferredChannel, LineSlot);
+                Out.IndentWidth += 4;
+                Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
+                NextToken();
+                if (Statement()) {
+                    ElsePart();
+                    Out.IndentWidth -= 4;
+                    Emit("END IF", KindOther);
+                    EmitLine(DeferredChannel, LineSlot);
+                    return true;
+                }
+            }
+        }
+    }
+    if (Is("switch")) {
+        Emit("SELECT CASE", KindOther);
+        NextToken();
+        if (Is("(")) {
+            NextToken();
+            if (Expression() && Is(")")) {
+                EmitLine(DeferredChannel, LineSlot);
+                NextToken();
+                Out.IndentWidth += 2;
+                if (Statement()) {
+                    Out.IndentWidth -= 2;
+                    Emit("END SELECT", KindOther);
+                    EmitLine(DeferredChannel, LineSlot);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool Translator::ElsePart() {
+    if (!Is("else")) return false;
+    Out.IndentWidth -= 4;
+    Emit("ELSE", KindOther);
+    EmitLine(DeferredChannel, LineSlot);
+    Out.IndentWidth += 4;
+    NextToken();
+    return Statement();
+}
+
+}  // namespace c2bas

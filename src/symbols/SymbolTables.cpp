@@ -1,0 +1,116 @@
+#include "symbols/SymbolTables.h"
+
+#include <cmath>
+
+namespace c2bas {
+
+const char* const SymbolTables::Keywords[34] = {
+    "asm",    "auto",     "break",  "case",     "cdecl",  "char",    "const",    "continue", "default",
+    "do",     "double",   "else",   "enum",     "extern", "float",   "for",      "goto",     "if",
+    "int",    "long",     "register", "return", "short",  "signed",  "sizeof",   "static",   "struct",
+    "switch", "typedef",  "union",  "unsigned", "void",   "volatile", "while"};
+
+const char* const SymbolTables::BaseTypeWords[9] = {"unsigned", "signed", "char",   "int",  "short",
+                                                    "long",     "float",  "double", "void"};
+
+int HashKey(std::string_view key, int size) {
+    std::uint16_t h = 65535;
+    for (unsigned char c : key) {
+        h = static_cast<std::uint16_t>(h + c);
+        h = static_cast<std::uint16_t>((h << 8) | (h >> 8));
+    }
+    return static_cast<int>(h % static_cast<unsigned>(size)) + 1;
+}
+
+namespace {
+
+bool CountsAsPrime(long c) {
+    if (c <= 6) return false;
+    long limit = std::lround(std::sqrt(static_cast<double>(c)));
+    for (long d = 3; d <= limit; ++d) {
+        if (c % d == 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int TableSize(int n) {
+    const double factor = static_cast<double>(1.3f);  // single precision, as the sizes were chosen
+    long t = static_cast<long>(std::floor(factor * n + 0.5));
+    if (t % 2 == 0) ++t;
+    long c = t - 2;
+    if (c < 1) c = 1;
+    for (;;) {
+        c += 2;
+        if (!CountsAsPrime(c)) continue;
+        if (c % 4 == 3) return static_cast<int>(c);
+        if (c > 2L * n) return static_cast<int>(c);
+    }
+}
+
+bool KeysEqual(std::string_view a, std::string_view b) {
+    return !a.empty() && !b.empty() && a == b;
+}
+
+SymbolTable::SymbolTable(int capacity) : Cap(capacity), Size(TableSize(capacity)) {
+    Keys.emplace_back();
+    Links.push_back(0);
+    First.assign(static_cast<std::size_t>(Size) + 1, 0);
+    Last.assign(static_cast<std::size_t>(Size) + 1, 0);
+}
+
+void SymbolTable::Link(int k) {
+    int b = HashKey(Keys[static_cast<std::size_t>(k)], Size);
+    Links[static_cast<std::size_t>(k)] = 0;
+    if (First[static_cast<std::size_t>(b)] == 0) {
+        First[static_cast<std::size_t>(b)] = k;
+    } else {
+        Links[static_cast<std::size_t>(Last[static_cast<std::size_t>(b)])] = k;
+    }
+    Last[static_cast<std::size_t>(b)] = k;
+}
+
+void SymbolTable::Grow() {
+    Cap *= 2;
+    Size = TableSize(Cap);
+    First.assign(static_cast<std::size_t>(Size) + 1, 0);
+    Last.assign(static_cast<std::size_t>(Size) + 1, 0);
+    for (int k = 1; k <= KeyCount(); ++k) Link(k);
+}
+
+int SymbolTable::SymInsert(std::string_view key) {
+    Keys.emplace_back(key);
+    Links.push_back(0);
+    int k = KeyCount();
+    if (k > Cap) {
+        Grow();
+    } else {
+        Link(k);
+    }
+    return k;
+}
+
+int SymbolTable::SymLookup(std::string_view key) const {
+    if (key.empty()) return 0;
+    int b = HashKey(key, Size);
+    for (int k = First[static_cast<std::size_t>(b)]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
+        if (KeysEqual(key, Keys[static_cast<std::size_t>(k)])) return k;
+    }
+    return 0;
+}
+
+SymbolTables::SymbolTables() {
+    for (const char* w : Keywords) KeywordTable.SymInsert(w);
+    for (const char* w : BaseTypeWords) BaseTypeTable.SymInsert(w);
+}
+
+int SymbolTables::AddTypedef(std::string_view name, std::string_view type, std::string_view text) {
+    int k = TypedefTable.SymInsert(name);
+    TypedefTypes.emplace_back(type);
+    TypedefTexts.emplace_back(text);
+    TypedefTokens.emplace_back();
+    return k;
+}
+
+}  // namespace c2bas

@@ -1,0 +1,81 @@
+// Typedefs write nothing: each is recorded as its C type words and its declarator text,
+// and a declaration that uses the name gets the words as specifiers and the declarator
+// substituted for its own name.
+#include "Translator.h"
+
+namespace c2bas {
+
+bool Translator::TypedefDefinition() {
+    std::string bodilessTag;
+    bool sawKeyword = false;
+    if (TypedefStructDefinition(bodilessTag, sawKeyword)) return true;
+    // typedef struct tag Name;  Name stands for the structure type.
+    if (sawKeyword) SpecifierText = bodilessTag;
+    for (;;) {
+        if (TypeWord() || EnumSpecifier() || TypeQualifier()) continue;
+        if (Is("auto") || Is("register") || Is("static") || Is("extern")) {
+            NextToken();
+            continue;
+        }
+        break;
+    }
+    std::vector<std::string> declarators;
+    while (!Is(";") && !Tokens.AtEnd()) {
+        declarators.push_back(Cur());
+        NextToken();
+    }
+    RecordTypedefs(declarators, SpecifierText, "");
+    return true;
+}
+
+// Records one typedef per declarator of the list (split at top-level commas). The name of
+// each is its first identifier; its text keeps one blank between tokens.
+void Translator::RecordTypedefs(const std::vector<std::string>& tokens, const std::string& type,
+                                const std::string& plainName) {
+    std::size_t i = 0;
+    while (i < tokens.size()) {
+        std::string text;
+        std::string name;
+        int depth = 0;
+        for (; i < tokens.size(); ++i) {
+            const std::string& t = tokens[i];
+            if (depth == 0 && t == ",") {
+                ++i;
+                break;
+            }
+            if (t == "(" || t == "[") ++depth;
+            if (t == ")" || t == "]") --depth;
+            if (name.empty() && !t.empty() && (t[0] == '_' || Lexer::IsLetter(t)) && IsNotKeyword(t) &&
+                !IsDeclaratorModifierWord(t)) {
+                name = t;
+            }
+            if (!text.empty()) text += ' ';
+            text += t;
+        }
+        text += text.empty() ? ";" : " ;";
+        if (!name.empty() && name != plainName) Symbols.AddTypedef(name, type, text);
+    }
+}
+
+void Translator::ExpandTypedef(int k) {
+    std::size_t index = static_cast<std::size_t>(k);
+    std::vector<std::string>& cached = Symbols.TypedefTokens[index];
+    if (cached.empty()) {
+        Lexer scanner(Symbols.TypedefTexts[index]);
+        std::string token;
+        std::uint32_t position = 0;
+        while (scanner.ScanToken(token, position)) {
+            if (token == ";") break;
+            if (IsDeclaratorModifierWord(token)) continue;
+            cached.push_back(token);
+        }
+    }
+    const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
+    std::vector<std::string> replacement;
+    replacement.reserve(cached.size());
+    for (const std::string& t : cached) replacement.push_back(t == typedefName ? Cur() : t);
+    if (replacement.empty()) return;
+    Tokens.ReplaceCurrent(replacement);
+}
+
+}  // namespace c2bas
