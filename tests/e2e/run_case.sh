@@ -1,0 +1,35 @@
+#!/bin/sh
+# run_case.sh C2BAS CASE.c: translates a copy of CASE.c in a fresh directory and compares
+# the output file with CASE.BAS, the exit status with CASE.status (0 when absent) and,
+# when CASE.stderr exists, the diagnostics with it.
+set -u
+c2bas=$1
+case_file=$2
+dir=$(dirname "$case_file")
+name=$(basename "$case_file" .c)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$case_file" "$work/$name.c"
+expected_status=0
+[ -f "$dir/$name.status" ] && expected_status=$(cat "$dir/$name.status")
+(cd "$work" && "$c2bas" "$name.c" >stdout.txt 2>stderr.txt)
+status=$?
+fail=0
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status"
+  fail=1
+fi
+if ! cmp -s "$work/$name.BAS" "$dir/$name.BAS"; then
+  echo "output differs from $dir/$name.BAS:"
+  diff "$dir/$name.BAS" "$work/$name.BAS" | cat -A | head -40
+  fail=1
+fi
+if [ -f "$dir/$name.stderr" ] && ! cmp -s "$work/stderr.txt" "$dir/$name.stderr"; then
+  echo "diagnostics differ:"
+  diff "$dir/$name.stderr" "$work/stderr.txt"
+  fail=1
+fi
+if [ $fail -ne 0 ]; then
+  cat "$work/stderr.txt"
+fi
+exit $fail
