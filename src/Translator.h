@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -104,7 +105,13 @@ private:
     // ---- token helpers
     const std::string& Cur() const { return Tokens.CurrentToken; }
     const std::string& Look() const { return Tokens.LookaheadToken; }
-    bool Is(const char* s) const { return Tokens.CurrentToken == s; }
+    // Compares with a literal: the length first, so most mismatches cost one comparison.
+    template <std::size_t N>
+    bool Is(const char (&s)[N]) const {
+        const std::string& t = Tokens.CurrentToken;
+        return t.size() == N - 1 && std::memcmp(t.data(), s, N - 1) == 0;
+    }
+    bool Is(const char* const& s) const { return Tokens.CurrentToken == s; }
     void NextToken() { Tokens.NextToken(); }
     bool IsIdentifier() const;
     bool IsNotKeyword(std::string_view s) const { return Symbols.IsNotKeyword(s); }
@@ -244,9 +251,7 @@ private:
     bool ConditionalExpression();
     bool ConditionalTail(int startMark);
     bool ConstantExpression() { return ConditionalExpression(); }
-    bool LogicalOrExpression() { return OperatorLevel(0); }
-    // The two-operand levels from "||" (0) down to "*", "/", "%" (9).
-    bool OperatorLevel(int level);
+    bool LogicalOrExpression();
     bool CastExpression();
     bool UnaryExpression();
     bool UnaryOperator();

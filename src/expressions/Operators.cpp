@@ -2,32 +2,43 @@
 // operators, written in C order with the BASIC operator words.
 #include "Translator.h"
 
-#include <array>
-
 namespace c2bas {
 
 namespace {
 
-struct OperatorPair {
-    std::string_view C;
-    std::string_view Basic;
+struct BinaryOperator {
+    int Level;  // 0 for "||" (loosest) .. 9 for "*", "/", "%" (tightest)
+    const char* Basic;
 };
 
-// From the loosest-binding level to the tightest.
-const std::array<std::vector<OperatorPair>, 10>& OperatorLevels() {
-    static const std::array<std::vector<OperatorPair>, 10> levels = {{
-        {{"||", "OR"}},                                        // logical or
-        {{"&&", "AND"}},                                       // logical and
-        {{"|", "OR"}},                                         // inclusive or
-        {{"^", "XOR"}},                                        // exclusive or
-        {{"&", "AND"}},                                        // and
-        {{"==", "="}, {"!=", "<>"}},                           // equality
-        {{"<", "<"}, {">", ">"}, {"<=", "<="}, {">=", ">="}},  // relational
-        {{"<<", "<<"}, {">>", ">>"}},                          // shift
-        {{"+", "+"}, {"-", "-"}},                              // additive
-        {{"*", "*"}, {"/", "/"}, {"%", "MOD"}},                // multiplicative
-    }};
-    return levels;
+// The level and BASIC text of a two-operand operator token; level -1 for any other token.
+BinaryOperator ClassifyBinary(const std::string& t) {
+    if (t.empty() || t.size() > 2) return {-1, nullptr};
+    char a = t[0];
+    char b = t.size() == 2 ? t[1] : '\0';
+    switch (a) {
+        case '|': return b == '|' ? BinaryOperator{0, "OR"} : b == '\0' ? BinaryOperator{2, "OR"} : BinaryOperator{-1, nullptr};
+        case '&': return b == '&' ? BinaryOperator{1, "AND"} : b == '\0' ? BinaryOperator{4, "AND"} : BinaryOperator{-1, nullptr};
+        case '^': return b == '\0' ? BinaryOperator{3, "XOR"} : BinaryOperator{-1, nullptr};
+        case '=': return b == '=' ? BinaryOperator{5, "="} : BinaryOperator{-1, nullptr};
+        case '!': return b == '=' ? BinaryOperator{5, "<>"} : BinaryOperator{-1, nullptr};
+        case '<':
+            if (b == '\0') return {6, "<"};
+            if (b == '=') return {6, "<="};
+            if (b == '<') return {7, "<<"};
+            return {-1, nullptr};
+        case '>':
+            if (b == '\0') return {6, ">"};
+            if (b == '=') return {6, ">="};
+            if (b == '>') return {7, ">>"};
+            return {-1, nullptr};
+        case '+': return b == '\0' ? BinaryOperator{8, "+"} : BinaryOperator{-1, nullptr};
+        case '-': return b == '\0' ? BinaryOperator{8, "-"} : BinaryOperator{-1, nullptr};
+        case '*': return b == '\0' ? BinaryOperator{9, "*"} : BinaryOperator{-1, nullptr};
+        case '/': return b == '\0' ? BinaryOperator{9, "/"} : BinaryOperator{-1, nullptr};
+        case '%': return b == '\0' ? BinaryOperator{9, "MOD"} : BinaryOperator{-1, nullptr};
+        default: return {-1, nullptr};
+    }
 }
 
 }  // namespace
@@ -54,19 +65,19 @@ bool Translator::ConditionalTail(int startMark) {
     return true;
 }
 
-bool Translator::OperatorLevel(int level) {
-    auto operand = [this, level] { return level == 9 ? CastExpression() : OperatorLevel(level + 1); };
-    if (!operand()) return false;
-    const std::vector<OperatorPair>& operators = OperatorLevels()[static_cast<std::size_t>(level)];
+// The ten operator levels, each "operand { operator operand }" calling the next tighter
+// level for its operands, read as one loop: since nothing is regrouped the pieces are the
+// operands and operators in source order. An operator whose right operand fails ends its
+// own level, so only looser operators may follow until the next operand succeeds.
+bool Translator::LogicalOrExpression() {
+    if (!CastExpression()) return false;
+    int tightestAllowed = 9;
     for (;;) {
-        const OperatorPair* match = nullptr;
-        for (const OperatorPair& op : operators) {
-            if (Cur() == op.C) match = &op;
-        }
-        if (!match) return true;
-        Emit(match->Basic, KindOther);
+        BinaryOperator op = ClassifyBinary(Cur());
+        if (op.Level < 0 || op.Level > tightestAllowed) return true;
+        Emit(op.Basic, KindOther);
         NextToken();
-        if (!operand()) return true;
+        tightestAllowed = CastExpression() ? 9 : op.Level - 1;
     }
 }
 
