@@ -111,6 +111,7 @@ bool Translator::EnumeratorList() {
             Out.Trailer.Emit("=", KindOther);
             Out.Trailer.Emit(values[i].second, KindOther);
         }
+        Out.TrailerIndent = Out.IndentWidth;  // the values line stands where the enumeration does
         Out.EmitLine(DeferredChannel, LineSlot);
         Out.IndentWidth = savedIndent;
     }

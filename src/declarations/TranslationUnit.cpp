@@ -52,11 +52,15 @@ std::string_view Trimmed(std::string_view s) {
 
 }  // namespace
 
+// DeclText := DeclText trimmed, one blank, text trimmed. Done in place, so that a long
+// declaration costs time in proportion to its length.
 void Translator::AppendDeclText(std::string_view text) {
-    std::string joined(Trimmed(DeclText));
-    joined += ' ';
-    joined += Trimmed(text);
-    DeclText = std::move(joined);
+    while (!DeclText.empty() && DeclText.back() == ' ') DeclText.pop_back();
+    std::size_t lead = 0;
+    while (lead < DeclText.size() && DeclText[lead] == ' ') ++lead;
+    if (lead > 0) DeclText.erase(0, lead);
+    DeclText += ' ';
+    DeclText += Trimmed(text);
 }
 
 bool Translator::Run() {

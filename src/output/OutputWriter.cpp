@@ -172,10 +172,12 @@ void OutputWriter::FlushBlock(int channel, int slot) {
     block.clear();
     std::string trailer = AssembleTrailer();
     if (!trailer.empty()) {
+        trailer.insert(0, static_cast<std::size_t>(std::max(TrailerIndent, 0)), ' ');
         trailer += "\r\n";
         Write(channel, trailer);
     }
     Trailer.Clear();
+    TrailerIndent = 0;
 }
 
 void OutputWriter::EmitLine(int channel, int slot) {

@@ -78,6 +78,8 @@ class OutputWriter {
 public:
     int EmitMode = 0;
     int IndentWidth = 0;
+    // Blanks in front of the next trailer line; initializer lines have none.
+    int TrailerIndent = 0;
 
     PieceList Line;     // the pieces of the line being built
     PieceList Trailer;  // the pieces of the trailer line (EmitMode 1)

@@ -1,0 +1,8 @@
+void f(void)
+{
+    goto done
+}
+int g(void)
+{
+    return (1);
+}

@@ -1,0 +1,30 @@
+
+SUB dispatch (x AS INTEGER, y AS INTEGER )
+  SELECT CASE x
+    CASE 1
+          f ()
+    
+    EXIT
+    ELSE
+          g ()
+    
+  END SELECT
+  SELECT CASE y
+    CASE 1
+          CASE 2
+                f ()
+          
+    
+    EXIT
+    CASE "a"
+          y += 2
+    
+    EXIT
+    CASE 3
+          g ()
+    
+    h ()
+    EXIT
+  END SELECT
+END SUB
+

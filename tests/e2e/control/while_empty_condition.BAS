@@ -1,0 +1,2 @@
+
+SUB f (AS ANY )

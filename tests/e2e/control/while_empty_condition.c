@@ -1,0 +1,7 @@
+void f(void)
+{
+    while () g();
+}
+void g(void)
+{
+}
