@@ -98,9 +98,15 @@ private:
     std::vector<SourceComment> Comments;
     std::size_t NextComment = 0;
     std::string* CommentSink = nullptr;  // a TYPE block being collected, else the deferred text
-    // Writes the comments that stood before `position` as comment lines.
-    void FlushComments(std::uint32_t position);
+    // Writes the comments that stood before `position` as comment lines, to the TYPE
+    // block being collected or else to `channel`.
+    void FlushComments(std::uint32_t position, int channel = DeferredChannel);
     void FlushCommentsBeforeCurrent() { FlushComments(Tokens.CurrentPosition()); }
+    // Comments on lines of their own in front of a file-level structure declaration wait
+    // for its first line, which may be a TYPE line of the output file.
+    std::uint32_t HeldCommentsBefore = 0;
+    void HoldCommentsBeforeCurrent();
+    void ReleaseHeldComments(int channel);
 
     // ---- token helpers
     const std::string& Cur() const { return Tokens.CurrentToken; }

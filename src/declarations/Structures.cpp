@@ -68,6 +68,8 @@ bool Translator::StructOrUnionSpecifier() {
 
 bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members) {
     NestingGuard guard(*this);
+    // Comments held in front of the declaration come before its first TYPE line.
+    ReleaseHeldComments(OutputChannel);
     PendingStash stash = StashPending();
     std::string savedDeclText = DeclText;
     std::size_t stackBase = TypeStack.size();
@@ -99,6 +101,7 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
 
 void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                                 std::vector<MemberInfo> members) {
+    ReleaseHeldComments(OutputChannel);
     Out.WriteLine(OutputChannel, "TYPE " + name);
     Out.Write(OutputChannel, lines);
     if (complete) {

@@ -10,7 +10,7 @@ namespace c2bas {
 Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
     : Scanner(cleanedText), Tokens(Scanner), Comments(std::move(comments)) {}
 
-void Translator::FlushComments(std::uint32_t position) {
+void Translator::FlushComments(std::uint32_t position, int channel) {
     while (NextComment < Comments.size() && Comments[NextComment].Position < position) {
         for (const std::string& text : Comments[NextComment].Lines) {
             std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
@@ -19,7 +19,7 @@ void Translator::FlushComments(std::uint32_t position) {
                 *CommentSink += line;
                 *CommentSink += "\r\n";
             } else {
-                Out.WriteLine(DeferredChannel, line);
+                Out.WriteLine(channel, line);
             }
         }
         ++NextComment;
@@ -63,6 +63,25 @@ void Translator::AppendDeclText(std::string_view text) {
     DeclText += Trimmed(text);
 }
 
+void Translator::HoldCommentsBeforeCurrent() {
+    std::uint32_t position = Tokens.CurrentPosition();
+    // Comments that end a line of code stay with that code.
+    while (NextComment < Comments.size() && Comments[NextComment].Position < position &&
+           Comments[NextComment].Trailing) {
+        FlushComments(Comments[NextComment].Position + 1);
+    }
+    HeldCommentsBefore = position;
+}
+
+void Translator::ReleaseHeldComments(int channel) {
+    if (HeldCommentsBefore == 0) return;
+    int indent = Out.IndentWidth;
+    if (channel == OutputChannel) Out.IndentWidth = 0;
+    FlushComments(HeldCommentsBefore, channel);
+    Out.IndentWidth = indent;
+    HeldCommentsBefore = 0;
+}
+
 bool Translator::Run() {
     Out.IndentWidth = 0;
     LoopDepth = 0;
@@ -93,7 +112,13 @@ bool Translator::TranslationUnit() {
 }
 
 bool Translator::ExternalDeclaration() {
-    FlushCommentsBeforeCurrent();
+    HeldCommentsBefore = 0;
+    bool structure = Is("struct") || Is("union") || Look() == "struct" || Look() == "union";
+    if (structure) {
+        HoldCommentsBeforeCurrent();
+    } else {
+        FlushCommentsBeforeCurrent();
+    }
     NoTypeClause = false;
     TypeStack.clear();
     if (!DeclarationSpecifiers()) SpecifierText = "int";

@@ -11,12 +11,38 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-// Drops the empty lines at the start and the end of a comment.
+// Drops the empty lines at the start and the end of a comment (the lines that hold only
+// its delimiters).
 void TrimCommentLines(SourceComment& c) {
     while (!c.Lines.empty() && c.Lines.back().empty()) c.Lines.pop_back();
     std::size_t first = 0;
     while (first < c.Lines.size() && c.Lines[first].empty()) ++first;
     c.Lines.erase(c.Lines.begin(), c.Lines.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
+// True when a block comment opened on the line is still open at its end. Literals are
+// skipped by C rules.
+bool OpensBlockComment(std::string_view line) {
+    bool open = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (open) {
+            if (c == '*' && i + 1 < line.size() && line[i + 1] == '/') {
+                open = false;
+                ++i;
+            }
+        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
+            open = true;
+            ++i;
+        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
+            return false;
+        } else if (c == '"' || c == '\'') {
+            for (++i; i < line.size() && line[i] != c; ++i) {
+                if (line[i] == '\\') ++i;
+            }
+        }
+    }
+    return open;
 }
 
 class Cleaner {
@@ -46,12 +72,16 @@ private:
     std::string_view Source;
     CleanSource Result;
     bool InBlockComment = false;
-    bool InDirective = false;  // the previous line was a directive ending in a backslash
-    SourceComment Comment;     // the block comment being read
+    bool InDirective = false;         // the previous line was a directive ending in a backslash
+    bool DirectiveComment = false;    // the open block comment began on a directive line
+    bool LineCommentGoesOn = false;   // the previous line was a // comment ending in a backslash
+    std::size_t LineStart = 0;        // where the current line begins in the cleaned text
+    SourceComment Comment;            // the comment being read
 
     void StartComment() {
         FinishComment();
         Comment.Position = static_cast<std::uint32_t>(Result.Text.size());
+        Comment.Trailing = Result.Text.find_first_not_of(' ', LineStart) < Result.Text.size();
         Comment.Lines.assign(1, std::string());
     }
 
@@ -69,9 +99,18 @@ private:
     }
 
     void Line(std::string_view line) {
+        LineStart = Result.Text.size();
         std::size_t k = 0;
         while (k < line.size() && line[k] == ' ') ++k;
         std::string_view content = line.substr(k);
+        if (LineCommentGoesOn) {
+            // A // comment ending in a backslash goes on over this line.
+            Comment.Lines.emplace_back(content);
+            LineCommentGoesOn = !content.empty() && content.back() == '\\';
+            if (!LineCommentGoesOn) FinishComment();
+            EndLine();
+            return;
+        }
         if (!InBlockComment && !InDirective && content.substr(0, 7) == "#pragma") {
             EndLine();
             return;
@@ -81,21 +120,35 @@ private:
                                          content[firstNonBlank] == '#');
         if (directive) {
             std::string text = Trim(content);
+            if (!InDirective) {
+                FinishComment();
+                Comment.Position = static_cast<std::uint32_t>(Result.Text.size());
+            }
+            Comment.Lines.push_back(text);
             InDirective = !text.empty() && text.back() == '\\';
-            FinishComment();
-            Result.Comments.push_back(SourceComment{static_cast<std::uint32_t>(Result.Text.size()), {text}});
+            if (OpensBlockComment(content)) {
+                // The comment goes on over the next lines, which stay part of the directive.
+                InBlockComment = true;
+                DirectiveComment = true;
+                InDirective = false;
+            } else if (!InDirective) {
+                FinishComment();
+            }
             EndLine();
             return;
         }
         std::string& out = Result.Text;
         std::size_t i = 0;
+        if (DirectiveComment) Comment.Lines.emplace_back();
         while (i < content.size()) {
             char c = content[i];
             if (InBlockComment) {
                 if (c == '*' && i + 1 < content.size() && content[i + 1] == '/') {
+                    if (DirectiveComment) Comment.Lines.back() += "*/";
                     out += "  ";
                     i += 2;
                     InBlockComment = false;
+                    DirectiveComment = false;
                     FinishComment();
                     continue;
                 }
@@ -114,7 +167,8 @@ private:
             if (c == '/' && i + 1 < content.size() && content[i + 1] == '/') {
                 StartComment();
                 Comment.Lines.back().assign(content.substr(i + 2));
-                FinishComment();
+                LineCommentGoesOn = content.back() == '\\';
+                if (!LineCommentGoesOn) FinishComment();
                 out.append(content.size() - i, ' ');
                 break;
             }
@@ -138,7 +192,7 @@ private:
             out += c;
             ++i;
         }
-        if (InBlockComment) Comment.Lines.emplace_back();
+        if (InBlockComment && !DirectiveComment) Comment.Lines.emplace_back();
         EndLine();
     }
 };

@@ -13,6 +13,7 @@ namespace c2bas {
 struct SourceComment {
     std::uint32_t Position = 0;      // offset in the cleaned text where it stood
     std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
+    bool Trailing = false;           // it began after code on the same line
 };
 
 struct CleanSource {

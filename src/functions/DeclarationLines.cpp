@@ -60,6 +60,7 @@ void Translator::EmitDeclarationLine(int channel) {
                      pointerPairs > 0;
 
     if ((line.Count() > 1 && !line.Text(2).empty()) || Out.EmitMode != 0) {
+        ReleaseHeldComments(channel);
         Out.EmitLine(channel, LineSlot);
         if (intricate) {
             std::string comment = "' " + DeclText;

@@ -1,33 +1,47 @@
 #include "lexer/Lexer.h"
 
+#include <array>
+
 namespace c2bas {
 
 namespace {
 
-enum class CharClass { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul };
+enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul };
 
 constexpr CharClass Classify(unsigned char c) {
     switch (c) {
         case ':': case ',': case '(': case ')': case '\\': case ';':
         case '[': case ']': case '{': case '}': case '?': case '~':
-            return CharClass::Punctuation;
+            return Punctuation;
         case '+': case '-': case '*': case '/': case '^': case '<': case '>':
         case '=': case '!': case '&': case '%': case '|':
-            return CharClass::Operator;
+            return Operator;
         case ' ': case '\t':
-            return CharClass::Blank;
+            return Blank;
         case '\r': case '\n':
-            return CharClass::LineEnd;
+            return LineEnd;
         case '"': case '\'':
-            return CharClass::Quote;
+            return Quote;
         case '.':
-            return CharClass::Dot;
+            return Dot;
         case '\0':
-            return CharClass::Nul;
+            return Nul;
         default:
-            return (c >= '0' && c <= '9') ? CharClass::Digit : CharClass::Word;
+            return (c >= '0' && c <= '9') ? Digit : Word;
     }
 }
+
+constexpr std::array<CharClass, 256> MakeClassTable() {
+    std::array<CharClass, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = Classify(static_cast<unsigned char>(c));
+    return table;
+}
+
+constexpr std::array<CharClass, 256> ClassTable = MakeClassTable();
+
+inline CharClass ClassOf(char c) { return ClassTable[static_cast<unsigned char>(c)]; }
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool IsTwoCharOperator(char a, char b) {
     switch (a) {
@@ -44,152 +58,121 @@ bool IsTwoCharOperator(char a, char b) {
     }
 }
 
-// A decimal (not hexadecimal) number whose last character is an exponent letter:
-// a following sign belongs to the exponent.
-bool EndsInDecimalExponent(const std::string& token) {
-    if (token.empty()) return false;
-    char last = token.back();
-    if (last != 'e' && last != 'E') return false;
-    if (token.size() >= 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X')) return false;
-    return true;
-}
-
 }  // namespace
 
 void Lexer::ScanLiteral(char quote, std::string& token) {
     token = '"';
-    while (SourcePos < Source.size()) {
-        char ch = Source[SourcePos++];
-        if (ch == '\\') {
-            // A backslash protects the next character, so an escaped quote stays inside.
-            token += ch;
-            if (SourcePos < Source.size()) {
-                char next = Source[SourcePos++];
-                if (next != '\0') token += next;
-            }
-            continue;
+    const std::size_t n = Source.size();
+    while (SourcePos < n) {
+        // Copy the plain run up to the next quote, backslash or NUL in one piece.
+        std::size_t run = SourcePos;
+        while (run < n) {
+            char c = Source[run];
+            if (c == quote || c == '\\' || c == '\0') break;
+            ++run;
         }
+        token.append(Source.data() + SourcePos, run - SourcePos);
+        SourcePos = run;
+        if (SourcePos >= n) break;
+        char ch = Source[SourcePos++];
         if (ch == quote) {
             token += '"';
             return;
         }
-        if (ch != '\0') token += ch;
+        if (ch == '\\') {
+            // A backslash protects the next character, so an escaped quote stays inside.
+            token += ch;
+            if (SourcePos < n) {
+                char next = Source[SourcePos++];
+                if (next != '\0') token += next;
+            }
+        }
+        // A NUL byte inside a literal is dropped.
     }
     // Unterminated: the literal ends with the text.
     EndOfSource = true;
 }
 
 bool Lexer::ScanToken(std::string& token, std::uint32_t& position) {
-    token.clear();
-    bool inWord = false;
-    bool inNumber = false;
-    bool numberStart = false;  // the pending token began with a digit or a dot
-    auto pending = [&] { return inWord || inNumber; };
-    auto begin = [&](std::size_t at) {
-        if (!pending()) position = static_cast<std::uint32_t>(at);
-    };
-
+    const char* s = Source.data();
+    const std::size_t n = Source.size();
     for (;;) {
-        if (SourcePos >= Source.size()) {
-            if (pending()) return true;
+        if (SourcePos >= n) {
             EndOfSource = true;
+            token.clear();
             return false;
         }
         std::size_t at = SourcePos;
-        unsigned char ch = static_cast<unsigned char>(Source[SourcePos++]);
-        switch (Classify(ch)) {
-            case CharClass::Word:
-                begin(at);
-                token += static_cast<char>(ch);
-                inWord = true;
-                break;
-            case CharClass::Digit:
-                if (!pending()) numberStart = true;
-                begin(at);
-                token += static_cast<char>(ch);
-                inNumber = true;
-                break;
-            case CharClass::Blank:
-            case CharClass::Nul:
-                if (pending()) return true;
-                break;
-            case CharClass::LineEnd:
-                if (pending()) {
-                    if (AsmMode) --SourcePos;
-                    return true;
-                }
-                if (ch == '\r' && SourcePos < Source.size() && Source[SourcePos] == '\n') ++SourcePos;
-                if (AsmMode) {
-                    position = static_cast<std::uint32_t>(at);
-                    token.assign(1, static_cast<char>(ch));
-                    return true;
-                }
-                break;
-            case CharClass::Quote:
-                if (pending()) {
-                    --SourcePos;
-                    return true;
-                }
+        char ch = s[at];
+        switch (ClassOf(ch)) {
+            case Blank:
+            case Nul:
+                ++SourcePos;
+                continue;
+            case LineEnd:
+                SourcePos += (ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
+                if (!AsmMode) continue;
                 position = static_cast<std::uint32_t>(at);
-                ScanLiteral(static_cast<char>(ch), token);
+                token.assign(1, ch);
                 return true;
-            case CharClass::Punctuation:
-                if (pending()) {
-                    --SourcePos;
-                    return true;
-                }
+            case Quote:
                 position = static_cast<std::uint32_t>(at);
-                token.assign(1, static_cast<char>(ch));
+                ++SourcePos;
+                ScanLiteral(ch, token);
                 return true;
-            case CharClass::Operator: {
-                if (pending()) {
-                    if (numberStart && (ch == '+' || ch == '-') && EndsInDecimalExponent(token)) {
-                        token += static_cast<char>(ch);
-                        break;
-                    }
-                    --SourcePos;
-                    return true;
-                }
+            case Punctuation:
                 position = static_cast<std::uint32_t>(at);
-                char c2 = SourcePos < Source.size() ? Source[SourcePos] : '\0';
-                char c1 = static_cast<char>(ch);
-                if ((c1 == '>' || c1 == '<') && c2 == c1) {
-                    ++SourcePos;
-                    if (SourcePos < Source.size() && Source[SourcePos] == '=') {
-                        ++SourcePos;
-                        token = {c1, c2, '='};
-                    } else {
-                        token = {c1, c2};
-                    }
-                } else if (IsTwoCharOperator(c1, c2)) {
-                    ++SourcePos;
-                    token = {c1, c2};
+                ++SourcePos;
+                token.assign(1, ch);
+                return true;
+            case Operator: {
+                position = static_cast<std::uint32_t>(at);
+                char c2 = at + 1 < n ? s[at + 1] : '\0';
+                if ((ch == '>' || ch == '<') && c2 == ch) {
+                    std::size_t len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
+                    token.assign(s + at, len);
+                    SourcePos = at + len;
+                } else if (IsTwoCharOperator(ch, c2)) {
+                    token.assign(s + at, 2);
+                    SourcePos = at + 2;
                 } else {
-                    token.assign(1, c1);
+                    token.assign(1, ch);
+                    SourcePos = at + 1;
                 }
                 return true;
             }
-            case CharClass::Dot: {
-                if (pending() && numberStart) {
-                    token += '.';
-                    inNumber = true;
-                    break;
-                }
-                if (inWord) {
-                    --SourcePos;
-                    return true;
-                }
-                char next = SourcePos < Source.size() ? Source[SourcePos] : '\0';
-                if ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z')) {
+            case Dot:
+                if (at + 1 < n && IsAsciiLetter(s[at + 1])) {
+                    // The member dot after ")" or "]".
                     position = static_cast<std::uint32_t>(at);
-                    token = ".";
+                    ++SourcePos;
+                    token.assign(1, '.');
                     return true;
                 }
-                begin(at);
-                numberStart = true;
-                token += '.';
-                inNumber = true;
-                break;
+                [[fallthrough]];
+            case Word:
+            case Digit: {
+                // A word or a number: letters, digits and (in a number) dots stay together.
+                position = static_cast<std::uint32_t>(at);
+                bool number = ClassOf(ch) != Word;
+                bool hex = number && ch == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X');
+                std::size_t end = at + 1;
+                while (end < n) {
+                    char c = s[end];
+                    CharClass k = ClassOf(c);
+                    if (k == Word || k == Digit) {
+                        ++end;
+                    } else if (k == Dot && number) {
+                        ++end;
+                    } else if (number && !hex && (c == '+' || c == '-') && (s[end - 1] == 'e' || s[end - 1] == 'E')) {
+                        ++end;  // the sign of a decimal exponent
+                    } else {
+                        break;
+                    }
+                }
+                token.assign(s + at, end - at);
+                SourcePos = end;
+                return true;
             }
         }
     }

@@ -55,6 +55,7 @@ bool Translator::AsmBlock() {
 }
 
 bool Translator::AsmLine() {
+    FlushCommentsBeforeCurrent();
     bool any = false;
     while (AsmToken()) any = true;
     if (!any) return false;

@@ -29,6 +29,7 @@ bool Translator::IterationStatement() {
         Out.IndentWidth += 6;
         NextToken();
         if (Statement() && Is("while")) {
+            FlushCommentsBeforeCurrent();
             Out.IndentWidth -= 6;
             Emit("LOOP WHILE", KindOther);
             NextToken();

@@ -48,6 +48,7 @@ bool Translator::SelectionStatement() {
 
 bool Translator::ElsePart() {
     if (!Is("else")) return false;
+    FlushCommentsBeforeCurrent();  // a comment at the end of the then-branch stays in it
     Out.IndentWidth -= 4;
     Emit("ELSE", KindOther);
     EmitLine(DeferredChannel, LineSlot);

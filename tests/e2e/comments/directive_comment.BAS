@@ -1,0 +1,4 @@
+
+' #define WIDTH 80    /* the screen width,
+' in columns */
+DIM width AS INTEGER

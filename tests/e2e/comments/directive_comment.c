@@ -1,0 +1,3 @@
+#define WIDTH 80    /* the screen width,
+                       in columns */
+int width;

@@ -1,0 +1,11 @@
+
+SUB f (a AS INTEGER )
+  IF a THEN
+      a = 1
+      ' the then-branch
+  ELSE
+      a = 2
+  END IF
+  ' the else-branch
+END SUB
+

@@ -1,0 +1,7 @@
+void f(int a)
+{
+    if (a)
+        a = 1;  /* the then-branch */
+    else
+        a = 2;  /* the else-branch */
+}

@@ -1,0 +1,25 @@
+
+DIM open AS BYTE PTR
+open = "/* no comment"
+DIM close AS BYTE PTR
+close = "none */"
+' a real one
+DIM slashes AS BYTE PTR
+slashes = "http://host/"
+' after a URL
+DIM quote AS BYTE
+quote = CHR$(34)
+' after a quote character
+DIM slash AS BYTE
+slash = "/"
+DIM star AS BYTE
+star = "*"
+' after slash and star
+DIM escaped AS BYTE PTR
+escaped = "say " + CHR$(34) + "/*" + CHR$(34) + " now"
+' after an escaped quote
+DIM apostrophe AS BYTE
+apostrophe = "'"
+' after an escaped apostrophe
+DIM hash AS BYTE PTR
+hash = "# not a directive"

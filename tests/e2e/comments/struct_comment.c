@@ -1,0 +1,5 @@
+/* A point on the screen. */
+struct point {
+    int x, y;   /* column and row */
+};
+int n;

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Translator.h"
+
+namespace {
+
+struct ConstantCase {
+    std::string Token;
+    std::string Basic;
+};
+
+void CheckConstants(const std::vector<ConstantCase>& cases) {
+    for (const ConstantCase& c : cases) {
+        SCOPED_TRACE("token: " + c.Token);
+        EXPECT_EQ(c2bas::TranslateNumericConstant(c.Token), c.Basic);
+    }
+}
+
+TEST(NumericConstants, OctalBecomesDecimal) {
+    CheckConstants({
+        {"0", "0"},
+        {"00", "0"},
+        {"010", "8"},
+        {"017", "15"},
+        {"0777", "511"},
+        {"017L", "15"},
+        {"017l", "15"},
+        {"017U", "15"},
+        {"017UL", "15"},
+        // Exact at any length.
+        {"01777777777777777777777", "18446744073709551615"},
+        {"0777777777777777777777777", "4722366482869645213695"},
+    });
+}
+
+TEST(NumericConstants, DecimalIntegersGetBasicSuffixes) {
+    CheckConstants({
+        {"10", "10"},
+        {"123", "123"},
+        {"10L", "10&"},
+        {"10l", "10&"},
+        {"10U", "10??"},
+        {"10u", "10??"},
+        {"10UL", "10???"},
+        {"10ul", "10???"},
+        {"10uL", "10???"},
+        {"10LU", "10???"},
+        {"10lu", "10???"},
+        {"10Lu", "10???"},
+    });
+}
+
+TEST(NumericConstants, HexadecimalKeepsDigitsAndSuffix) {
+    CheckConstants({
+        {"0x1F", "&H1F"},
+        {"0xff", "&Hff"},
+        {"0X1F", "&H1F"},
+        {"0x0", "&H0"},
+        {"0x1FL", "&H1F&"},
+        {"0x1fl", "&H1f&"},
+        {"0xFFU", "&HFF??"},
+        {"0xFFu", "&HFF??"},
+        {"0x10UL", "&H10???"},
+        {"0x10ul", "&H10???"},
+        {"0x10LU", "&H10???"},
+        {"0x", "&H"},
+    });
+}
+
+TEST(NumericConstants, FloatingConstantsAsWritten) {
+    CheckConstants({
+        {"1.5", "1.5"},
+        {".5", ".5"},
+        {"2.5f", "2.5f"},
+        {"1.5e3", "1.5e3"},
+        {"1E5", "1E5"},
+        {"1e5", "1e5"},
+        {"1.", "1."},
+        {"1.e5", "1.e5"},
+        {"2.5e-3", "2.5e-3"},
+        {"1E+5", "1E+5"},
+        {"3abc", "3abc"},
+    });
+}
+
+TEST(NumericConstants, LeadingZeroFloatsAndLoneDigitsAsWritten) {
+    CheckConstants({
+        {"0.5", "0.5"},
+        {"0.0", "0.0"},
+        {"0e5", "0e5"},
+        {"0.5e-2", "0.5e-2"},
+        {"08", "08"},
+        {"09", "09"},
+    });
+}
+
+TEST(NumericConstants, CharacterConstantInSingleQuotes) {
+    EXPECT_EQ(c2bas::TranslateNumericConstant("'a'"), "\"a\"");
+}
+
+TEST(NumericConstants, NonConstantsGiveNothing) {
+    CheckConstants({
+        {"x", ""},
+        {"_1", ""},
+        {"abc1", ""},
+        {"\"1\"", ""},
+        {"(", ""},
+    });
+}
+
+}  // namespace

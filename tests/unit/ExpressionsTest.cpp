@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/Translate.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The lines between "SUB f ()" and "END SUB" of `prefix` followed by a function whose
+// body is `body`. Lines keep their indentation (2 for the body's own statements).
+Lines Body(const std::string& body, const std::string& prefix = "") {
+    const std::string source = prefix + "void f()\n{\n" + body + "\n}\n";
+    c2bas::TranslationResult r = c2bas::TranslateSource(source, "t.c");
+    EXPECT_EQ(r.Status, 0) << r.Diagnostics;
+    Lines all;
+    for (std::size_t start = 0;;) {
+        std::size_t end = r.Output.find("\r\n", start);
+        if (end == std::string::npos) break;
+        all.push_back(r.Output.substr(start, end - start));
+        start = end + 2;
+    }
+    Lines lines;
+    bool inside = false;
+    for (const std::string& l : all) {
+        if (l == "SUB f ()") {
+            inside = true;
+        } else if (l == "END SUB") {
+            return lines;
+        } else if (inside) {
+            lines.push_back(l);
+        }
+    }
+    ADD_FAILURE() << "no complete SUB f in:\n" << r.Output;
+    return lines;
+}
+
+struct StatementCase {
+    std::string C;
+    std::string Basic;  // the one line written, without the body's indentation
+};
+
+void CheckStatements(const std::vector<StatementCase>& cases, const std::string& prefix = "") {
+    for (const StatementCase& c : cases) {
+        SCOPED_TRACE("statement: " + c.C);
+        EXPECT_EQ(Body(c.C, prefix), Lines{"  " + c.Basic});
+    }
+}
+
+TEST(Expressions, AssignmentsAndCompoundExpansion) {
+    CheckStatements({
+        {"a = b + c * d;", "a = b + c * d"},
+        {"x += 2;", "x = x + 2"},
+        {"x -= 1;", "x = x - 1"},
+        {"x *= 4;", "x = x * 4"},
+        {"x /= 2;", "x = x / 2"},
+        {"x %= 3;", "x = x MOD 3"},
+        {"x &= m;", "x = x AND m"},
+        {"x ^= m;", "x = x XOR m"},
+        {"x |= m;", "x = x OR m"},
+        {"count -= n;", "count = count - n"},
+        {"x <<= 1;", "x <<= 1"},
+        {"x >>= 1;", "x >>= 1"},
+        // Only name op= single token ; is expanded.
+        {"x += y + 1;", "x += y + 1"},
+        {"x %= y + 1;", "x %= y + 1"},
+        {"*p += 2;", "@p += 2"},
+        {"a[i] += 2;", "a (i ) += 2"},
+        {"a = b = 0;", "a = b = 0"},
+        {"i = 0, j = 1;", "i = 0, j = 1"},
+        {"a, b, c;", "a, b, c"},
+        {"x = ;", "x ="},
+    });
+}
+
+TEST(Expressions, CompoundExpansionOnlyAtTheStartOfAChunk) {
+    // After the condition of an if, after ";" and after "}" the statement begins its chunk.
+    EXPECT_EQ(Body("if (a) x += 2;"), (Lines{"  IF a THEN", "      x = x + 2", "  END IF"}));
+    EXPECT_EQ(Body("y = 1; x += 2;"), (Lines{"  y = 1", "  x = x + 2"}));
+    EXPECT_EQ(Body("{ y = 1; } x += 2;"), (Lines{"  y = 1", "  x = x + 2"}));
+    EXPECT_EQ(Body("{ x += 2; }"), (Lines{"  x = x + 2"}));
+    // After "else", a loop header, "do" or a case label it shares its chunk.
+    EXPECT_EQ(Body("if (a) y = 1; else x += 2;"),
+              (Lines{"  IF a THEN", "      y = 1", "  ELSE", "      x += 2", "  END IF"}));
+    EXPECT_EQ(Body("while (a) x += 2;"), (Lines{"  WHILE a", "        x += 2", "  WEND"}));
+    EXPECT_EQ(Body("do x += 2; while (a);"), (Lines{"  DO", "        x += 2", "  LOOP WHILE a"}));
+    EXPECT_EQ(Body("switch (n) { case 1: x += 2; break; }"),
+              (Lines{"  SELECT CASE n", "    CASE 1", "          x += 2", "    ", "    EXIT", "  END SELECT"}));
+}
+
+TEST(Expressions, IncrementAndDecrement) {
+    CheckStatements({
+        {"++i;", "INCR i"},
+        {"--n;", "DECR n"},
+        {"i++;", "INCR i"},
+        {"n--;", "DECR n"},
+        {"x = ++i;", "x = ++ i"},
+        {"y = i++;", "y = i ++"},
+        {"y = n--;", "y = n --"},
+        {"a[i]++;", "a (i ) ++"},
+        {"p->n++;", "@p.n ++"},
+    });
+    EXPECT_EQ(Body("if (a) i++; else i++;"),
+              (Lines{"  IF a THEN", "      INCR i", "  ELSE", "      i ++", "  END IF"}));
+}
+
+TEST(Expressions, BinaryOperators) {
+    CheckStatements({
+        {"x = a && b || c;", "x = a AND b OR c"},
+        {"x = (a & mask) << n;", "x = ( a AND mask ) << n"},
+        {"x = a != b;", "x = a <> b"},
+        {"x = a == b;", "x = a = b"},
+        {"x = flags ^ bit;", "x = flags XOR bit"},
+        {"x = a | b;", "x = a OR b"},
+        {"x = n % 2;", "x = n MOD 2"},
+        {"x = i >= len - 1;", "x = i >= len - 1"},
+        {"x = a < b < c;", "x = a < b < c"},
+        {"x = a >> 2;", "x = a >> 2"},
+        {"x = a & b;", "x = a AND b"},
+        {"x = a + ;", "x = a +"},
+    });
+}
+
+TEST(Expressions, ConditionalOperatorStaysOnOneLine) {
+    CheckStatements({
+        {"c = a ? b : d;", "c = Condition@%( a, b, d )"},
+        {"x = a ? b : c ? d : e;", "x = Condition@%( a, b, Condition@%( c, d, e ) )"},
+        {"a ? f() : g();", "Condition@%( a, f (), g () )"},
+        {"x = a + b ? 1 : 2;", "x = Condition@%( a + b, 1, 2 )"},
+        {"f(a ? 1 : 2);", "f (Condition@%( a, 1, 2 ) )"},
+    });
+}
+
+TEST(Expressions, CastsUnaryAndSizeof) {
+    CheckStatements({
+        {"y = (long)x;", "y = x"},
+        {"y = (unsigned int)n * 2;", "y = n * 2"},
+        {"p = (char *)q;", "p = q"},
+        {"y = (const char *)s;", "y = s"},
+        {"y = (unsigned)x + 1;", "y = x + 1"},
+        {"y = (x) + 1;", "y = ( x ) + 1"},
+        {"*p = 0;", "@p = 0"},
+        {"y = -x;", "y = - x"},
+        {"y = -1;", "y = - 1"},
+        {"y = +x;", "y = + x"},
+        {"y = !p;", "y = ISFALSE p"},
+        {"y = ~m;", "y = NOT m"},
+        {"y = ~m & 3;", "y = NOT m AND 3"},
+        {"q = &v;", "q = VARPTR32(v)"},
+        {"y = &(x);", "y = ( VARPTR32(x) )"},
+        {"y = &s.x;", "y = VARPTR32(s).x"},
+        {"n = sizeof(int);", "n = SIZEOF( int )"},
+        {"n = sizeof(unsigned long);", "n = SIZEOF( unsigned long )"},
+        {"n = sizeof(a[i]);", "n = SIZEOF( a (i ) )"},
+        {"n = sizeof(int) + sizeof(long);", "n = SIZEOF( int ) + SIZEOF( long )"},
+        {"n = (long)x + sizeof(char);", "n = x + SIZEOF( char )"},
+        {"n = sizeof x;", "n = SIZEOF( x )"},
+    });
+    EXPECT_EQ(Body("if (!p) f();"), (Lines{"  IF ISFALSE p THEN", "      f ()", "  END IF"}));
+}
+
+TEST(Expressions, CastsToTypedefAndStructureNames) {
+    CheckStatements({{"y = (UINT)x;", "y = x"}, {"p = (UINT *)q;", "p = q"}},
+                    "typedef unsigned int UINT;\n");
+    // A typedef'd structure is registered as a type word under its typedef name.
+    CheckStatements({{"p = (struct S *)q;", "p = q"}, {"p = (Node *)q;", "p = q"}},
+                    "struct S { int a; };\ntypedef struct { int b; } Node;\n");
+}
+
+TEST(Expressions, PostfixAndPrimary) {
+    CheckStatements({
+        {"y = s.x;", "y = s.x"},
+        {"y = p->next;", "y = @p.next"},
+        {"y = p->next->val;", "y = @@p.next.val"},
+        {"y = a[i]->x;", "y = @a (i ).x"},
+        {"y = s.q->x;", "y = @s.q.x"},
+        {"y = p->x.y;", "y = @p.x.y"},
+        {"y = f(x)->y;", "y = f (x ).y"},
+        {"y = (p)->y;", "y = ( p ).y"},
+        {"x = a[i][j];", "x = a (i, j )"},
+        {"f(x, y);", "f (x, y )"},
+        {"f();", "f ()"},
+        {"q = &a[i];", "q = VARPTR32(a (i ) )"},
+        {"q = &a[i][j];", "q = VARPTR32(a (i, j ) )"},
+        {"x = (a + b) * c;", "x = ( a + b ) * c"},
+        {"y = a + (b);", "y = a + ( b )"},
+        {"Count = MyVar;", "Count = MyVar"},
+    });
+}
+
+TEST(Expressions, ConstantsAndLiterals) {
+    CheckStatements({
+        {"x = 0x1F + 017 + 10L + 2.5e-3;", "x = &H1F + 15 + 10& + 2.5e-3"},
+        {"x = 0.5;", "x = 0.5"},
+        {"x = 0xFFU;", "x = &HFF??"},
+        {"x = 10LU;", "x = 10???"},
+        {"x = 1.e5;", "x = 1.e5"},
+        {"c = 'a';", "c = \"a\""},
+        {"s = \"ab\" \"cd\";", "s = \"ab\" + \"cd\""},
+        {"s = \"a\\tb\";", "s = \"a\" + CHR$(9) + \"b\""},
+        {"s = \"say \\\"hi\\\"\";", "s = \"say \" + CHR$(34) + \"hi\" + CHR$(34)"},
+        {"f(\"x\", 'y');", "f (\"x\", \"y\" )"},
+    });
+}
+
+TEST(Expressions, ExpressionsInInitializers) {
+    // The insertions work on the initializer's own line, never on the DIM line.
+    EXPECT_EQ(Body("int v = p->x;"), (Lines{"  DIM v AS INTEGER", "v = @p.x"}));
+    EXPECT_EQ(Body("int c = a ? b : d;"), (Lines{"  DIM c AS INTEGER", "c = Condition@%( a, b, d )"}));
+    EXPECT_EQ(Body("int n = sizeof(long);"), (Lines{"  DIM n AS INTEGER", "n = SIZEOF( long )"}));
+    EXPECT_EQ(Body("int k = ~m;"), (Lines{"  DIM k AS INTEGER", "k = NOT m"}));
+}
+
+}  // namespace

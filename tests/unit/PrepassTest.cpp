@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/Prepass.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Prepass, EveryKindOfLineEndBecomesCrLf) {
+    struct Case {
+        std::string Source;
+        std::string Clean;
+    } cases[] = {
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\rb\r", "a\r\nb\r\n"},
+        {"a\r\nb\nc\rd", "a\r\nb\r\nc\r\nd\r\n"},
+        {"a", "a\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"\r\r\n", "\r\n\r\n"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        EXPECT_EQ(c2bas::Prepass(c.Source).Text, c.Clean);
+    }
+}
+
+TEST(Prepass, CtrlZEndsTheData) {
+    EXPECT_EQ(c2bas::Prepass("a;\nb;\x1a" "c;\n").Text, "a;\r\nb;\r\n");
+    EXPECT_EQ(c2bas::Prepass("\x1a" "int x;").Text, "");
+}
+
+TEST(Prepass, LeadingSpacesAreRemovedButNotTabs) {
+    struct Case {
+        std::string Source;
+        std::string Clean;
+    } cases[] = {
+        {"   x = 1;\n", "x = 1;\r\n"},
+        {"\tx = 1;\n", "\tx = 1;\r\n"},
+        {"  \t x;\n", "\t x;\r\n"},
+        {"x;   \n", "x;   \r\n"},
+        {"     \n", "\r\n"},
+        // LF-only files are treated line by line too.
+        {"a\n  b\n    c\n", "a\r\nb\r\nc\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        EXPECT_EQ(c2bas::Prepass(c.Source).Text, c.Clean);
+    }
+}
+
+TEST(Prepass, PragmaLinesAreBlanked) {
+    c2bas::CleanSource c = c2bas::Prepass("#pragma once\n   #pragma pack(1)\nint x;\n");
+    EXPECT_EQ(c.Text, "\r\n\r\nint x;\r\n");
+    EXPECT_TRUE(c.Comments.empty());
+}
+
+TEST(Prepass, OtherCaseOfPragmaIsAnOrdinaryDirective) {
+    c2bas::CleanSource c = c2bas::Prepass("#Pragma once\nint x;\n");
+    ASSERT_EQ(c.Comments.size(), 1u);
+    EXPECT_EQ(c.Comments[0].Lines, Lines{"#Pragma once"});
+}
+
+// The line `index` (0-based) of the cleaned text, without its CR LF.
+std::string CleanLine(const std::string& text, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < index; ++i) {
+        start = text.find("\r\n", start);
+        if (start == std::string::npos) return "<missing line>";
+        start += 2;
+    }
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) return "<missing line end>";
+    return text.substr(start, end - start);
+}
+
+std::size_t LineCount(const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++n;
+    return n;
+}
+
+TEST(Prepass, BlockCommentIsReplacedByBlanksAndRecorded) {
+    c2bas::CleanSource c = c2bas::Prepass("a /* c */ b\n");
+    EXPECT_EQ(c.Text, "a         b\r\n");
+    ASSERT_EQ(c.Comments.size(), 1u);
+    EXPECT_EQ(c.Comments[0].Lines, Lines{"c"});
+    EXPECT_EQ(c.Comments[0].Position, 2u);
+}
+
+TEST(Prepass, LineCommentIsReplacedByBlanksAndRecorded) {
+    c2bas::CleanSource c = c2bas::Prepass("x = 1; // set x\ny;\n");
+    EXPECT_EQ(c.Text, "x = 1;         \r\ny;\r\n");
+    ASSERT_EQ(c.Comments.size(), 1u);
+    EXPECT_EQ(c.Comments[0].Lines, Lines{"set x"});
+    EXPECT_EQ(c.Comments[0].Position, 7u);
+}
+
+TEST(Prepass, MultiLineCommentKeepsItsLineEnds) {
+    c2bas::CleanSource c = c2bas::Prepass("int a; /* first\n   second\n */ int b;\nc;\n");
+    EXPECT_EQ(LineCount(c.Text), 4u);
+    EXPECT_EQ(CleanLine(c.Text, 0).substr(0, 7), "int a; ");
+    EXPECT_EQ(CleanLine(c.Text, 0).find_first_not_of(' ', 7), std::string::npos);
+    EXPECT_EQ(CleanLine(c.Text, 1).find_first_not_of(' '), std::string::npos);
+    std::string third = CleanLine(c.Text, 2);
+    ASSERT_GE(third.size(), 6u);
+    EXPECT_EQ(third.substr(third.size() - 6), "int b;");
+    EXPECT_EQ(third.find_first_not_of(' '), third.size() - 6);
+    EXPECT_EQ(CleanLine(c.Text, 3), "c;");
+    ASSERT_EQ(c.Comments.size(), 1u);
+    EXPECT_EQ(c.Comments[0].Lines, (Lines{"first", "second"}));
+}
+
+TEST(Prepass, PreprocessorLinesAreTakenOutAndRecorded) {
+    c2bas::CleanSource c = c2bas::Prepass("#include <stdio.h>\n  #define N 10\nint x;\n");
+    EXPECT_EQ(LineCount(c.Text), 3u);
+    EXPECT_EQ(CleanLine(c.Text, 0).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(CleanLine(c.Text, 1).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(CleanLine(c.Text, 2), "int x;");
+    ASSERT_EQ(c.Comments.size(), 2u);
+    EXPECT_EQ(c.Comments[0].Lines, Lines{"#include <stdio.h>"});
+    EXPECT_EQ(c.Comments[1].Lines, Lines{"#define N 10"});
+    EXPECT_LT(c.Comments[0].Position, c.Comments[1].Position);
+    EXPECT_LE(c.Comments[1].Position, c.Text.find("int x;"));
+}
+
+TEST(Prepass, DirectiveContinuationLinesBelongToTheDirective) {
+    c2bas::CleanSource c = c2bas::Prepass("#define MAX(a, b) \\\n  ((a) > (b) ? (a) : (b))\nint x;\n");
+    EXPECT_EQ(LineCount(c.Text), 3u);
+    EXPECT_EQ(CleanLine(c.Text, 1).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(CleanLine(c.Text, 2), "int x;");
+    std::string all;
+    for (const c2bas::SourceComment& k : c.Comments)
+        for (const std::string& l : k.Lines) all += l + "|";
+    EXPECT_NE(all.find("#define MAX(a, b)"), std::string::npos) << all;
+    EXPECT_NE(all.find("((a) > (b) ? (a) : (b))"), std::string::npos) << all;
+}
+
+TEST(Prepass, CommentMarksInsideLiteralsAreNoComments) {
+    struct Case {
+        std::string Source;
+        std::string Clean;
+    } cases[] = {
+        {"s = \"/* no */\";\n", "s = \"/* no */\";\r\n"},
+        {"s = \"// no\";\n", "s = \"// no\";\r\n"},
+        {"c = '/';\n", "c = '/';\r\n"},
+        {"s = \"a\\\"/*\";\n", "s = \"a\\\"/*\";\r\n"},
+        {"s = \"#x\";\n", "s = \"#x\";\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        c2bas::CleanSource r = c2bas::Prepass(c.Source);
+        EXPECT_EQ(r.Text, c.Clean);
+        EXPECT_TRUE(r.Comments.empty());
+    }
+}
+
+TEST(Prepass, CommentMarksInsideCommentsStartNothing) {
+    c2bas::CleanSource c = c2bas::Prepass("x; // a /* b\ny;\n/* c // d */ z;\n");
+    EXPECT_EQ(CleanLine(c.Text, 1), "y;");
+    std::string third = CleanLine(c.Text, 2);
+    EXPECT_EQ(third.substr(third.find_first_not_of(' ')), "z;");
+    ASSERT_EQ(c.Comments.size(), 2u);
+    EXPECT_EQ(c.Comments[0].Lines, Lines{"a /* b"});
+    EXPECT_EQ(c.Comments[1].Lines, Lines{"c // d"});
+}
+
+TEST(Prepass, TwoCommentsOnOneLineAreRecordedApart) {
+    c2bas::CleanSource c = c2bas::Prepass("/* a */ x /* b */\n");
+    EXPECT_EQ(c.Text, "        x        \r\n");
+    ASSERT_EQ(c.Comments.size(), 2u);
+    EXPECT_EQ(c.Comments[0].Lines, Lines{"a"});
+    EXPECT_EQ(c.Comments[1].Lines, Lines{"b"});
+    EXPECT_LT(c.Comments[0].Position, c.Comments[1].Position);
+}
+
+TEST(Prepass, UnterminatedCommentRunsToTheEnd) {
+    c2bas::CleanSource c = c2bas::Prepass("x; /* open\nmore");
+    EXPECT_EQ(LineCount(c.Text), 2u);
+    EXPECT_EQ(CleanLine(c.Text, 0).substr(0, 2), "x;");
+    EXPECT_EQ(CleanLine(c.Text, 0).find_first_not_of(' ', 2), std::string::npos);
+    EXPECT_EQ(CleanLine(c.Text, 1).find_first_not_of(' '), std::string::npos);
+    ASSERT_EQ(c.Comments.size(), 1u);
+    EXPECT_EQ(c.Comments[0].Lines, (Lines{"open", "more"}));
+}
+
+TEST(Prepass, CommentAfterALiteralIsStillAComment) {
+    c2bas::CleanSource c = c2bas::Prepass("s = \"a\"; /* b */\n");
+    EXPECT_EQ(c.Text, "s = \"a\";        \r\n");
+    ASSERT_EQ(c.Comments.size(), 1u);
+    EXPECT_EQ(c.Comments[0].Lines, Lines{"b"});
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lexer/Lexer.h"
+#include "lexer/TokenStream.h"
+
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+// A lexer and its token stream over one source text.
+struct Stream {
+    explicit Stream(const std::string& source) : Text(source), Lex(Text), Ts(Lex) {}
+    std::string Text;
+    c2bas::Lexer Lex;
+    c2bas::TokenStream Ts;
+};
+
+// The tokens the parser sees as CurrentToken, up to the end of input. Checks on the way
+// that the lookahead is always the token that becomes current next.
+Tokens CurrentTokens(const std::string& source) {
+    Stream s(source);
+    s.Ts.NextToken();
+    Tokens seen;
+    std::string expectedNext;
+    bool first = true;
+    for (int guard = 0; guard < 100000 && !s.Ts.AtEnd(); ++guard) {
+        if (!first) EXPECT_EQ(s.Ts.CurrentToken, expectedNext) << "lookahead was not the next token";
+        first = false;
+        seen.push_back(s.Ts.CurrentToken);
+        expectedNext = s.Ts.LookaheadToken;
+        s.Ts.NextToken();
+    }
+    EXPECT_TRUE(s.Ts.AtEnd());
+    EXPECT_EQ(expectedNext, "") << "the last lookahead must be the end of input";
+    return seen;
+}
+
+Tokens Chunk(const c2bas::TokenStream& ts) {
+    Tokens chunk;
+    for (int i = 1; i <= ts.TokenCount(); ++i) chunk.push_back(ts.TokenAt(i));
+    return chunk;
+}
+
+TEST(TokenStream, FirstNextTokenLoadsCurrentAndLookahead) {
+    Stream s("int a; int b;");
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken, "int");
+    EXPECT_EQ(s.Ts.LookaheadToken, "a");
+    EXPECT_EQ(s.Ts.TokenCursor(), 2);
+    EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "a", ";"}));
+
+    s.Ts.NextToken();  // a, ;
+    s.Ts.NextToken();  // ;, int  (the lookahead comes from the refilled chunk)
+    EXPECT_EQ(s.Ts.CurrentToken, ";");
+    EXPECT_EQ(s.Ts.LookaheadToken, "int");
+    EXPECT_EQ(s.Ts.TokenCursor(), 1);
+    EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "b", ";"}));
+}
+
+TEST(TokenStream, ChunksEndAtSemicolonAndBraceOnly) {
+    struct Case {
+        std::string Source;
+        Tokens FirstChunk;
+    } cases[] = {
+        {"void f() { x; }", {"void", "f", "(", ")", "{"}},
+        {"x = 1; y = 2;", {"x", "=", "1", ";"}},
+        {"} } x ; y ;", {"}", "}", "x", ";"}},
+        {"a b c", {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        Stream s(c.Source);
+        s.Ts.NextToken();
+        EXPECT_EQ(Chunk(s.Ts), c.FirstChunk);
+    }
+}
+
+TEST(TokenStream, ChunkEndsAfterAThousandTokensWithoutLosingAny) {
+    std::string source;
+    for (int i = 1; i <= 1500; ++i) source += "t" + std::to_string(i) + " ";
+    source += ";";
+    Stream s(source);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.TokenCount(), 1000);
+    EXPECT_EQ(s.Ts.TokenAt(1000), "t1000");
+    EXPECT_EQ(s.Ts.TokenAt(1001), "");  // beyond the chunk reads as empty
+    EXPECT_EQ(s.Ts.TokenAt(0), "");
+
+    for (int i = 0; i < 999; ++i) s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken, "t1000");
+    EXPECT_EQ(s.Ts.LookaheadToken, "t1001");
+    EXPECT_EQ(s.Ts.TokenCursor(), 1);
+    EXPECT_EQ(s.Ts.TokenCount(), 501);
+
+    Tokens all = CurrentTokens(source);
+    ASSERT_EQ(all.size(), 1501u);
+    EXPECT_EQ(all[999], "t1000");
+    EXPECT_EQ(all[1000], "t1001");
+    EXPECT_EQ(all.back(), ";");
+}
+
+TEST(TokenStream, EveryTokenIsHandedOverInOrder) {
+    struct Case {
+        std::string Source;
+        Tokens Expected;
+    } cases[] = {
+        {"int a; int b;", {"int", "a", ";", "int", "b", ";"}},
+        // A first chunk of a single token still has the real next token as lookahead.
+        {";x;", {";", "x", ";"}},
+        {"{ int a; }", {"{", "int", "a", ";", "}"}},
+        {"x; ; y;", {"x", ";", ";", "y", ";"}},
+        {";", {";"}},
+        {"{", {"{"}},
+        {"x", {"x"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        EXPECT_EQ(CurrentTokens(c.Source), c.Expected);
+    }
+}
+
+TEST(TokenStream, SourceStartingWithSemicolonHasRealLookahead) {
+    Stream s(";int x;");
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken, ";");
+    EXPECT_EQ(s.Ts.LookaheadToken, "int");
+    EXPECT_FALSE(s.Ts.AtEnd());
+}
+
+TEST(TokenStream, EndOfInputStaysEmpty) {
+    Stream s("x");
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken, "x");
+    EXPECT_EQ(s.Ts.LookaheadToken, "");
+    EXPECT_FALSE(s.Ts.AtEnd());
+    for (int i = 0; i < 5; ++i) {
+        s.Ts.NextToken();
+        EXPECT_EQ(s.Ts.CurrentToken, "");
+        EXPECT_EQ(s.Ts.LookaheadToken, "");
+        EXPECT_TRUE(s.Ts.AtEnd());
+    }
+
+    Stream empty("");
+    empty.Ts.NextToken();
+    EXPECT_EQ(empty.Ts.CurrentToken, "");
+    EXPECT_EQ(empty.Ts.LookaheadToken, "");
+    EXPECT_TRUE(empty.Ts.AtEnd());
+}
+
+TEST(TokenStream, EmptyLiteralIsNoEndOfInput) {
+    // The empty literal is the two-character token "", never the end-of-input token.
+    EXPECT_EQ(CurrentTokens("s = \"\";"), (Tokens{"s", "=", "\"\"", ";"}));
+}
+
+TEST(TokenStream, DiscardConsumedTokensRealignsTheChunk) {
+    Stream s("if (a) x += 2;");
+    s.Ts.NextToken();
+    while (s.Ts.CurrentToken != ")" && !s.Ts.AtEnd()) s.Ts.NextToken();
+    ASSERT_EQ(s.Ts.CurrentToken, ")");
+    s.Ts.DiscardConsumedTokens(s.Ts.TokenCursor() - 1);
+    EXPECT_EQ(s.Ts.TokenCursor(), 1);
+    EXPECT_EQ(Chunk(s.Ts), (Tokens{"x", "+=", "2", ";"}));
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken, "x");
+    EXPECT_EQ(s.Ts.LookaheadToken, "+=");
+    EXPECT_EQ(s.Ts.TokenAt(4), ";");
+    EXPECT_EQ(s.Ts.TokenCursor(), 2);
+}
+
+TEST(TokenStream, DiscardOfNothingOnlyResetsTheCursor) {
+    Stream s("a b c;");
+    s.Ts.NextToken();
+    s.Ts.NextToken();
+    s.Ts.DiscardConsumedTokens(0);
+    EXPECT_EQ(s.Ts.TokenCursor(), 1);
+    EXPECT_EQ(Chunk(s.Ts), (Tokens{"a", "b", "c", ";"}));
+}
+
+TEST(TokenStream, SaveAndRestoreTokenState) {
+    Stream s("a b c d e;");
+    s.Ts.NextToken();
+    s.Ts.NextToken();
+    c2bas::TokenStream::State saved = s.Ts.SaveTokenState();
+    s.Ts.NextToken();
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken, "d");
+    s.Ts.RestoreTokenState(saved);
+    EXPECT_EQ(s.Ts.CurrentToken, "b");
+    EXPECT_EQ(s.Ts.LookaheadToken, "c");
+    EXPECT_EQ(s.Ts.TokenCursor(), 3);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken, "c");
+    EXPECT_EQ(s.Ts.LookaheadToken, "d");
+}
+
+TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
+    Stream s("asm mov ax,1\r\nnop\r\n");
+    s.Ts.SetKeepLineEnds(true);
+    s.Ts.NextToken();
+    EXPECT_TRUE(s.Lex.AsmMode);
+    EXPECT_EQ(Chunk(s.Ts), (Tokens{"asm", "mov", "ax", ",", "1", "\r"}));
+    Tokens seen;
+    for (int guard = 0; guard < 50 && !s.Ts.AtEnd(); ++guard) {
+        seen.push_back(s.Ts.CurrentToken);
+        s.Ts.NextToken();
+    }
+    EXPECT_EQ(seen, (Tokens{"asm", "mov", "ax", ",", "1", "\r", "nop", "\r"}));
+}
+
+TEST(TokenStream, LineEndsDoNotReachTheParserOtherwise) {
+    // After an asm statement the lexer may still be in asm mode; its line ends are skipped.
+    EXPECT_EQ(CurrentTokens("asm nop\r\n}\r\nint x;\r\n"), (Tokens{"asm", "nop", "}", "int", "x", ";"}));
+}
+
+}  // namespace
