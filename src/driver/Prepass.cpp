@@ -138,55 +138,61 @@ private:
             return;
         }
         std::string& out = Result.Text;
+        const std::size_t n = content.size();
         std::size_t i = 0;
         if (DirectiveComment) Comment.Lines.emplace_back();
-        while (i < content.size()) {
-            char c = content[i];
+        while (i < n) {
             if (InBlockComment) {
-                if (c == '*' && i + 1 < content.size() && content[i + 1] == '/') {
-                    if (DirectiveComment) Comment.Lines.back() += "*/";
-                    out += "  ";
-                    i += 2;
-                    InBlockComment = false;
-                    DirectiveComment = false;
-                    FinishComment();
-                    continue;
-                }
-                Comment.Lines.back() += c;
-                out += ' ';
-                ++i;
+                std::size_t close = content.find("*/", i);
+                std::size_t stop = close == std::string_view::npos ? n : close;
+                Comment.Lines.back().append(content.data() + i, stop - i);
+                out.append(stop - i, ' ');
+                i = stop;
+                if (close == std::string_view::npos) break;
+                if (DirectiveComment) Comment.Lines.back() += "*/";
+                out += "  ";
+                i += 2;
+                InBlockComment = false;
+                DirectiveComment = false;
+                FinishComment();
                 continue;
             }
-            if (c == '/' && i + 1 < content.size() && content[i + 1] == '*') {
+            // Copy the plain run up to the next character that may start a comment or a
+            // literal in one piece.
+            std::size_t run = i;
+            while (run < n && content[run] != '/' && content[run] != '"' && content[run] != '\'') ++run;
+            out.append(content.data() + i, run - i);
+            i = run;
+            if (i >= n) break;
+            char c = content[i];
+            if (c == '/' && i + 1 < n && content[i + 1] == '*') {
                 StartComment();
                 InBlockComment = true;
                 out += "  ";
                 i += 2;
                 continue;
             }
-            if (c == '/' && i + 1 < content.size() && content[i + 1] == '/') {
+            if (c == '/' && i + 1 < n && content[i + 1] == '/') {
                 StartComment();
                 Comment.Lines.back().assign(content.substr(i + 2));
                 LineCommentGoesOn = content.back() == '\\';
                 if (!LineCommentGoesOn) FinishComment();
-                out.append(content.size() - i, ' ');
+                out.append(n - i, ' ');
                 break;
             }
             if (c == '"' || c == '\'') {
                 // A literal ends at its closing quote or at the end of the line.
-                out += c;
-                ++i;
-                while (i < content.size()) {
-                    char d = content[i];
-                    out += d;
-                    ++i;
-                    if (d == '\\' && i < content.size()) {
-                        out += content[i];
-                        ++i;
+                std::size_t end = i + 1;
+                while (end < n) {
+                    char d = content[end++];
+                    if (d == '\\' && end < n) {
+                        ++end;
                     } else if (d == c) {
                         break;
                     }
                 }
+                out.append(content.data() + i, end - i);
+                i = end;
                 continue;
             }
             out += c;

@@ -18,9 +18,10 @@ void TokenStream::FillTokenBuffer() {
         if (!Source.ScanToken(t.Text, t.Position)) return;
         ++Count;
         ++added;
-        if (t.Text == "asm") Source.AsmMode = true;
+        const std::string& text = t.Text;
+        if (text.size() == 3 && text == "asm") Source.AsmMode = true;
         if (Source.EndOfSource) return;
-        if (t.Text == ";" || t.Text == "{" || t.Text == LineEndToken) return;
+        if (text.size() == 1 && (text[0] == ';' || text[0] == '{' || text[0] == '\r')) return;
         if (added >= ChunkLimit) return;
     }
 }

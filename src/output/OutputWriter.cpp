@@ -1,6 +1,7 @@
 #include "output/OutputWriter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace c2bas {
 
@@ -124,14 +125,15 @@ void OutputWriter::Write(int channel, std::string_view text) {
     // The console shows each CR LF, and each lone CR of a continuation break, as "\n".
     std::size_t n = text.size();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (text[i] != '\r') continue;
-        ConsoleText.append(text.substr(start, i - start));
+    while (start < n) {
+        const void* hit = std::memchr(text.data() + start, '\r', n - start);
+        if (!hit) break;
+        std::size_t i = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+        ConsoleText.append(text.data() + start, i - start);
         ConsoleText += '\n';
-        if (i + 1 < n && text[i + 1] == '\n') ++i;
-        start = i + 1;
+        start = (i + 1 < n && text[i + 1] == '\n') ? i + 2 : i + 1;
     }
-    ConsoleText.append(text.substr(start));
+    if (start < n) ConsoleText.append(text.data() + start, n - start);
 }
 
 void OutputWriter::AssembleLine(int slot) { AssembleLineInto(Block(slot)); }

@@ -1,0 +1,3 @@
+int a;
+int c;int d;
+int b;

@@ -1,0 +1,3 @@
+
+DIM x AS INTEGER
+SUB f ()

@@ -1,0 +1,3 @@
+
+DIM x AS INTEGER
+DIM a, b AS INTEGER

@@ -1,0 +1,19 @@
+
+DECLARE FUNCTION x PTR ( AS ANY ) PTR ( 5 ) AS BYTE
+' x is pointer to function( ) returning pointer to array of BYTE
+DIM ppp PTR PTR AS INTEGER PTR
+' ppp is pointer to pointer to pointer to INTEGER
+DECLARE FUNCTION getf (AS ANY ) PTR ( AS INTEGER ) AS INTEGER
+' getf is function( ) returning pointer to function( ) returning INTEGER
+DIM fa (3 ) PTR ( AS INTEGER ) AS INTEGER
+' fa is array of pointer to function( ) returning INTEGER
+DECLARE SUB sig (n AS INTEGER, h PTR ( AS INTEGER ) AS ANY )
+' sig is function( n is , h is pointer to function( ) returning ) returning ANY
+SUB g ()
+  DIM pa PTR ( 4 ) AS INTEGER
+  ' pa is pointer to array of INTEGER
+  DIM lp PTR PTR AS INTEGER PTR
+  ' lp is pointer to pointer to pointer to INTEGER
+  DIM argv PTR AS BYTE PTR
+END SUB
+

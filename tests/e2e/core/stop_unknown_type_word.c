@@ -1,0 +1,3 @@
+int a;
+UINT x;
+int b;

@@ -1,0 +1,8 @@
+void f()
+{
+    x = 1;
+    case 1: }
+void g()
+{
+    y = 2;
+}

@@ -1,0 +1,5 @@
+void f()
+{
+    y = 1;
+    asm {
+        mov ax, 1

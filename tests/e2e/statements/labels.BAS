@@ -1,0 +1,27 @@
+
+SUB f ()
+  goto done
+  done : x = 0
+  
+  empty :
+  a : b : x = 1
+  
+  
+  blk :
+  x = 2
+  y = 3
+  
+  CASE 1
+        g ()
+  
+  ELSE
+        h ()
+  
+  CASE 3
+        CASE 4
+              k ()
+        
+  
+  z = 1
+END SUB
+

@@ -1,0 +1,4 @@
+
+SUB f ()
+x = 1 END SUB
+

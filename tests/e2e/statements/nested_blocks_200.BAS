@@ -1,0 +1,6 @@
+
+SUB f ()
+  x = 1
+  y = 2
+END SUB
+
