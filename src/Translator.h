@@ -270,6 +270,14 @@ private:
     bool ArgumentExpressionList();
     bool PrimaryExpression();
     int FindOperandStart(int count);
+    // The operand start found for the last "->", valid while its piece list only grew:
+    // a chain p->a->b->... then costs one step per arrow.
+    struct ArrowOperand {
+        const PieceList* List = nullptr;
+        std::uint64_t Edits = 0;
+        int NamePosition = 0;  // the member name that ended the last "->"
+        int Start = 0;         // where the walk from that name ends
+    } LastArrow;
 
     // ---- 11.1 - 11.2 constants and literals
     bool NumericConstant();

@@ -78,7 +78,9 @@ bool Translator::DirectDeclaratorHead() {
 
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
-    if (TypedefIndex != 0 && !TypedefExpanded) {
+    // A name that an expansion of the same typedef put here is not expanded again (a
+    // declarator text the parse cannot close would otherwise grow the input for ever).
+    if (TypedefIndex != 0 && !TypedefExpanded && Tokens.CurrentExpandedFrom() != TypedefIndex) {
         ExpandTypedef(TypedefIndex);
         if (!IsIdentifier()) {
             TypedefRestart = true;

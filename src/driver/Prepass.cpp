@@ -87,7 +87,13 @@ private:
 
     void FinishComment() {
         if (Comment.Lines.empty()) return;
-        for (std::string& l : Comment.Lines) l = Trim(l);
+        for (std::string& l : Comment.Lines) {
+            // Control characters would break the comment line; they become blanks.
+            for (char& c : l) {
+                if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127) c = ' ';
+            }
+            l = Trim(l);
+        }
         TrimCommentLines(Comment);
         Result.Comments.push_back(std::move(Comment));
         Comment = SourceComment{};

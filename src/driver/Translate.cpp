@@ -68,7 +68,7 @@ TranslationResult TranslateSource(std::string_view source, std::string_view disp
     result.Output += out.OutputText;
     result.Output += "\r\n";
     result.Output += out.DeferredText;
-    result.Console = out.ConsoleText;
+    result.Console = out.ConsoleText();
     if (!complete) {
         result.Status = 1;
         std::string where(displayName);

@@ -34,12 +34,22 @@ bool Translator::PostfixOperator() {
     }
     if (Is("->")) {
         Emit(".", KindMemberDot);
-        int p = FindOperandStart(Out.OutputLineCount());
-        if (p != 0) Out.InsertOutputLine(p, "@", KindPointer);
+        PieceList& line = Out.Active();
+        int p = FindOperandStart(line.Count());
+        int mark = 0;  // the position of the "@" piece in front of the operand
+        if (p >= 2 && line.Kind(p - 1) == KindPointer && line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
+            // Right after the "@" of an earlier "->": one more mark in that piece.
+            line.AppendToText(p - 1, "@");
+            mark = p - 1;
+        } else if (p != 0) {
+            line.Insert(p, "@", KindPointer);
+            mark = p;
+        }
         NextToken();
         if (IsIdentifier()) {
             Emit(Cur(), KindName);
             NextToken();
+            if (mark != 0) LastArrow = ArrowOperand{&line, line.Edits, line.Count(), mark + 1};
             return true;
         }
     }
@@ -66,7 +76,9 @@ int Translator::FindOperandStart(int count) {
     };
     int k = count - 1;
     if (k < 1 || !partOfOperand(k)) return 0;
+    bool cached = LastArrow.List == &line && LastArrow.Edits == line.Edits && LastArrow.NamePosition < count;
     for (;;) {
+        if (cached && k == LastArrow.NamePosition) return LastArrow.Start;
         if (line.Kind(k) == KindBoundsClose) {
             int depth = 1;
             while (k > 1 && depth > 0) {

@@ -45,10 +45,12 @@ void TokenStream::LoadLookahead() {
             }
             LookaheadToken = t.Text;
             LookaheadPos = t.Position;
+            LookaheadFrom = t.ExpandedFrom;
             LookaheadIsEnd = false;
         } else {
             LookaheadToken.clear();
             LookaheadPos = UINT32_MAX;
+            LookaheadFrom = 0;
             LookaheadIsEnd = true;
         }
         return;
@@ -65,6 +67,7 @@ void TokenStream::NextToken() {
         LoadLookahead();
         CurrentToken = LookaheadToken;
         CurrentPos = LookaheadPos;
+        CurrentFrom = LookaheadFrom;
         CurrentIsEnd = LookaheadIsEnd;
         if (Cursor >= Count) Refill();
         ++Cursor;
@@ -73,6 +76,7 @@ void TokenStream::NextToken() {
     }
     CurrentToken.swap(LookaheadToken);
     CurrentPos = LookaheadPos;
+    CurrentFrom = LookaheadFrom;
     CurrentIsEnd = LookaheadIsEnd;
     if (Cursor >= Count) Refill();
     ++Cursor;
@@ -90,8 +94,8 @@ void TokenStream::DiscardConsumedTokens(int n) {
 }
 
 TokenStream::State TokenStream::SaveTokenState() const {
-    return State{CurrentToken, LookaheadToken, Cursor,       Generation,
-                 CurrentIsEnd, LookaheadIsEnd, CurrentPos, LookaheadPos};
+    return State{CurrentToken, LookaheadToken, Cursor,     Generation,  CurrentIsEnd,
+                 LookaheadIsEnd, CurrentPos, LookaheadPos, CurrentFrom, LookaheadFrom};
 }
 
 void TokenStream::RestoreTokenState(const State& state) {
@@ -103,11 +107,14 @@ void TokenStream::RestoreTokenState(const State& state) {
     LookaheadIsEnd = state.LookaheadIsEnd;
     CurrentPos = state.CurrentPos;
     LookaheadPos = state.LookaheadPos;
+    CurrentFrom = state.CurrentFrom;
+    LookaheadFrom = state.LookaheadFrom;
 }
 
-void TokenStream::ReplaceCurrent(const std::vector<std::string>& tokens) {
+void TokenStream::ReplaceCurrent(const std::vector<std::string>& tokens, int from) {
     if (tokens.empty()) return;
     CurrentToken = tokens[0];
+    CurrentFrom = from;
     CurrentIsEnd = false;
     if (tokens.size() == 1) return;
     if (Cursor < 1) Cursor = 1;
@@ -117,7 +124,7 @@ void TokenStream::ReplaceCurrent(const std::vector<std::string>& tokens) {
     if (Buffer.size() > used) Buffer.resize(used);
     std::vector<Token> inserted;
     inserted.reserve(tokens.size() - 1);
-    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i], CurrentPos});
+    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i], CurrentPos, from});
     Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     Count += static_cast<int>(inserted.size());
     ++Generation;

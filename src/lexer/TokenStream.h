@@ -12,6 +12,7 @@ namespace c2bas {
 struct Token {
     std::string Text;
     std::uint32_t Position = 0;  // offset of the token in the cleaned text
+    int ExpandedFrom = 0;        // the typedef whose expansion put the token here, or 0
 };
 
 // The line-end token handed out inside asm blocks.
@@ -31,6 +32,7 @@ public:
     // True when CurrentToken is the end-of-input token, not merely an empty string.
     bool AtEnd() const { return CurrentIsEnd; }
     std::uint32_t CurrentPosition() const { return CurrentPos; }
+    int CurrentExpandedFrom() const { return CurrentFrom; }
 
     // Element i (1-based) of the current chunk; empty beyond the chunk.
     const std::string& TokenAt(int i) const;
@@ -49,14 +51,16 @@ public:
         bool LookaheadIsEnd = false;
         std::uint32_t CurrentPos = 0;
         std::uint32_t LookaheadPos = 0;
+        int CurrentFrom = 0;
+        int LookaheadFrom = 0;
     };
     State SaveTokenState() const;
     // Only restores when no refill or discard happened since the save.
     void RestoreTokenState(const State& state);
 
-    // Replaces CurrentToken by `tokens` (at least one): the first becomes current,
-    // the rest are read before the former lookahead.
-    void ReplaceCurrent(const std::vector<std::string>& tokens);
+    // Replaces CurrentToken by `tokens` (at least one), the expansion of typedef
+    // `from`: the first becomes current, the rest are read before the former lookahead.
+    void ReplaceCurrent(const std::vector<std::string>& tokens, int from);
 
     // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
     // is directly followed by `follower` within the chunk.
@@ -77,6 +81,8 @@ private:
     bool LookaheadIsEnd = false;
     std::uint32_t CurrentPos = 0;
     std::uint32_t LookaheadPos = 0;
+    int CurrentFrom = 0;
+    int LookaheadFrom = 0;
     std::uint64_t Generation = 0;
     std::string Empty;
 

@@ -38,6 +38,7 @@ void PieceList::Insert(int position, std::string_view text, int kind) {
     first->Kind = kind;
     ++Used;
     ++JoinCount;
+    ++Edits;
 }
 
 const std::string& PieceList::Text(int i) const {
@@ -53,6 +54,12 @@ int PieceList::Kind(int i) const {
 void PieceList::SetText(int i, std::string_view text) {
     if (i < 1 || i > Used) return;
     Items[static_cast<std::size_t>(i - 1)].Text.assign(text);
+    ++Edits;
+}
+
+void PieceList::AppendToText(int i, std::string_view text) {
+    if (i < 1 || i > Used) return;
+    Items[static_cast<std::size_t>(i - 1)].Text.append(text);
 }
 
 void PieceList::Truncate(int count) {
@@ -60,19 +67,26 @@ void PieceList::Truncate(int count) {
     if (count >= Used) return;
     Used = count;
     if (JoinCount > Used) JoinCount = Used;
+    ++Edits;
 }
 
 void PieceList::Clear() {
     Used = 0;
     JoinCount = 0;
+    ++Edits;
 }
 
 bool PieceList::GluesToNext(int i) const {
     const std::string& p = Text(i);
-    if (p == "@" || p == ".") return true;
-    if (p == "(" && Kind(i - 1) == KindName) return true;
+    if (p.size() == 1) {
+        char c = p[0];
+        if (c == '@' || c == '.') return true;
+        if (c == '(' && Kind(i - 1) == KindName) return true;
+    } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string::npos) {
+        return true;  // a run of "@" marks in one piece
+    }
     const std::string& next = Text(i + 1);
-    return next == "." || next == ",";
+    return next.size() == 1 && (next[0] == '.' || next[0] == ',');
 }
 
 void PieceList::AppendPiece(std::string& out, int i) const {
@@ -120,20 +134,26 @@ std::string& OutputWriter::Block(int slot) {
     return Blocks[index];
 }
 
-void OutputWriter::Write(int channel, std::string_view text) {
-    (channel == OutputChannel ? OutputText : DeferredText).append(text);
-    // The console shows each CR LF, and each lone CR of a continuation break, as "\n".
-    std::size_t n = text.size();
-    std::size_t start = 0;
-    while (start < n) {
-        const void* hit = std::memchr(text.data() + start, '\r', n - start);
-        if (!hit) break;
-        std::size_t i = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-        ConsoleText.append(text.data() + start, i - start);
-        ConsoleText += '\n';
-        start = (i + 1 < n && text[i + 1] == '\n') ? i + 2 : i + 1;
+void OutputWriter::NoteConsole(int channel, std::size_t begin, std::size_t end) {
+    if (begin == end) return;
+    if (!Console.empty() && Console.back().Channel == channel && Console.back().End == begin) {
+        Console.back().End = end;
+    } else {
+        Console.push_back(ConsoleRange{channel, begin, end});
     }
-    if (start < n) ConsoleText.append(text.data() + start, n - start);
+}
+
+void OutputWriter::Write(int channel, std::string_view text) {
+    std::string& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    target.append(text);
+    NoteConsole(channel, begin, target.size());
+}
+
+std::string OutputWriter::ConsoleText() const {
+    std::string s;
+    ProduceConsole([&s](std::string_view chunk) { s.append(chunk); });
+    return s;
 }
 
 void OutputWriter::AssembleLine(int slot) { AssembleLineInto(Block(slot)); }
@@ -168,23 +188,39 @@ std::string OutputWriter::AssembleTrailer() const {
     return line.substr(lead);
 }
 
+void OutputWriter::FlushTrailer(int channel) {
+    if (Trailer.Count() > 0) {
+        std::string trailer = AssembleTrailer();
+        if (!trailer.empty()) {
+            trailer.insert(0, static_cast<std::size_t>(std::max(TrailerIndent, 0)), ' ');
+            trailer += "\r\n";
+            Write(channel, trailer);
+        }
+        Trailer.Clear();
+    }
+    TrailerIndent = 0;
+}
+
 void OutputWriter::FlushBlock(int channel, int slot) {
     std::string& block = Block(slot);
     Write(channel, block);
     block.clear();
-    std::string trailer = AssembleTrailer();
-    if (!trailer.empty()) {
-        trailer.insert(0, static_cast<std::size_t>(std::max(TrailerIndent, 0)), ' ');
-        trailer += "\r\n";
-        Write(channel, trailer);
-    }
-    Trailer.Clear();
-    TrailerIndent = 0;
+    FlushTrailer(channel);
 }
 
 void OutputWriter::EmitLine(int channel, int slot) {
-    AssembleLine(slot);
-    FlushBlock(channel, slot);
+    std::string& block = Block(slot);
+    if (!block.empty()) {
+        AssembleLine(slot);
+        FlushBlock(channel, slot);
+        return;
+    }
+    // Nothing waits in the slot: the line goes straight to the channel.
+    std::string& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    AssembleLineInto(target);
+    NoteConsole(channel, begin, target.size());
+    FlushTrailer(channel);
 }
 
 void OutputWriter::WriteLine(int channel, std::string_view text) {

@@ -2,6 +2,8 @@
 // and writes them to the output text, the deferred text and the console.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +41,12 @@ public:
     const std::string& Text(int i) const;
     int Kind(int i) const;
     void SetText(int i, std::string_view text);
+    void AppendToText(int i, std::string_view text);
     void Truncate(int count);
     void Clear();
+    // Counts the changes other than appending (insertions, truncations, rewrites), so that
+    // a position found earlier can be known to be still valid.
+    std::uint64_t Edits = 0;
 
     // Pieces 1 .. JoinCount joined by the spacing rules.
     void AppendJoined(std::string& out) const;
@@ -109,12 +115,44 @@ public:
 
     std::string OutputText;    // what goes straight to the output file
     std::string DeferredText;  // what follows one empty line at the end
-    std::string ConsoleText;   // every line, in the order written, with "\n" ends
+
+    // The console shows every line in the order written, each CR LF (and each lone CR of
+    // a continuation break) as "\n". It is kept as ranges of the two texts and produced
+    // on demand, in chunks handed to `sink(std::string_view)`.
+    template <typename Sink>
+    void ProduceConsole(Sink&& sink) const;
+    std::string ConsoleText() const;
 
 private:
+    struct ConsoleRange {
+        int Channel;
+        std::size_t Begin;
+        std::size_t End;
+    };
+    std::vector<ConsoleRange> Console;
     std::vector<std::string> Blocks;
     std::string& Block(int slot);
+    std::string& ChannelText(int channel) { return channel == OutputChannel ? OutputText : DeferredText; }
+    void NoteConsole(int channel, std::size_t begin, std::size_t end);
+    void FlushTrailer(int channel);
 };
+
+template <typename Sink>
+void OutputWriter::ProduceConsole(Sink&& sink) const {
+    for (const ConsoleRange& r : Console) {
+        const std::string& text = r.Channel == OutputChannel ? OutputText : DeferredText;
+        std::size_t start = r.Begin;
+        while (start < r.End) {
+            const void* hit = std::memchr(text.data() + start, '\r', r.End - start);
+            if (!hit) break;
+            std::size_t i = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+            if (i > start) sink(std::string_view(text.data() + start, i - start));
+            sink(std::string_view("\n", 1));
+            start = (i + 1 < r.End && text[i + 1] == '\n') ? i + 2 : i + 1;
+        }
+        if (start < r.End) sink(std::string_view(text.data() + start, r.End - start));
+    }
+}
 
 // Trailer continuation: a break comes before the text that brings the width to this.
 inline constexpr int TrailerBreakWidth = 70;

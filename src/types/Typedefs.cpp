@@ -75,7 +75,7 @@ void Translator::ExpandTypedef(int k) {
     replacement.reserve(cached.size());
     for (const std::string& t : cached) replacement.push_back(t == typedefName ? Cur() : t);
     if (replacement.empty()) return;
-    Tokens.ReplaceCurrent(replacement);
+    Tokens.ReplaceCurrent(replacement, k);
 }
 
 }  // namespace c2bas

@@ -76,7 +76,7 @@ TEST(OutputWriter, EmitLineWithoutPiecesWritesOnlyTheIndentation) {
     w.IndentWidth = 4;
     w.EmitLine(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, "    \r\n");
-    EXPECT_EQ(w.ConsoleText, "    \n");
+    EXPECT_EQ(w.ConsoleText(), "    \n");
 }
 
 TEST(OutputWriter, JoinCountLimitsTheJoinedPieces) {
@@ -105,7 +105,7 @@ TEST(OutputWriter, ChannelsSeparateOutputAndDeferredText) {
     w.EmitLine(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.OutputText, "TYPE S\r\n");
     EXPECT_EQ(w.DeferredText, "DIM x\r\n");
-    EXPECT_EQ(w.ConsoleText, "TYPE S\nDIM x\n");
+    EXPECT_EQ(w.ConsoleText(), "TYPE S\nDIM x\n");
 }
 
 TEST(OutputWriter, InsertOutputLine) {
@@ -172,7 +172,7 @@ TEST(OutputWriter, TrailerFollowsTheFlushedBlock) {
     w.EmitMode = 0;
     w.EmitLine(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, "DIM a AS INTEGER\r\na = 1\r\n");
-    EXPECT_EQ(w.ConsoleText, "DIM a AS INTEGER\na = 1\n");
+    EXPECT_EQ(w.ConsoleText(), "DIM a AS INTEGER\na = 1\n");
 
     // The trailer was emptied by the flush.
     EmitAll(w, {{"b", Name}});
@@ -222,7 +222,7 @@ TEST(OutputWriter, TrailerBreaksBeforeTheTextThatReachesSeventy) {
     w.EmitMode = 0;
     w.FlushBlock(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, a + " " + b + "  _\r" + c + "\r\n");
-    EXPECT_EQ(w.ConsoleText, a + " " + b + "  _\n" + c + "\n");
+    EXPECT_EQ(w.ConsoleText(), a + " " + b + "  _\n" + c + "\n");
 }
 
 TEST(OutputWriter, TrailerWidthRestartsAfterABreak) {
@@ -244,7 +244,7 @@ TEST(OutputWriter, LongFirstTrailerTextStartsWithTheBreak) {
     w.EmitMode = 0;
     w.FlushBlock(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, "_\r" + text + "\r\n");
-    EXPECT_EQ(w.ConsoleText, "_\n" + text + "\n");
+    EXPECT_EQ(w.ConsoleText(), "_\n" + text + "\n");
 }
 
 TEST(OutputWriter, TrailerWidthCountsTextsOnly) {
@@ -270,7 +270,7 @@ TEST(OutputWriter, ConsoleShowsEveryLineEndAsNewline) {
     w.Write(OutputChannel, "e\r\n");
     EXPECT_EQ(w.DeferredText, "a\r\nb\r\nc  _\rd\r\n");
     EXPECT_EQ(w.OutputText, "e\r\n");
-    EXPECT_EQ(w.ConsoleText, "a\nb\nc  _\nd\ne\n");
+    EXPECT_EQ(w.ConsoleText(), "a\nb\nc  _\nd\ne\n");
 }
 
 }  // namespace
