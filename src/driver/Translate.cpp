@@ -55,34 +55,41 @@ std::string ShowToken(const std::string& token) {
 
 }  // namespace
 
-TranslationResult TranslateSource(std::string_view source, std::string_view displayName) {
+Translation::Translation(std::string source, std::string_view displayName) {
     CleanSource clean = Prepass(source);
+    std::string().swap(source);
     Translator translator(clean.Text, std::move(clean.Comments));
+    translator.Out.DeferredText.reserve(clean.Text.size() + clean.Text.size() / 2 + 64);
     bool complete = false;
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);
+    Out = std::move(translator.Out);
+    if (complete) return;
 
-    TranslationResult result;
-    const OutputWriter& out = translator.Out;
-    result.Output.reserve(out.OutputText.size() + out.DeferredText.size() + 2);
-    result.Output += out.OutputText;
-    result.Output += "\r\n";
-    result.Output += out.DeferredText;
-    result.Console = out.ConsoleText();
-    if (!complete) {
-        result.Status = 1;
-        std::string where(displayName);
-        if (translator.StoppedAtEnd) {
-            where += ":" + std::to_string(std::max(clean.LineCount, 1));
-            result.Diagnostics = "c2bas: " + where + ": translation stopped at end of file\n";
-        } else {
-            std::size_t upto = std::min<std::size_t>(translator.StopPosition, clean.Text.size());
-            long line = 1 + std::count(clean.Text.begin(), clean.Text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
-            where += ":" + std::to_string(line);
-            result.Diagnostics = "c2bas: " + where + ": translation stopped at '" + ShowToken(translator.StopToken) +
-                                 "'; the rest of the file was not translated\n";
-        }
+    StatusCode = 1;
+    std::string where(displayName);
+    if (translator.StoppedAtEnd) {
+        where += ":" + std::to_string(std::max(clean.LineCount, 1));
+        Messages = "c2bas: " + where + ": translation stopped at end of file\n";
+    } else {
+        std::size_t upto = std::min<std::size_t>(translator.StopPosition, clean.Text.size());
+        long line = 1 + std::count(clean.Text.begin(), clean.Text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
+        where += ":" + std::to_string(line);
+        Messages = "c2bas: " + where + ": translation stopped at '" + ShowToken(translator.StopToken) +
+                   "'; the rest of the file was not translated\n";
     }
+}
+
+TranslationResult TranslateSource(std::string_view source, std::string_view displayName) {
+    Translation t{std::string(source), displayName};
+    TranslationResult result;
+    result.Output.reserve(t.Head().size() + t.Body().size() + 2);
+    result.Output.append(t.Head());
+    result.Output += "\r\n";
+    result.Output.append(t.Body());
+    t.ProduceConsole([&result](std::string_view chunk) { result.Console.append(chunk); });
+    result.Diagnostics = t.Diagnostics();
+    result.Status = t.Status();
     return result;
 }
 

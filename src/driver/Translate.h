@@ -4,7 +4,37 @@
 #include <string>
 #include <string_view>
 
+#include "output/OutputWriter.h"
+
 namespace c2bas {
+
+// One translation run over a whole source text.
+class Translation {
+public:
+    // Translates `source`; `displayName` names it in messages. The source text is
+    // released as soon as the pre-pass has made the cleaned copy.
+    Translation(std::string source, std::string_view displayName);
+
+    // 0: the whole input was translated; 1: the translation stopped early.
+    int Status() const { return StatusCode; }
+    // Messages for stderr, each ended by "\n".
+    const std::string& Diagnostics() const { return Messages; }
+
+    // The output file is Head(), one empty line (CR LF), then Body().
+    std::string_view Head() const { return Out.OutputText; }
+    std::string_view Body() const { return Out.DeferredText; }
+
+    // The console text (every line as it was produced, "\n" line ends), in chunks.
+    template <typename Sink>
+    void ProduceConsole(Sink&& sink) const {
+        Out.ProduceConsole(std::forward<Sink>(sink));
+    }
+
+private:
+    OutputWriter Out;
+    int StatusCode = 0;
+    std::string Messages;
+};
 
 struct TranslationResult {
     std::string Output;       // the bytes of the .BAS file
@@ -13,7 +43,7 @@ struct TranslationResult {
     int Status = 0;           // 0: all translated; 1: the translation stopped early
 };
 
-// `displayName` names the source in messages.
+// The whole translation as strings.
 TranslationResult TranslateSource(std::string_view source, std::string_view displayName);
 
 }  // namespace c2bas

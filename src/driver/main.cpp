@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "driver/OutputName.h"
 #include "driver/Translate.h"
@@ -45,7 +47,7 @@ bool ReadWhole(const std::string& path, std::string& data, std::string& error) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, std::string_view data) {
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -62,7 +64,7 @@ bool WriteAll(int fd, const std::string& data) {
 
 // Writes the output through a new temporary file in its directory, renamed over the
 // output name once complete, so that a failed run leaves any earlier output intact.
-bool WriteOutput(const std::string& outputName, const std::string& data, std::string& error) {
+bool WriteOutput(const std::string& outputName, const c2bas::Translation& t, std::string& error) {
     std::string directory = c2bas::DirectoryOf(outputName);
     std::string pattern = (directory.empty() ? std::string() : directory + "/") + ".c2bas-XXXXXX";
     int fd = mkstemp(pattern.data());
@@ -72,7 +74,8 @@ bool WriteOutput(const std::string& outputName, const std::string& data, std::st
     }
     mode_t mask = umask(0);
     umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, data);
+    bool ok = fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, t.Head()) && WriteAll(fd, "\r\n") &&
+              WriteAll(fd, t.Body());
     int savedErrno = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -107,11 +110,14 @@ int main(int argc, char** argv) {
         return Fail("output " + Quoted(outputName) + " would replace the source file; nothing was written");
     }
 
-    c2bas::TranslationResult result = c2bas::TranslateSource(source, sourceName);
-    if (!WriteOutput(outputName, result.Output, error)) return Fail(error);
+    c2bas::Translation translation(std::move(source), sourceName);
+    if (!WriteOutput(outputName, translation, error)) return Fail(error);
 
-    std::fwrite(result.Console.data(), 1, result.Console.size(), stdout);
+    static char consoleBuffer[1 << 16];
+    std::setvbuf(stdout, consoleBuffer, _IOFBF, sizeof consoleBuffer);
+    translation.ProduceConsole([](std::string_view chunk) { std::fwrite(chunk.data(), 1, chunk.size(), stdout); });
     std::fflush(stdout);
-    if (!result.Diagnostics.empty()) std::fwrite(result.Diagnostics.data(), 1, result.Diagnostics.size(), stderr);
-    return result.Status;
+    const std::string& messages = translation.Diagnostics();
+    if (!messages.empty()) std::fwrite(messages.data(), 1, messages.size(), stderr);
+    return translation.Status();
 }
