@@ -109,15 +109,19 @@ private:
     void ReleaseHeldComments(int channel);
 
     // ---- token helpers
-    const std::string& Cur() const { return Tokens.CurrentToken; }
-    const std::string& Look() const { return Tokens.LookaheadToken; }
+    const std::string& Cur() const { return Tokens.CurrentToken(); }
+    const std::string& Look() const { return Tokens.LookaheadToken(); }
     // Compares with a literal: the length first, so most mismatches cost one comparison.
     template <std::size_t N>
     bool Is(const char (&s)[N]) const {
-        const std::string& t = Tokens.CurrentToken;
-        return t.size() == N - 1 && std::memcmp(t.data(), s, N - 1) == 0;
+        const std::string& t = Tokens.CurrentToken();
+        if (t.size() != N - 1) return false;
+        for (std::size_t i = 0; i < N - 1; ++i) {
+            if (t[i] != s[i]) return false;
+        }
+        return true;
     }
-    bool Is(const char* const& s) const { return Tokens.CurrentToken == s; }
+    bool Is(const char* const& s) const { return Tokens.CurrentToken() == s; }
     void NextToken() { Tokens.NextToken(); }
     bool IsIdentifier() const;
     bool IsNotKeyword(std::string_view s) const { return Symbols.IsNotKeyword(s); }

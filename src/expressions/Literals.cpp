@@ -108,7 +108,7 @@ std::string ConvertEscapes(const std::string& token) {
 bool Translator::StringLiteral() {
     const std::string& t = Cur();
     if (t.empty() || t.front() != '"' || t.back() != '"') return false;
-    Tokens.CurrentToken = ConvertEscapes(t);
+    Tokens.CurrentText() = ConvertEscapes(t);
     return true;
 }
 

@@ -16,6 +16,8 @@ void TokenStream::FillTokenBuffer() {
         if (slot >= Buffer.size()) Buffer.emplace_back();
         Token& t = Buffer[slot];
         if (!Source.ScanToken(t.Text, t.Position)) return;
+        t.ExpandedFrom = 0;
+        t.End = false;
         ++Count;
         ++added;
         const std::string& text = t.Text;
@@ -27,6 +29,15 @@ void TokenStream::FillTokenBuffer() {
 }
 
 void TokenStream::Refill() {
+    // The current token may be the last one of the chunk being replaced: it lives on in
+    // the carried copy.
+    if (Current != &Carry && Current != &EndToken) {
+        Carry.Text.swap(Current->Text);
+        Carry.Position = Current->Position;
+        Carry.ExpandedFrom = Current->ExpandedFrom;
+        Carry.End = Current->End;
+        Current = &Carry;
+    }
     Base = 0;
     Count = 0;
     Cursor = 0;
@@ -34,58 +45,46 @@ void TokenStream::Refill() {
     FillTokenBuffer();
 }
 
+// Moves the cursor to the next element, refilling the chunk when it is used up.
+void TokenStream::Advance() {
+    if (Cursor >= Count) Refill();
+    ++Cursor;
+}
+
 void TokenStream::LoadLookahead() {
     for (;;) {
-        if (Cursor >= 1 && Cursor <= Count) {
-            const Token& t = Buffer[static_cast<std::size_t>(Base + Cursor - 1)];
-            if (!KeepLineEnds && t.Text == LineEndToken) {
-                if (Cursor >= Count) Refill();
-                ++Cursor;
-                continue;
-            }
-            LookaheadToken = t.Text;
-            LookaheadPos = t.Position;
-            LookaheadFrom = t.ExpandedFrom;
-            LookaheadIsEnd = false;
-        } else {
-            LookaheadToken.clear();
-            LookaheadPos = UINT32_MAX;
-            LookaheadFrom = 0;
-            LookaheadIsEnd = true;
+        if (Cursor < 1 || Cursor > Count) {
+            Lookahead = &EndToken;
+            return;
         }
+        Token* t = Element(Cursor);
+        if (!KeepLineEnds && t->Text.size() == 1 && t->Text[0] == '\r') {
+            Advance();
+            continue;
+        }
+        Lookahead = t;
         return;
     }
 }
 
 void TokenStream::NextToken() {
     if (!LookaheadValid) {
+        LookaheadValid = true;
         Refill();
         // The lookahead must be the real second token even when the first chunk holds one.
         while (Count < 2 && !Source.EndOfSource) FillTokenBuffer();
-        LookaheadValid = true;
         Cursor = 1;
         LoadLookahead();
-        CurrentToken = LookaheadToken;
-        CurrentPos = LookaheadPos;
-        CurrentFrom = LookaheadFrom;
-        CurrentIsEnd = LookaheadIsEnd;
-        if (Cursor >= Count) Refill();
-        ++Cursor;
-        LoadLookahead();
-        return;
     }
-    CurrentToken.swap(LookaheadToken);
-    CurrentPos = LookaheadPos;
-    CurrentFrom = LookaheadFrom;
-    CurrentIsEnd = LookaheadIsEnd;
-    if (Cursor >= Count) Refill();
-    ++Cursor;
+    Current = Lookahead;
+    Advance();
     LoadLookahead();
 }
 
 void TokenStream::DiscardConsumedTokens(int n) {
     if (n > Count) n = Count;
     if (n > 0) {
+        // The current token stays valid: only the view of the chunk moves.
         Base += n;
         Count -= n;
         ++Generation;
@@ -93,29 +92,24 @@ void TokenStream::DiscardConsumedTokens(int n) {
     Cursor = 1;
 }
 
-TokenStream::State TokenStream::SaveTokenState() const {
-    return State{CurrentToken, LookaheadToken, Cursor,     Generation,  CurrentIsEnd,
-                 LookaheadIsEnd, CurrentPos, LookaheadPos, CurrentFrom, LookaheadFrom};
-}
+TokenStream::State TokenStream::SaveTokenState() const { return State{*Current, Cursor, Generation}; }
 
 void TokenStream::RestoreTokenState(const State& state) {
     if (state.Generation != Generation) return;
-    CurrentToken = state.Current;
-    LookaheadToken = state.Lookahead;
+    Carry = state.Current;
+    Current = &Carry;
     Cursor = state.Cursor;
-    CurrentIsEnd = state.CurrentIsEnd;
-    LookaheadIsEnd = state.LookaheadIsEnd;
-    CurrentPos = state.CurrentPos;
-    LookaheadPos = state.LookaheadPos;
-    CurrentFrom = state.CurrentFrom;
-    LookaheadFrom = state.LookaheadFrom;
+    LoadLookahead();
 }
 
 void TokenStream::ReplaceCurrent(const std::vector<std::string>& tokens, int from) {
     if (tokens.empty()) return;
-    CurrentToken = tokens[0];
-    CurrentFrom = from;
-    CurrentIsEnd = false;
+    std::uint32_t position = Current->Position;
+    Carry.Text = tokens[0];
+    Carry.Position = position;
+    Carry.ExpandedFrom = from;
+    Carry.End = false;
+    Current = &Carry;
     if (tokens.size() == 1) return;
     if (Cursor < 1) Cursor = 1;
     if (Cursor > Count + 1) Cursor = Count + 1;
@@ -124,7 +118,7 @@ void TokenStream::ReplaceCurrent(const std::vector<std::string>& tokens, int fro
     if (Buffer.size() > used) Buffer.resize(used);
     std::vector<Token> inserted;
     inserted.reserve(tokens.size() - 1);
-    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i], CurrentPos, from});
+    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i], position, from, false});
     Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     Count += static_cast<int>(inserted.size());
     ++Generation;
@@ -146,9 +140,8 @@ bool TokenStream::MatchingCloseFollowedBy(const char* follower) const {
 
 void TokenStream::SetKeepLineEnds(bool keep) {
     KeepLineEnds = keep;
-    if (!keep && LookaheadValid && !LookaheadIsEnd && LookaheadToken == LineEndToken) {
-        if (Cursor >= Count) Refill();
-        ++Cursor;
+    if (!keep && LookaheadValid && !Lookahead->End && Lookahead->Text == LineEndToken) {
+        Advance();
         LoadLookahead();
     }
 }

@@ -13,6 +13,7 @@ struct Token {
     std::string Text;
     std::uint32_t Position = 0;  // offset of the token in the cleaned text
     int ExpandedFrom = 0;        // the typedef whose expansion put the token here, or 0
+    bool End = false;            // the end-of-input token
 };
 
 // The line-end token handed out inside asm blocks.
@@ -21,18 +22,24 @@ inline constexpr const char* LineEndToken = "\r";
 class TokenStream {
 public:
     explicit TokenStream(Lexer& lexer) : Source(lexer) {}
+    TokenStream(const TokenStream&) = delete;
+    TokenStream& operator=(const TokenStream&) = delete;
 
     static constexpr int ChunkLimit = 1000;
 
-    std::string CurrentToken;
-    std::string LookaheadToken;
+    // The token being parsed and the one after it. The current token stands in the chunk
+    // (or, right after a refill, in a carried copy of the last token of the chunk before).
+    const std::string& CurrentToken() const { return Current->Text; }
+    const std::string& LookaheadToken() const { return Lookahead->Text; }
+    // The current token, for a recognizer that rewrites it in place.
+    std::string& CurrentText() { return Current->Text; }
 
     void NextToken();
 
     // True when CurrentToken is the end-of-input token, not merely an empty string.
-    bool AtEnd() const { return CurrentIsEnd; }
-    std::uint32_t CurrentPosition() const { return CurrentPos; }
-    int CurrentExpandedFrom() const { return CurrentFrom; }
+    bool AtEnd() const { return Current->End; }
+    std::uint32_t CurrentPosition() const { return Current->Position; }
+    int CurrentExpandedFrom() const { return Current->ExpandedFrom; }
 
     // Element i (1-based) of the current chunk; empty beyond the chunk.
     const std::string& TokenAt(int i) const;
@@ -43,16 +50,9 @@ public:
     void DiscardConsumedTokens(int n);
 
     struct State {
-        std::string Current;
-        std::string Lookahead;
+        Token Current;
         int Cursor = 0;
         std::uint64_t Generation = 0;
-        bool CurrentIsEnd = false;
-        bool LookaheadIsEnd = false;
-        std::uint32_t CurrentPos = 0;
-        std::uint32_t LookaheadPos = 0;
-        int CurrentFrom = 0;
-        int LookaheadFrom = 0;
     };
     State SaveTokenState() const;
     // Only restores when no refill or discard happened since the save.
@@ -74,20 +74,20 @@ private:
     std::vector<Token> Buffer;  // chunk elements live at Buffer[Base .. Base + Count)
     int Base = 0;
     int Count = 0;
-    int Cursor = 0;
+    int Cursor = 0;             // the element that is the lookahead
     bool LookaheadValid = false;
     bool KeepLineEnds = false;
-    bool CurrentIsEnd = false;
-    bool LookaheadIsEnd = false;
-    std::uint32_t CurrentPos = 0;
-    std::uint32_t LookaheadPos = 0;
-    int CurrentFrom = 0;
-    int LookaheadFrom = 0;
+    Token Carry;                // the current token when its chunk is gone
+    Token EndToken{std::string(), UINT32_MAX, 0, true};
+    Token* Current = &EndToken;
+    Token* Lookahead = &EndToken;
     std::uint64_t Generation = 0;
     std::string Empty;
 
+    Token* Element(int i) { return &Buffer[static_cast<std::size_t>(Base + i - 1)]; }
     void FillTokenBuffer();
     void Refill();
+    void Advance();
     void LoadLookahead();
 };
 

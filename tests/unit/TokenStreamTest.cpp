@@ -27,10 +27,10 @@ Tokens CurrentTokens(const std::string& source) {
     std::string expectedNext;
     bool first = true;
     for (int guard = 0; guard < 100000 && !s.Ts.AtEnd(); ++guard) {
-        if (!first) EXPECT_EQ(s.Ts.CurrentToken, expectedNext) << "lookahead was not the next token";
+        if (!first) EXPECT_EQ(s.Ts.CurrentToken(), expectedNext) << "lookahead was not the next token";
         first = false;
-        seen.push_back(s.Ts.CurrentToken);
-        expectedNext = s.Ts.LookaheadToken;
+        seen.push_back(s.Ts.CurrentToken());
+        expectedNext = s.Ts.LookaheadToken();
         s.Ts.NextToken();
     }
     EXPECT_TRUE(s.Ts.AtEnd());
@@ -47,15 +47,15 @@ Tokens Chunk(const c2bas::TokenStream& ts) {
 TEST(TokenStream, FirstNextTokenLoadsCurrentAndLookahead) {
     Stream s("int a; int b;");
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken, "int");
-    EXPECT_EQ(s.Ts.LookaheadToken, "a");
+    EXPECT_EQ(s.Ts.CurrentToken(), "int");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "a");
     EXPECT_EQ(s.Ts.TokenCursor(), 2);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "a", ";"}));
 
     s.Ts.NextToken();  // a, ;
     s.Ts.NextToken();  // ;, int  (the lookahead comes from the refilled chunk)
-    EXPECT_EQ(s.Ts.CurrentToken, ";");
-    EXPECT_EQ(s.Ts.LookaheadToken, "int");
+    EXPECT_EQ(s.Ts.CurrentToken(), ";");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "int");
     EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "b", ";"}));
 }
@@ -90,8 +90,8 @@ TEST(TokenStream, ChunkEndsAfterAThousandTokensWithoutLosingAny) {
     EXPECT_EQ(s.Ts.TokenAt(0), "");
 
     for (int i = 0; i < 999; ++i) s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken, "t1000");
-    EXPECT_EQ(s.Ts.LookaheadToken, "t1001");
+    EXPECT_EQ(s.Ts.CurrentToken(), "t1000");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "t1001");
     EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(s.Ts.TokenCount(), 501);
 
@@ -126,28 +126,28 @@ TEST(TokenStream, EveryTokenIsHandedOverInOrder) {
 TEST(TokenStream, SourceStartingWithSemicolonHasRealLookahead) {
     Stream s(";int x;");
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken, ";");
-    EXPECT_EQ(s.Ts.LookaheadToken, "int");
+    EXPECT_EQ(s.Ts.CurrentToken(), ";");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "int");
     EXPECT_FALSE(s.Ts.AtEnd());
 }
 
 TEST(TokenStream, EndOfInputStaysEmpty) {
     Stream s("x");
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken, "x");
-    EXPECT_EQ(s.Ts.LookaheadToken, "");
+    EXPECT_EQ(s.Ts.CurrentToken(), "x");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "");
     EXPECT_FALSE(s.Ts.AtEnd());
     for (int i = 0; i < 5; ++i) {
         s.Ts.NextToken();
-        EXPECT_EQ(s.Ts.CurrentToken, "");
-        EXPECT_EQ(s.Ts.LookaheadToken, "");
+        EXPECT_EQ(s.Ts.CurrentToken(), "");
+        EXPECT_EQ(s.Ts.LookaheadToken(), "");
         EXPECT_TRUE(s.Ts.AtEnd());
     }
 
     Stream empty("");
     empty.Ts.NextToken();
-    EXPECT_EQ(empty.Ts.CurrentToken, "");
-    EXPECT_EQ(empty.Ts.LookaheadToken, "");
+    EXPECT_EQ(empty.Ts.CurrentToken(), "");
+    EXPECT_EQ(empty.Ts.LookaheadToken(), "");
     EXPECT_TRUE(empty.Ts.AtEnd());
 }
 
@@ -159,14 +159,14 @@ TEST(TokenStream, EmptyLiteralIsNoEndOfInput) {
 TEST(TokenStream, DiscardConsumedTokensRealignsTheChunk) {
     Stream s("if (a) x += 2;");
     s.Ts.NextToken();
-    while (s.Ts.CurrentToken != ")" && !s.Ts.AtEnd()) s.Ts.NextToken();
-    ASSERT_EQ(s.Ts.CurrentToken, ")");
+    while (s.Ts.CurrentToken() != ")" && !s.Ts.AtEnd()) s.Ts.NextToken();
+    ASSERT_EQ(s.Ts.CurrentToken(), ")");
     s.Ts.DiscardConsumedTokens(s.Ts.TokenCursor() - 1);
     EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"x", "+=", "2", ";"}));
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken, "x");
-    EXPECT_EQ(s.Ts.LookaheadToken, "+=");
+    EXPECT_EQ(s.Ts.CurrentToken(), "x");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "+=");
     EXPECT_EQ(s.Ts.TokenAt(4), ";");
     EXPECT_EQ(s.Ts.TokenCursor(), 2);
 }
@@ -187,14 +187,14 @@ TEST(TokenStream, SaveAndRestoreTokenState) {
     c2bas::TokenStream::State saved = s.Ts.SaveTokenState();
     s.Ts.NextToken();
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken, "d");
+    EXPECT_EQ(s.Ts.CurrentToken(), "d");
     s.Ts.RestoreTokenState(saved);
-    EXPECT_EQ(s.Ts.CurrentToken, "b");
-    EXPECT_EQ(s.Ts.LookaheadToken, "c");
+    EXPECT_EQ(s.Ts.CurrentToken(), "b");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "c");
     EXPECT_EQ(s.Ts.TokenCursor(), 3);
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken, "c");
-    EXPECT_EQ(s.Ts.LookaheadToken, "d");
+    EXPECT_EQ(s.Ts.CurrentToken(), "c");
+    EXPECT_EQ(s.Ts.LookaheadToken(), "d");
 }
 
 TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
@@ -205,7 +205,7 @@ TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"asm", "mov", "ax", ",", "1", "\r"}));
     Tokens seen;
     for (int guard = 0; guard < 50 && !s.Ts.AtEnd(); ++guard) {
-        seen.push_back(s.Ts.CurrentToken);
+        seen.push_back(s.Ts.CurrentToken());
         s.Ts.NextToken();
     }
     EXPECT_EQ(seen, (Tokens{"asm", "mov", "ax", ",", "1", "\r", "nop", "\r"}));
