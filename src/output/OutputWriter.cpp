@@ -98,7 +98,20 @@ void PieceList::AppendPiece(std::string& out, int i) const {
 
 void PieceList::AppendJoined(std::string& out) const {
     int n = std::min(JoinCount, Used);
-    for (int i = 1; i <= n; ++i) AppendPiece(out, i);
+    // Sized first, then filled through a pointer: a line costs one growth of `out`.
+    std::size_t length = 0;
+    for (int i = 0; i < n; ++i) length += Items[static_cast<std::size_t>(i)].Text.size() + 1;
+    std::size_t begin = out.size();
+    out.resize(begin + length);
+    char* w = out.data() + begin;
+    for (int i = 1; i <= n; ++i) {
+        const std::string& p = Items[static_cast<std::size_t>(i - 1)].Text;
+        if (p.empty()) continue;
+        std::memcpy(w, p.data(), p.size());
+        w += p.size();
+        if (!GluesToNext(i)) *w++ = ' ';
+    }
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 std::string PieceList::JoinFrom(int from) const {

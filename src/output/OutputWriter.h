@@ -139,19 +139,30 @@ private:
 
 template <typename Sink>
 void OutputWriter::ProduceConsole(Sink&& sink) const {
+    // Collected into large chunks, so that the sink sees few calls.
+    constexpr std::size_t ChunkSize = std::size_t{1} << 16;
+    std::string chunk;
+    chunk.reserve(ChunkSize + 256);
+    auto give = [&](const char* p, std::size_t n) {
+        chunk.append(p, n);
+        if (chunk.size() >= ChunkSize) {
+            sink(std::string_view(chunk));
+            chunk.clear();
+        }
+    };
     for (const ConsoleRange& r : Console) {
         const std::string& text = r.Channel == OutputChannel ? OutputText : DeferredText;
         std::size_t start = r.Begin;
         while (start < r.End) {
             const void* hit = std::memchr(text.data() + start, '\r', r.End - start);
+            std::size_t i = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : r.End;
+            give(text.data() + start, i - start);
             if (!hit) break;
-            std::size_t i = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-            if (i > start) sink(std::string_view(text.data() + start, i - start));
-            sink(std::string_view("\n", 1));
+            give("\n", 1);
             start = (i + 1 < r.End && text[i + 1] == '\n') ? i + 2 : i + 1;
         }
-        if (start < r.End) sink(std::string_view(text.data() + start, r.End - start));
     }
+    if (!chunk.empty()) sink(std::string_view(chunk));
 }
 
 // Trailer continuation: a break comes before the text that brings the width to this.
