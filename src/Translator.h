@@ -20,6 +20,17 @@
 
 namespace c2bas {
 
+// Compares a text with a literal: the length first, so most mismatches cost one
+// comparison.
+template <std::size_t N>
+inline bool TextIs(std::string_view t, const char (&s)[N]) {
+    if (t.size() != N - 1) return false;
+    for (std::size_t i = 0; i < N - 1; ++i) {
+        if (t[i] != s[i]) return false;
+    }
+    return true;
+}
+
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
@@ -111,16 +122,10 @@ private:
     // ---- token helpers
     const std::string& Cur() const { return Tokens.CurrentToken(); }
     const std::string& Look() const { return Tokens.LookaheadToken(); }
-    // Compares with a literal: the length first, so most mismatches cost one comparison.
     template <std::size_t N>
-    bool Is(const char (&s)[N]) const {
-        const std::string& t = Tokens.CurrentToken();
-        if (t.size() != N - 1) return false;
-        for (std::size_t i = 0; i < N - 1; ++i) {
-            if (t[i] != s[i]) return false;
-        }
-        return true;
-    }
+    bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
+    template <std::size_t N>
+    bool LookIs(const char (&s)[N]) const { return TextIs(Tokens.LookaheadToken(), s); }
     bool Is(const char* const& s) const { return Tokens.CurrentToken() == s; }
     void NextToken() { Tokens.NextToken(); }
     bool IsIdentifier() const;

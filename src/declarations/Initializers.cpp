@@ -184,7 +184,7 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
         return true;
     }
     if (!first) {
-        if (!Is(",") || Look() == "}" || Tokens.AtEnd()) {
+        if (!Is(",") || LookIs("}") || Tokens.AtEnd()) {
             stopped = true;
             return true;
         }

@@ -218,7 +218,7 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     }
     // An anonymous body takes the name of a plain typedef name that follows it.
     std::string plainName;
-    if (tag.empty() && IsIdentifier() && (Look() == ";" || Look() == ",")) {
+    if (tag.empty() && IsIdentifier() && (LookIs(";") || LookIs(","))) {
         name = Cur();
         plainName = name;
     }

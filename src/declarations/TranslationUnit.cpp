@@ -113,7 +113,7 @@ bool Translator::TranslationUnit() {
 
 bool Translator::ExternalDeclaration() {
     HeldCommentsBefore = 0;
-    bool structure = Is("struct") || Is("union") || Look() == "struct" || Look() == "union";
+    bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
     if (structure) {
         HoldCommentsBeforeCurrent();
     } else {

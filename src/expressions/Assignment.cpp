@@ -41,23 +41,31 @@ bool Translator::AssignmentOperator() {
         NextToken();
         return true;
     }
-    static constexpr std::pair<std::string_view, std::string_view> compound[] = {
-        {"*=", "*"}, {"/=", "/"}, {"%=", "MOD"}, {"+=", "+"}, {"-=", "-"}, {"&=", "AND"}, {"^=", "XOR"}, {"|=", "OR"}};
-    for (const auto& [c, basic] : compound) {
-        if (Cur() != c) continue;
-        PieceList& line = Out.Active();
-        if (line.Count() == 1 && Tokens.TokenAt(4) == ";") {
-            std::string left = line.Text(1);
-            Emit("=", KindOther);
-            Emit(left, KindOther);
-            Emit(basic, KindOther);
-        } else {
-            Emit(Cur(), KindOther);
-        }
-        NextToken();
-        return true;
+    const std::string& t = Cur();
+    if (t.size() != 2 || t[1] != '=') return false;
+    const char* basic;
+    switch (t[0]) {
+        case '*': basic = "*"; break;
+        case '/': basic = "/"; break;
+        case '%': basic = "MOD"; break;
+        case '+': basic = "+"; break;
+        case '-': basic = "-"; break;
+        case '&': basic = "AND"; break;
+        case '^': basic = "XOR"; break;
+        case '|': basic = "OR"; break;
+        default: return false;
     }
-    return false;
+    PieceList& line = Out.Active();
+    if (line.Count() == 1 && TextIs(Tokens.TokenAt(4), ";")) {
+        std::string left = line.Text(1);
+        Emit("=", KindOther);
+        Emit(left, KindOther);
+        Emit(basic, KindOther);
+    } else {
+        Emit(t, KindOther);
+    }
+    NextToken();
+    return true;
 }
 
 }  // namespace c2bas

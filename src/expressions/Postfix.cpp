@@ -55,7 +55,7 @@ bool Translator::PostfixOperator() {
     }
     if (Is("++") || Is("--")) {
         const char* word = Is("++") ? "INCR" : "DECR";
-        if (Out.OutputLineCount() == 1 && Tokens.TokenAt(3) == ";") {
+        if (Out.OutputLineCount() == 1 && TextIs(Tokens.TokenAt(3), ";")) {
             Out.InsertOutputLine(1, word, KindOther);
         } else {
             Emit(Cur(), KindOther);
@@ -124,7 +124,7 @@ bool Translator::PrimaryExpression() {
         std::string name = Cur();
         if (AddressOfPending) {
             AddressOfPending = false;
-            if (Look() == "[") {
+            if (LookIs("[")) {
                 Emit("VARPTR32(" + name, KindName);
                 NextToken();
                 Subscripts();

@@ -5,7 +5,8 @@
 namespace c2bas {
 
 bool Translator::StartsTypeName(const std::string& token) const {
-    if (token == "struct" || token == "union" || token == "enum" || token == "const" || token == "volatile") {
+    if (TextIs(token, "struct") || TextIs(token, "union") || TextIs(token, "enum") || TextIs(token, "const") ||
+        TextIs(token, "volatile")) {
         return true;
     }
     return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0;
@@ -34,7 +35,7 @@ bool Translator::UnaryExpression() {
     NestingGuard guard(*this);
     if (PostfixExpression()) return true;
     if (Is("++") || Is("--")) {
-        bool whole = Out.OutputLineCount() == 0 && Tokens.TokenAt(3) == ";";
+        bool whole = Out.OutputLineCount() == 0 && TextIs(Tokens.TokenAt(3), ";");
         if (whole) {
             Emit(Is("++") ? "INCR" : "DECR", KindOther);
         } else {

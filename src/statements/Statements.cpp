@@ -18,7 +18,7 @@ bool Translator::Statement() {
         NextToken();
         return true;
     }
-    if (Look() == ":" && LabelledStatement()) {
+    if (LookIs(":") && LabelledStatement()) {
         EmitLine(DeferredChannel, LineSlot);
         return true;
     }
