@@ -1,5 +1,8 @@
 #include "driver/Prepass.h"
 
+#include <array>
+#include <cstring>
+
 namespace c2bas {
 
 namespace {
@@ -45,6 +48,15 @@ bool OpensBlockComment(std::string_view line) {
     return open;
 }
 
+constexpr std::array<bool, 256> MakeStarters() {
+    std::array<bool, 256> t{};
+    t[static_cast<unsigned char>('/')] = true;
+    t[static_cast<unsigned char>('"')] = true;
+    t[static_cast<unsigned char>('\'')] = true;
+    return t;
+}
+constexpr std::array<bool, 256> MayStartCommentOrLiteral = MakeStarters();
+
 class Cleaner {
 public:
     explicit Cleaner(std::string_view source) {
@@ -54,10 +66,16 @@ public:
     }
 
     CleanSource Run() {
+        const char* s = Source.data();
+        const std::size_t n = Source.size();
         std::size_t i = 0;
-        while (i < Source.size()) {
-            std::size_t j = i;
-            while (j < Source.size() && Source[j] != '\r' && Source[j] != '\n') ++j;
+        while (i < n) {
+            // The line ends at the first CR or LF.
+            const void* lf = std::memchr(s + i, '\n', n - i);
+            std::size_t j = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - s) : n;
+            if (const void* cr = std::memchr(s + i, '\r', j - i)) {
+                j = static_cast<std::size_t>(static_cast<const char*>(cr) - s);
+            }
             Line(Source.substr(i, j - i));
             if (j < Source.size()) {
                 j += (Source[j] == '\r' && j + 1 < Source.size() && Source[j + 1] == '\n') ? 2 : 1;
@@ -166,7 +184,7 @@ private:
             // Copy the plain run up to the next character that may start a comment or a
             // literal in one piece.
             std::size_t run = i;
-            while (run < n && content[run] != '/' && content[run] != '"' && content[run] != '\'') ++run;
+            while (run < n && !MayStartCommentOrLiteral[static_cast<unsigned char>(content[run])]) ++run;
             out.append(content.data() + i, run - i);
             i = run;
             if (i >= n) break;
