@@ -54,6 +54,12 @@ std::string OctalToDecimal(std::string_view digits) {
 
 std::string TranslateNumericConstant(const std::string& token) {
     if (token.empty()) return {};
+    // The common case first: a plain decimal integer is written as it stands.
+    if (token[0] >= '1' && token[0] <= '9') {
+        std::size_t i = 1;
+        while (i < token.size() && IsDecimalDigit(token[i])) ++i;
+        if (i == token.size()) return token;
+    }
     std::string upper = token;
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -85,7 +85,8 @@ bool PieceList::GluesToNext(int i) const {
     } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string::npos) {
         return true;  // a run of "@" marks in one piece
     }
-    const std::string& next = Text(i + 1);
+    if (i >= Used) return false;
+    const std::string& next = Items[static_cast<std::size_t>(i)].Text;
     return next.size() == 1 && (next[0] == '.' || next[0] == ',');
 }
 

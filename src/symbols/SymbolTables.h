@@ -53,7 +53,8 @@ public:
     // Per typedef key number: the declarator text cut into tokens, filled on first use.
     std::vector<std::vector<std::string>> TypedefTokens{{}};
 
-    bool IsNotKeyword(std::string_view s) const { return KeywordTable.SymLookup(s) == 0; }
+    // The same answer as a lookup in KeywordTable, found by length and first letter.
+    bool IsNotKeyword(std::string_view s) const;
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
     int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
 
