@@ -24,11 +24,8 @@ namespace c2bas {
 // comparison.
 template <std::size_t N>
 inline bool TextIs(std::string_view t, const char (&s)[N]) {
-    if (t.size() != N - 1) return false;
-    for (std::size_t i = 0; i < N - 1; ++i) {
-        if (t[i] != s[i]) return false;
-    }
-    return true;
+    // A comparison of constant length: expanded in place, no library call.
+    return t.size() == N - 1 && __builtin_memcmp(t.data(), s, N - 1) == 0;
 }
 
 // Thrown when constructs nest deeper than the translator follows; the translation
@@ -126,7 +123,7 @@ private:
     bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
     template <std::size_t N>
     bool LookIs(const char (&s)[N]) const { return TextIs(Tokens.LookaheadToken(), s); }
-    bool Is(const char* const& s) const { return Tokens.CurrentToken() == s; }
+    bool IsLineEnd() const { return TextIs(Tokens.CurrentToken(), "\r"); }
     void NextToken() { Tokens.NextToken(); }
     bool IsIdentifier() const;
     bool IsNotKeyword(std::string_view s) const { return Symbols.IsNotKeyword(s); }

@@ -32,7 +32,7 @@ bool Translator::AsmStatement() {
 }
 
 void Translator::SkipLineEnds() {
-    while (Cur() == LineEndToken) NextToken();
+    while (IsLineEnd()) NextToken();
 }
 
 bool Translator::AsmBlock() {
@@ -70,7 +70,7 @@ bool Translator::AsmLineEnd() {
         SkipLineEnds();
         return true;
     }
-    if (Is(LineEndToken)) {
+    if (IsLineEnd()) {
         SkipLineEnds();
         return true;
     }
@@ -78,7 +78,7 @@ bool Translator::AsmLineEnd() {
 }
 
 bool Translator::AsmToken() {
-    if (Is(LineEndToken) || Is(";") || Is("}") || Tokens.AtEnd()) return false;
+    if (IsLineEnd() || Is(";") || Is("}") || Tokens.AtEnd()) return false;
     Emit(Cur(), KindOther);
     NextToken();
     return true;

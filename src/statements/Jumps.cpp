@@ -67,7 +67,7 @@ bool Translator::JumpStatement() {
 
 // name ( expression ) ;  written as the BASIC word followed by the expression.
 bool Translator::CallAsStatement(const char* name, const char* basicWord) {
-    if (!Is(name)) return false;
+    if (Cur() != name) return false;
     Emit(basicWord, KindOther);
     NextToken();
     if (!Is("(")) return false;
