@@ -156,6 +156,7 @@ private:
     bool InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
+    void AppendAsClause(const std::string& t);
     bool Declaration();
 
     // ---- 5.2 declaration specifiers
@@ -241,11 +242,13 @@ private:
     bool AsmLineEnd();
     bool AsmToken();
     void SkipLineEnds();
+    bool ParenthesizedExpression();
     bool SelectionStatement();
     bool ElsePart();
     bool IterationStatement();
     void ForStepLine(int slot);
     bool JumpStatement();
+    bool BareJump(const char* basicWord);
     bool ExitStatement();
     bool AtExitStatement();
     bool CallAsStatement(const char* name, const char* basicWord);

@@ -179,16 +179,7 @@ std::string Translator::AppendMemberTypeClause(std::size_t stackBase) {
     if (TypeStack.size() > stackBase) TypeStack.resize(stackBase);
     if (SpecifierText.empty()) SpecifierText = "int";
     std::string t = MapType(SpecifierText);
-    if (Out.EmitMode != 0) return t;
-    PieceList& line = Out.Line;
-    int n = line.Count();
-    if (n >= 1 && line.Text(n) == "PTR") {
-        line.Insert(n, "AS", KindOther);
-        line.Insert(n + 1, t, KindType);
-    } else if (n >= 1) {
-        line.Emit("AS", KindOther);
-        line.Emit(t, KindType);
-    }
+    if (Out.EmitMode == 0) AppendAsClause(t);
     return t;
 }
 

@@ -172,6 +172,13 @@ bool Translator::FinishExternalDeclaration() {
 void Translator::AppendTypeClause() {
     if (Out.EmitMode != 0 || NoTypeClause) return;
     std::string t = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
+    AppendAsClause(t);
+    AppendDeclText(t);
+}
+
+// "AS" and the type after the pending pieces, or in front of a last "PTR" so that a
+// pointer reads AS type PTR.
+void Translator::AppendAsClause(const std::string& t) {
     PieceList& line = Out.Line;
     int n = line.Count();
     if (n >= 1 && line.Text(n) == "PTR") {
@@ -181,7 +188,6 @@ void Translator::AppendTypeClause() {
         line.Emit("AS", KindOther);
         line.Emit(t, KindType);
     }
-    AppendDeclText(t);
 }
 
 bool Translator::Declaration() {

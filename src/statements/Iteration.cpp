@@ -8,18 +8,15 @@ bool Translator::IterationStatement() {
     if (Is("while")) {
         Emit("WHILE", KindOther);
         NextToken();
-        if (Is("(")) {
+        if (ParenthesizedExpression()) {
+            EmitLine(DeferredChannel, LineSlot);
             NextToken();
-            if (Expression() && Is(")")) {
+            Out.IndentWidth += 6;
+            if (Statement()) {
+                Out.IndentWidth -= 6;
+                Emit("WEND", KindOther);
                 EmitLine(DeferredChannel, LineSlot);
-                NextToken();
-                Out.IndentWidth += 6;
-                if (Statement()) {
-                    Out.IndentWidth -= 6;
-                    Emit("WEND", KindOther);
-                    EmitLine(DeferredChannel, LineSlot);
-                    return true;
-                }
+                return true;
             }
         }
     }
@@ -33,16 +30,13 @@ bool Translator::IterationStatement() {
             Out.IndentWidth -= 6;
             Emit("LOOP WHILE", KindOther);
             NextToken();
-            if (Is("(")) {
+            if (ParenthesizedExpression()) {
+                EmitLine(DeferredChannel, LineSlot);
                 NextToken();
-                if (Expression() && Is(")")) {
-                    EmitLine(DeferredChannel, LineSlot);
+                if (Is(";")) {
+                    Out.EmitMode = 0;
                     NextToken();
-                    if (Is(";")) {
-                        Out.EmitMode = 0;
-                        NextToken();
-                        return true;
-                    }
+                    return true;
                 }
             }
         }

@@ -17,24 +17,8 @@ bool Translator::JumpStatement() {
             }
         }
     }
-    if (Is("continue")) {
-        Emit("ITERATE", KindOther);
-        NextToken();
-        if (Is(";")) {
-            Out.EmitMode = 0;
-            NextToken();
-            return true;
-        }
-    }
-    if (Is("break")) {
-        Emit("EXIT", KindOther);
-        NextToken();
-        if (Is(";")) {
-            Out.EmitMode = 0;
-            NextToken();
-            return true;
-        }
-    }
+    if (Is("continue") && BareJump("ITERATE")) return true;
+    if (Is("break") && BareJump("EXIT")) return true;
     if (Is("return")) {
         NextToken();
         std::string exitText = "EXIT " + BlockKindText;
@@ -76,6 +60,16 @@ bool Translator::CallAsStatement(const char* name, const char* basicWord) {
     EmitLine(DeferredChannel, SpecialSlot);
     NextToken();
     if (!Is(";")) return false;
+    NextToken();
+    return true;
+}
+
+// continue or break: its BASIC word, then ";".
+bool Translator::BareJump(const char* basicWord) {
+    Emit(basicWord, KindOther);
+    NextToken();
+    if (!Is(";")) return false;
+    Out.EmitMode = 0;
     NextToken();
     return true;
 }

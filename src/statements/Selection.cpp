@@ -3,43 +3,44 @@
 
 namespace c2bas {
 
+// "(" expression ")": true when all three were recognized; the ")" stays current.
+bool Translator::ParenthesizedExpression() {
+    if (!Is("(")) return false;
+    NextToken();
+    return Expression() && Is(")");
+}
+
 bool Translator::SelectionStatement() {
     if (Is("if")) {
         Emit("IF", KindOther);
         NextToken();
-        if (Is("(")) {
+        if (ParenthesizedExpression()) {
+            Emit("THEN", KindOther);
+            EmitLine(DeferredChannel, LineSlot);
+            Out.IndentWidth += 4;
+            Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
             NextToken();
-            if (Expression() && Is(")")) {
-                Emit("THEN", KindOther);
+            if (Statement()) {
+                ElsePart();
+                Out.IndentWidth -= 4;
+                Emit("END IF", KindOther);
                 EmitLine(DeferredChannel, LineSlot);
-                Out.IndentWidth += 4;
-                Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
-                NextToken();
-                if (Statement()) {
-                    ElsePart();
-                    Out.IndentWidth -= 4;
-                    Emit("END IF", KindOther);
-                    EmitLine(DeferredChannel, LineSlot);
-                    return true;
-                }
+                return true;
             }
         }
     }
     if (Is("switch")) {
         Emit("SELECT CASE", KindOther);
         NextToken();
-        if (Is("(")) {
+        if (ParenthesizedExpression()) {
+            EmitLine(DeferredChannel, LineSlot);
             NextToken();
-            if (Expression() && Is(")")) {
+            Out.IndentWidth += 2;
+            if (Statement()) {
+                Out.IndentWidth -= 2;
+                Emit("END SELECT", KindOther);
                 EmitLine(DeferredChannel, LineSlot);
-                NextToken();
-                Out.IndentWidth += 2;
-                if (Statement()) {
-                    Out.IndentWidth -= 2;
-                    Emit("END SELECT", KindOther);
-                    EmitLine(DeferredChannel, LineSlot);
-                    return true;
-                }
+                return true;
             }
         }
     }
