@@ -251,7 +251,7 @@ private:
     bool BareJump(const char* basicWord);
     bool ExitStatement();
     bool AtExitStatement();
-    bool CallAsStatement(const char* name, const char* basicWord);
+    bool CallAsStatement(const char* basicWord);
 
     // ---- 9.1 printf
     bool PrintfStatement();

@@ -49,9 +49,8 @@ bool Translator::JumpStatement() {
     return false;
 }
 
-// name ( expression ) ;  written as the BASIC word followed by the expression.
-bool Translator::CallAsStatement(const char* name, const char* basicWord) {
-    if (Cur() != name) return false;
+// The rest of name ( expression ) ; after its name: the BASIC word, then the expression.
+bool Translator::CallAsStatement(const char* basicWord) {
     Emit(basicWord, KindOther);
     NextToken();
     if (!Is("(")) return false;
@@ -74,8 +73,8 @@ bool Translator::BareJump(const char* basicWord) {
     return true;
 }
 
-bool Translator::ExitStatement() { return CallAsStatement("exit", "END"); }
+bool Translator::ExitStatement() { return Is("exit") && CallAsStatement("END"); }
 
-bool Translator::AtExitStatement() { return CallAsStatement("atexit", "SetOnExit"); }
+bool Translator::AtExitStatement() { return Is("atexit") && CallAsStatement("SetOnExit"); }
 
 }  // namespace c2bas
