@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,6 +66,8 @@ private:
     Lexer Scanner;
     TokenStream Tokens;
     SymbolTables Symbols;
+    // Texts that tokens are given during the run (converted literals); they stay put.
+    std::deque<std::string> BuiltTexts;
 
     // ---- shared state of the recognizers
     std::vector<std::string> TypeStack;
@@ -117,8 +120,8 @@ private:
     void ReleaseHeldComments(int channel);
 
     // ---- token helpers
-    const std::string& Cur() const { return Tokens.CurrentToken(); }
-    const std::string& Look() const { return Tokens.LookaheadToken(); }
+    std::string_view Cur() const { return Tokens.CurrentToken(); }
+    std::string_view Look() const { return Tokens.LookaheadToken(); }
     template <std::size_t N>
     bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
     template <std::size_t N>
@@ -130,6 +133,12 @@ private:
 
     // ---- output helpers
     void Emit(std::string_view text, int kind) { Out.Emit(text, kind); }
+    template <std::size_t N>
+    void Emit(const char (&text)[N], int kind) {
+        Out.Emit(text, kind);
+    }
+    // The current token as a piece; its text stays in place for the whole run.
+    void EmitToken(int kind) { Out.Active().EmitView(Cur(), kind); }
     void EmitLine(int channel, int slot) { Out.EmitLine(channel, slot); }
     void AppendDeclText(std::string_view text);
     int LoopSlot(int depth) const { return FirstLoopSlot + depth; }
@@ -137,8 +146,8 @@ private:
     // Pending pieces set aside while a construct writes lines of its own in the middle of
     // another one (a structure body or an enumeration inside a declaration).
     struct PendingStash {
-        std::vector<Piece> Line;
-        std::vector<Piece> Trailer;
+        std::vector<HeldPiece> Line;
+        std::vector<HeldPiece> Trailer;
         int EmitMode = 0;
         int JoinCount = 0;
     };
@@ -270,7 +279,7 @@ private:
     bool CastExpression();
     bool UnaryExpression();
     bool UnaryOperator();
-    bool StartsTypeName(const std::string& token) const;
+    bool StartsTypeName(std::string_view token) const;
     bool SizeofOperand();
     bool SizeofSubject();
     bool PostfixExpression();
@@ -298,10 +307,10 @@ bool IsDeclaratorModifierWord(std::string_view t);
 
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant, or an empty string when `token` is none.
-std::string TranslateNumericConstant(const std::string& token);
+std::string TranslateNumericConstant(std::string_view token);
 // A literal token (double quotes at both ends) as a BASIC string expression.
-std::string ConvertEscapes(const std::string& token);
+std::string ConvertEscapes(std::string_view token);
 // The text between the quotes of a literal token, with its escapes decoded to bytes.
-std::string DecodeLiteral(const std::string& token);
+std::string DecodeLiteral(std::string_view token);
 
 }  // namespace c2bas

@@ -88,9 +88,9 @@ bool Translator::DeclaratorName() {
             return true;
         }
     }
-    std::string name = Cur();
-    AppendDeclText(name + " is ");
-    Emit(name, KindName);
+    AppendDeclText(Cur());
+    DeclText += " is";  // the fragment "name is "
+    EmitToken(KindName);
     NextToken();
     return true;
 }
@@ -191,13 +191,13 @@ bool Translator::ParameterDeclaration() {
 
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
-    Emit(Cur(), KindName);
+    EmitToken(KindName);
     NextToken();
     while (Is(",")) {
         Emit(",", KindOther);
         NextToken();
         if (!IsIdentifier()) break;
-        Emit(Cur(), KindName);
+        EmitToken(KindName);
         NextToken();
     }
     return true;

@@ -74,7 +74,7 @@ bool Translator::EnumeratorList() {
     for (;;) {
         if (!IsIdentifier()) break;
         recognized = true;
-        std::string name = Cur();
+        std::string name(Cur());
         NextToken();
         std::string value;
         if (Is("=")) {

@@ -9,7 +9,7 @@ namespace c2bas {
 
 namespace {
 
-bool IsLiteralToken(const std::string& t) { return t.size() >= 1 && t.front() == '"' && t.back() == '"'; }
+bool IsLiteralToken(std::string_view t) { return t.size() >= 1 && t.front() == '"' && t.back() == '"'; }
 
 bool IsBasicType(const std::string& t) {
     static constexpr std::string_view basic[] = {"BYTE", "INTEGER", "WORD",   "LONG",
@@ -72,7 +72,7 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
             int j = i + 1;
             for (; j <= to && j <= line.Count(); ++j) {
                 int k = line.Kind(j);
-                const std::string& t = line.Text(j);
+                std::string_view t = line.Text(j);
                 if (k == KindBoundsClose && depth == 0) break;
                 if (k == KindBoundsOpen || (k == KindOther && t == "(")) ++depth;
                 if (k == KindBoundsClose || (k == KindOther && t == ")")) --depth;

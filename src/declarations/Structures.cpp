@@ -50,7 +50,7 @@ bool Translator::StructOrUnionSpecifier() {
         }
     }
     if (IsIdentifier()) {
-        std::string tag = Cur();
+        std::string tag(Cur());
         NextToken();
         if (Is("{")) {
             std::string lines;
@@ -217,7 +217,7 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     Symbols.AddTypeName(name);
     std::vector<std::string> declarators;
     while (!Is(";") && !Tokens.AtEnd()) {
-        declarators.push_back(Cur());
+        declarators.emplace_back(Cur());
         NextToken();
     }
     RecordTypedefs(declarators, name, plainName);

@@ -27,7 +27,7 @@ void Translator::FlushComments(std::uint32_t position, int channel) {
 }
 
 bool Translator::IsIdentifier() const {
-    const std::string& t = Cur();
+    std::string_view t = Cur();
     if (t.empty()) return false;
     char c = t[0];
     bool start = c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

@@ -37,11 +37,11 @@ bool Translator::AssignmentOperator() {
         return true;
     }
     if (Is("<<=") || Is(">>=")) {
-        Emit(Cur(), KindOther);
+        EmitToken(KindOther);
         NextToken();
         return true;
     }
-    const std::string& t = Cur();
+    std::string_view t = Cur();
     if (t.size() != 2 || t[1] != '=') return false;
     const char* basic;
     switch (t[0]) {
@@ -57,12 +57,12 @@ bool Translator::AssignmentOperator() {
     }
     PieceList& line = Out.Active();
     if (line.Count() == 1 && TextIs(Tokens.TokenAt(4), ";")) {
-        std::string left = line.Text(1);
+        std::string left(line.Text(1));
         Emit("=", KindOther);
         Emit(left, KindOther);
-        Emit(basic, KindOther);
+        Out.Active().EmitView(basic, KindOther);
     } else {
-        Emit(t, KindOther);
+        EmitToken(KindOther);
     }
     NextToken();
     return true;

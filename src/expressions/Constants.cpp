@@ -52,15 +52,15 @@ std::string OctalToDecimal(std::string_view digits) {
 
 }  // namespace
 
-std::string TranslateNumericConstant(const std::string& token) {
+std::string TranslateNumericConstant(std::string_view token) {
     if (token.empty()) return {};
     // The common case first: a plain decimal integer is written as it stands.
     if (token[0] >= '1' && token[0] <= '9') {
         std::size_t i = 1;
         while (i < token.size() && IsDecimalDigit(token[i])) ++i;
-        if (i == token.size()) return token;
+        if (i == token.size()) return std::string(token);
     }
-    std::string upper = token;
+    std::string upper(token);
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
@@ -95,18 +95,24 @@ std::string TranslateNumericConstant(const std::string& token) {
     if (core.size() >= 2 && core[0] == '0' && core[1] == 'X') {
         bool hex = true;
         for (char c : core.substr(2)) hex = hex && IsHexDigit(c);
-        if (hex) return "&H" + token.substr(2, core.size() - 2) + basicSuffix;
+        if (hex) return "&H" + std::string(token.substr(2, core.size() - 2)) + basicSuffix;
     }
     if (token.size() >= 2 && token.front() == '\'' && token.back() == '\'') {
-        return "\"" + token.substr(1, token.size() - 2) + "\"";
+        return "\"" + std::string(token.substr(1, token.size() - 2)) + "\"";
     }
-    if (LeadingNumberRun(token) >= 1) return token;  // floating constants, with or without exponent
+    if (LeadingNumberRun(token) >= 1) return std::string(token);  // floating constants, with or without exponent
     return {};
 }
 
 bool Translator::NumericConstant() {
     if (Tokens.AtEnd()) return false;
-    std::string piece = TranslateNumericConstant(Cur());
+    std::string_view t = Cur();
+    if (!t.empty() && t[0] >= '1' && t[0] <= '9' && t.find_first_not_of("0123456789") == std::string_view::npos) {
+        EmitToken(KindOther);  // a plain decimal integer is written as it stands
+        NextToken();
+        return true;
+    }
+    std::string piece = TranslateNumericConstant(t);
     if (piece.empty()) return false;
     Emit(piece, KindOther);
     NextToken();

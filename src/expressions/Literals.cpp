@@ -30,11 +30,11 @@ int HexValue(char c) {
 // A byte that cannot stand raw inside a BASIC string literal.
 bool NeedsCharacterCode(unsigned char c) { return c < 32 || c == 34 || c == 127; }
 
-bool IsQuoted(const std::string& token) { return token.size() >= 2 && token.front() == '"' && token.back() == '"'; }
+bool IsQuoted(std::string_view token) { return token.size() >= 2 && token.front() == '"' && token.back() == '"'; }
 
 }  // namespace
 
-std::string DecodeLiteral(const std::string& token) {
+std::string DecodeLiteral(std::string_view token) {
     std::string_view s(token);
     if (IsQuoted(token)) s = s.substr(1, s.size() - 2);
     std::string out;
@@ -78,8 +78,8 @@ std::string DecodeLiteral(const std::string& token) {
     return out;
 }
 
-std::string ConvertEscapes(const std::string& token) {
-    if (token.size() < 2) return token;
+std::string ConvertEscapes(std::string_view token) {
+    if (token.size() < 2) return std::string(token);
     std::string bytes = DecodeLiteral(token);
     std::string out;
     bool inRun = false;
@@ -106,9 +106,9 @@ std::string ConvertEscapes(const std::string& token) {
 }
 
 bool Translator::StringLiteral() {
-    const std::string& t = Cur();
+    std::string_view t = Cur();
     if (t.empty() || t.front() != '"' || t.back() != '"') return false;
-    Tokens.CurrentText() = ConvertEscapes(t);
+    Tokens.SetCurrentText(BuiltTexts.emplace_back(ConvertEscapes(t)));
     return true;
 }
 

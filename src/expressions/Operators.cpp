@@ -12,7 +12,7 @@ struct BinaryOperator {
 };
 
 // The level and BASIC text of a two-operand operator token; level -1 for any other token.
-BinaryOperator ClassifyBinary(const std::string& t) {
+BinaryOperator ClassifyBinary(std::string_view t) {
     if (t.empty() || t.size() > 2) return {-1, nullptr};
     char a = t[0];
     char b = t.size() == 2 ? t[1] : '\0';
@@ -75,7 +75,7 @@ bool Translator::LogicalOrExpression() {
     for (;;) {
         BinaryOperator op = ClassifyBinary(Cur());
         if (op.Level < 0 || op.Level > tightestAllowed) return true;
-        Emit(op.Basic, KindOther);
+        Out.Active().EmitView(op.Basic, KindOther);
         NextToken();
         tightestAllowed = CastExpression() ? 9 : op.Level - 1;
     }

@@ -27,7 +27,7 @@ bool Translator::PostfixOperator() {
         Emit(".", KindMemberDot);
         NextToken();
         if (IsIdentifier()) {
-            Emit(Cur(), KindName);
+            EmitToken(KindName);
             NextToken();
             return true;
         }
@@ -39,7 +39,7 @@ bool Translator::PostfixOperator() {
         int mark = 0;  // the position of the "@" piece in front of the operand
         if (p >= 2 && line.Kind(p - 1) == KindPointer && line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
             // Right after the "@" of an earlier "->": one more mark in that piece.
-            line.AppendToText(p - 1, "@");
+            line.AddPointerMark(p - 1);
             mark = p - 1;
         } else if (p != 0) {
             line.Insert(p, "@", KindPointer);
@@ -47,7 +47,7 @@ bool Translator::PostfixOperator() {
         }
         NextToken();
         if (IsIdentifier()) {
-            Emit(Cur(), KindName);
+            EmitToken(KindName);
             NextToken();
             if (mark != 0) LastArrow = ArrowOperand{&line, line.Edits, line.Count(), mark + 1};
             return true;
@@ -58,7 +58,7 @@ bool Translator::PostfixOperator() {
         if (Out.OutputLineCount() == 1 && TextIs(Tokens.TokenAt(3), ";")) {
             Out.InsertOutputLine(1, word, KindOther);
         } else {
-            Emit(Cur(), KindOther);
+            EmitToken(KindOther);
         }
         NextToken();
         return true;
@@ -121,8 +121,8 @@ bool Translator::Subscripts() {
 
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
-        std::string name = Cur();
         if (AddressOfPending) {
+            std::string name(Cur());
             AddressOfPending = false;
             if (LookIs("[")) {
                 Emit("VARPTR32(" + name, KindName);
@@ -135,7 +135,7 @@ bool Translator::PrimaryExpression() {
             NextToken();
             return true;
         }
-        Emit(name, KindName);
+        EmitToken(KindName);
         NextToken();
         return true;
     }

@@ -4,7 +4,7 @@
 
 namespace c2bas {
 
-bool Translator::StartsTypeName(const std::string& token) const {
+bool Translator::StartsTypeName(std::string_view token) const {
     if (TextIs(token, "struct") || TextIs(token, "union") || TextIs(token, "enum") || TextIs(token, "const") ||
         TextIs(token, "volatile")) {
         return true;
@@ -39,7 +39,7 @@ bool Translator::UnaryExpression() {
         if (whole) {
             Emit(Is("++") ? "INCR" : "DECR", KindOther);
         } else {
-            Emit(Cur(), KindOther);
+            EmitToken(KindOther);
         }
         NextToken();
         return UnaryExpression();
@@ -80,7 +80,7 @@ bool Translator::SizeofSubject() {
 }
 
 bool Translator::UnaryOperator() {
-    const std::string& t = Cur();
+    std::string_view t = Cur();
     if (t.size() != 1) return false;
     switch (t[0]) {
         case '&':

@@ -22,7 +22,7 @@ std::string Upper(std::string s) {
 void Translator::EmitDeclarationLine(int channel) {
     PieceList& line = Out.Line;
     int n = line.Count();
-    std::string last = Upper(line.Text(n));
+    std::string last = Upper(std::string(line.Text(n)));
 
     int p2 = INT_MAX, p3 = INT_MAX, p5 = INT_MAX;
     int parameterLists = 0;

@@ -60,46 +60,50 @@ bool IsTwoCharOperator(char a, char b) {
 
 }  // namespace
 
-void Lexer::ScanLiteral(char quote, std::string& token) {
-    token = '"';
+// The literal whose opening quote stands at `start`. Its token has a double quote at each
+// end whichever quote opened it; a backslash protects the next character; NUL bytes are
+// dropped; an unterminated literal ends with the text.
+std::string_view Lexer::ScanLiteral(char quote, std::size_t start) {
     const std::size_t n = Source.size();
-    while (SourcePos < n) {
-        // Copy the plain run up to the next quote, backslash or NUL in one piece.
-        std::size_t run = SourcePos;
-        while (run < n) {
-            char c = Source[run];
-            if (c == quote || c == '\\' || c == '\0') break;
-            ++run;
+    std::size_t i = start + 1;
+    bool plain = quote == '"';  // the token is the source text itself
+    bool closed = false;
+    while (i < n) {
+        char c = Source[i++];
+        if (c == quote) {
+            closed = true;
+            break;
         }
-        token.append(Source.data() + SourcePos, run - SourcePos);
-        SourcePos = run;
-        if (SourcePos >= n) break;
-        char ch = Source[SourcePos++];
-        if (ch == quote) {
-            token += '"';
-            return;
-        }
-        if (ch == '\\') {
-            // A backslash protects the next character, so an escaped quote stays inside.
-            token += ch;
-            if (SourcePos < n) {
-                char next = Source[SourcePos++];
-                if (next != '\0') token += next;
+        if (c == '\\') {
+            if (i < n) {
+                if (Source[i] == '\0') plain = false;
+                ++i;
             }
+        } else if (c == '\0') {
+            plain = false;
         }
-        // A NUL byte inside a literal is dropped.
     }
-    // Unterminated: the literal ends with the text.
-    EndOfSource = true;
+    SourcePos = i;
+    if (!closed) EndOfSource = true;
+    if (plain) return Source.substr(start, i - start);
+    std::string& text = Built.emplace_back();
+    text.reserve(i - start);
+    text += '"';
+    std::size_t last = closed ? i - 1 : i;
+    for (std::size_t k = start + 1; k < last; ++k) {
+        if (Source[k] != '\0') text += Source[k];
+    }
+    if (closed) text += '"';
+    return text;
 }
 
-bool Lexer::ScanToken(std::string& token, std::uint32_t& position) {
+bool Lexer::ScanToken(std::string_view& token, std::uint32_t& position) {
     const char* s = Source.data();
     const std::size_t n = Source.size();
     for (;;) {
         if (SourcePos >= n) {
             EndOfSource = true;
-            token.clear();
+            token = {};
             return false;
         }
         std::size_t at = SourcePos;
@@ -113,32 +117,28 @@ bool Lexer::ScanToken(std::string& token, std::uint32_t& position) {
                 SourcePos += (ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
                 if (!AsmMode) continue;
                 position = static_cast<std::uint32_t>(at);
-                token.assign(1, ch);
+                token = std::string_view(s + at, 1);
                 return true;
             case Quote:
                 position = static_cast<std::uint32_t>(at);
-                ++SourcePos;
-                ScanLiteral(ch, token);
+                token = ScanLiteral(ch, at);
                 return true;
             case Punctuation:
                 position = static_cast<std::uint32_t>(at);
                 ++SourcePos;
-                token.assign(1, ch);
+                token = std::string_view(s + at, 1);
                 return true;
             case Operator: {
                 position = static_cast<std::uint32_t>(at);
                 char c2 = at + 1 < n ? s[at + 1] : '\0';
+                std::size_t len = 1;
                 if ((ch == '>' || ch == '<') && c2 == ch) {
-                    std::size_t len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
-                    token.assign(s + at, len);
-                    SourcePos = at + len;
+                    len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
                 } else if (IsTwoCharOperator(ch, c2)) {
-                    token.assign(s + at, 2);
-                    SourcePos = at + 2;
-                } else {
-                    token.assign(1, ch);
-                    SourcePos = at + 1;
+                    len = 2;
                 }
+                token = std::string_view(s + at, len);
+                SourcePos = at + len;
                 return true;
             }
             case Dot:
@@ -146,7 +146,7 @@ bool Lexer::ScanToken(std::string& token, std::uint32_t& position) {
                     // The member dot after ")" or "]".
                     position = static_cast<std::uint32_t>(at);
                     ++SourcePos;
-                    token.assign(1, '.');
+                    token = std::string_view(s + at, 1);
                     return true;
                 }
                 [[fallthrough]];
@@ -170,7 +170,7 @@ bool Lexer::ScanToken(std::string& token, std::uint32_t& position) {
                         break;
                     }
                 }
-                token.assign(s + at, end - at);
+                token = std::string_view(s + at, end - at);
                 SourcePos = end;
                 return true;
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,15 @@ public:
     explicit Lexer(std::string_view text) : Source(text) {}
 
     // Reads the next token into `token` and its start offset into `position`.
-    // Returns false (and sets EndOfSource) when the text is exhausted.
-    bool ScanToken(std::string& token, std::uint32_t& position);
+    // Returns false (and sets EndOfSource) when the text is exhausted. The token's text
+    // stays valid as long as the lexer and its source text do.
+    bool ScanToken(std::string_view& token, std::uint32_t& position);
+    bool ScanToken(std::string& token, std::uint32_t& position) {
+        std::string_view view;
+        bool found = ScanToken(view, position);
+        token.assign(view);
+        return found;
+    }
 
     // When set, line ends become one-character tokens (inside asm blocks).
     bool AsmMode = false;
@@ -30,8 +38,10 @@ public:
 private:
     std::string_view Source;
     std::size_t SourcePos = 0;  // index of the next character to read
+    // Texts of literal tokens that are not a piece of the source as they stand.
+    std::deque<std::string> Built;
 
-    void ScanLiteral(char quote, std::string& token);
+    std::string_view ScanLiteral(char quote, std::size_t start);
 };
 
 }  // namespace c2bas

@@ -4,8 +4,8 @@
 
 namespace c2bas {
 
-const std::string& TokenStream::TokenAt(int i) const {
-    if (i < 1 || i > Count) return Empty;
+std::string_view TokenStream::TokenAt(int i) const {
+    if (i < 1 || i > Count) return {};
     return Buffer[static_cast<std::size_t>(Base + i - 1)].Text;
 }
 
@@ -20,7 +20,7 @@ void TokenStream::FillTokenBuffer() {
         t.End = false;
         ++Count;
         ++added;
-        const std::string& text = t.Text;
+        std::string_view text = t.Text;
         if (text.size() == 3 && text == "asm") Source.AsmMode = true;
         if (Source.EndOfSource) return;
         if (text.size() == 1 && (text[0] == ';' || text[0] == '{' || text[0] == '\r')) return;
@@ -29,15 +29,6 @@ void TokenStream::FillTokenBuffer() {
 }
 
 void TokenStream::Refill() {
-    // The current token may be the last one of the chunk being replaced: it lives on in
-    // the carried copy.
-    if (Current != &Carry && Current != &EndToken) {
-        Carry.Text.swap(Current->Text);
-        Carry.Position = Current->Position;
-        Carry.ExpandedFrom = Current->ExpandedFrom;
-        Carry.End = Current->End;
-        Current = &Carry;
-    }
     Base = 0;
     Count = 0;
     Cursor = 0;
@@ -54,11 +45,11 @@ void TokenStream::Advance() {
 void TokenStream::LoadLookahead() {
     for (;;) {
         if (Cursor < 1 || Cursor > Count) {
-            Lookahead = &EndToken;
+            Lookahead = EndToken;
             return;
         }
-        Token* t = Element(Cursor);
-        if (!KeepLineEnds && t->Text.size() == 1 && t->Text[0] == '\r') {
+        const Token& t = Element(Cursor);
+        if (!KeepLineEnds && t.Text.size() == 1 && t.Text[0] == '\r') {
             Advance();
             continue;
         }
@@ -84,7 +75,6 @@ void TokenStream::NextToken() {
 void TokenStream::DiscardConsumedTokens(int n) {
     if (n > Count) n = Count;
     if (n > 0) {
-        // The current token stays valid: only the view of the chunk moves.
         Base += n;
         Count -= n;
         ++Generation;
@@ -92,24 +82,19 @@ void TokenStream::DiscardConsumedTokens(int n) {
     Cursor = 1;
 }
 
-TokenStream::State TokenStream::SaveTokenState() const { return State{*Current, Cursor, Generation}; }
+TokenStream::State TokenStream::SaveTokenState() const { return State{Current, Cursor, Generation}; }
 
 void TokenStream::RestoreTokenState(const State& state) {
     if (state.Generation != Generation) return;
-    Carry = state.Current;
-    Current = &Carry;
+    Current = state.Current;
     Cursor = state.Cursor;
     LoadLookahead();
 }
 
-void TokenStream::ReplaceCurrent(const std::vector<std::string>& tokens, int from) {
+void TokenStream::ReplaceCurrent(const std::vector<std::string_view>& tokens, int from) {
     if (tokens.empty()) return;
-    std::uint32_t position = Current->Position;
-    Carry.Text = tokens[0];
-    Carry.Position = position;
-    Carry.ExpandedFrom = from;
-    Carry.End = false;
-    Current = &Carry;
+    std::uint32_t position = Current.Position;
+    Current = Token{tokens[0], position, from, false};
     if (tokens.size() == 1) return;
     if (Cursor < 1) Cursor = 1;
     if (Cursor > Count + 1) Cursor = Count + 1;
@@ -128,7 +113,7 @@ void TokenStream::ReplaceCurrent(const std::vector<std::string>& tokens, int fro
 bool TokenStream::MatchingCloseFollowedBy(const char* follower) const {
     int depth = 1;
     for (int i = Cursor; i >= 1 && i <= Count; ++i) {
-        const std::string& t = TokenAt(i);
+        std::string_view t = TokenAt(i);
         if (t == "(") {
             ++depth;
         } else if (t == ")") {
@@ -140,7 +125,7 @@ bool TokenStream::MatchingCloseFollowedBy(const char* follower) const {
 
 void TokenStream::SetKeepLineEnds(bool keep) {
     KeepLineEnds = keep;
-    if (!keep && LookaheadValid && !Lookahead->End && Lookahead->Text == LineEndToken) {
+    if (!keep && LookaheadValid && !Lookahead.End && Lookahead.Text == LineEndToken) {
         Advance();
         LoadLookahead();
     }

@@ -3,14 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lexer/Lexer.h"
 
 namespace c2bas {
 
+// A token: its text is a view into text that lives for the whole run (the cleaned
+// source, the lexer's built literals, a typedef's recorded tokens).
 struct Token {
-    std::string Text;
+    std::string_view Text;
     std::uint32_t Position = 0;  // offset of the token in the cleaned text
     int ExpandedFrom = 0;        // the typedef whose expansion put the token here, or 0
     bool End = false;            // the end-of-input token
@@ -27,22 +30,21 @@ public:
 
     static constexpr int ChunkLimit = 1000;
 
-    // The token being parsed and the one after it. The current token stands in the chunk
-    // (or, right after a refill, in a carried copy of the last token of the chunk before).
-    const std::string& CurrentToken() const { return Current->Text; }
-    const std::string& LookaheadToken() const { return Lookahead->Text; }
-    // The current token, for a recognizer that rewrites it in place.
-    std::string& CurrentText() { return Current->Text; }
+    // The token being parsed and the one after it.
+    std::string_view CurrentToken() const { return Current.Text; }
+    std::string_view LookaheadToken() const { return Lookahead.Text; }
+    // Gives the current token another text (which must live for the whole run).
+    void SetCurrentText(std::string_view text) { Current.Text = text; }
 
     void NextToken();
 
     // True when CurrentToken is the end-of-input token, not merely an empty string.
-    bool AtEnd() const { return Current->End; }
-    std::uint32_t CurrentPosition() const { return Current->Position; }
-    int CurrentExpandedFrom() const { return Current->ExpandedFrom; }
+    bool AtEnd() const { return Current.End; }
+    std::uint32_t CurrentPosition() const { return Current.Position; }
+    int CurrentExpandedFrom() const { return Current.ExpandedFrom; }
 
     // Element i (1-based) of the current chunk; empty beyond the chunk.
-    const std::string& TokenAt(int i) const;
+    std::string_view TokenAt(int i) const;
     int TokenCount() const { return Count; }
     int TokenCursor() const { return Cursor; }
 
@@ -58,9 +60,10 @@ public:
     // Only restores when no refill or discard happened since the save.
     void RestoreTokenState(const State& state);
 
-    // Replaces CurrentToken by `tokens` (at least one), the expansion of typedef
-    // `from`: the first becomes current, the rest are read before the former lookahead.
-    void ReplaceCurrent(const std::vector<std::string>& tokens, int from);
+    // Replaces CurrentToken by `tokens` (at least one; their texts must live for the
+    // whole run), the expansion of typedef `from`: the first becomes current, the rest
+    // are read before the former lookahead.
+    void ReplaceCurrent(const std::vector<std::string_view>& tokens, int from);
 
     // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
     // is directly followed by `follower` within the chunk.
@@ -77,14 +80,12 @@ private:
     int Cursor = 0;             // the element that is the lookahead
     bool LookaheadValid = false;
     bool KeepLineEnds = false;
-    Token Carry;                // the current token when its chunk is gone
-    Token EndToken{std::string(), UINT32_MAX, 0, true};
-    Token* Current = &EndToken;
-    Token* Lookahead = &EndToken;
+    static constexpr Token EndToken{std::string_view(), UINT32_MAX, 0, true};
+    Token Current = EndToken;
+    Token Lookahead = EndToken;
     std::uint64_t Generation = 0;
-    std::string Empty;
 
-    Token* Element(int i) { return &Buffer[static_cast<std::size_t>(Base + i - 1)]; }
+    const Token& Element(int i) const { return Buffer[static_cast<std::size_t>(Base + i - 1)]; }
     void FillTokenBuffer();
     void Refill();
     void Advance();

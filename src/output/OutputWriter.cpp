@@ -13,10 +13,10 @@ void TrimTrailingBlanks(std::string& s) {
 
 }  // namespace
 
-void PieceList::Emit(std::string_view text, int kind) {
+void PieceList::EmitView(std::string_view text, int kind) {
     if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
     Piece& p = Items[static_cast<std::size_t>(Used)];
-    p.Text.assign(text);
+    p.Text = text;
     p.Kind = kind;
     ++Used;
     ++JoinCount;
@@ -29,20 +29,21 @@ void PieceList::Insert(int position, std::string_view text, int kind) {
         Emit(text, kind);
         return;
     }
+    std::string_view stored = Texts.Store(text);
     if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
     // Rotate the spare element at the end into place; only the line's own pieces move.
     auto first = Items.begin() + (position - 1);
     auto last = Items.begin() + Used + 1;
     std::rotate(first, last - 1, last);
-    first->Text.assign(text);
+    first->Text = stored;
     first->Kind = kind;
     ++Used;
     ++JoinCount;
     ++Edits;
 }
 
-const std::string& PieceList::Text(int i) const {
-    if (i < 1 || i > Used) return Empty;
+std::string_view PieceList::Text(int i) const {
+    if (i < 1 || i > Used) return {};
     return Items[static_cast<std::size_t>(i - 1)].Text;
 }
 
@@ -53,13 +54,20 @@ int PieceList::Kind(int i) const {
 
 void PieceList::SetText(int i, std::string_view text) {
     if (i < 1 || i > Used) return;
-    Items[static_cast<std::size_t>(i - 1)].Text.assign(text);
+    Items[static_cast<std::size_t>(i - 1)].Text = Texts.Store(text);
     ++Edits;
 }
 
-void PieceList::AppendToText(int i, std::string_view text) {
+void PieceList::AddPointerMark(int i) {
     if (i < 1 || i > Used) return;
-    Items[static_cast<std::size_t>(i - 1)].Text.append(text);
+    Piece& p = Items[static_cast<std::size_t>(i - 1)];
+    std::size_t length = p.Text.size() + 1;
+    if (length > LongestMarkRun) {
+        LongestMarkRun = std::max<std::size_t>(2 * LongestMarkRun, 64);
+        MarkRuns.push_back(std::make_unique<char[]>(LongestMarkRun));
+        std::memset(MarkRuns.back().get(), '@', LongestMarkRun);
+    }
+    p.Text = std::string_view(MarkRuns.back().get(), length);
 }
 
 void PieceList::Truncate(int count) {
@@ -68,30 +76,32 @@ void PieceList::Truncate(int count) {
     Used = count;
     if (JoinCount > Used) JoinCount = Used;
     ++Edits;
+    if (Used == 0) Texts.Reset();
 }
 
 void PieceList::Clear() {
     Used = 0;
     JoinCount = 0;
     ++Edits;
+    Texts.Reset();
 }
 
 bool PieceList::GluesToNext(int i) const {
-    const std::string& p = Text(i);
+    std::string_view p = Text(i);
     if (p.size() == 1) {
         char c = p[0];
         if (c == '@' || c == '.') return true;
         if (c == '(' && Kind(i - 1) == KindName) return true;
-    } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string::npos) {
+    } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string_view::npos) {
         return true;  // a run of "@" marks in one piece
     }
     if (i >= Used) return false;
-    const std::string& next = Items[static_cast<std::size_t>(i)].Text;
+    std::string_view next = Items[static_cast<std::size_t>(i)].Text;
     return next.size() == 1 && (next[0] == '.' || next[0] == ',');
 }
 
 void PieceList::AppendPiece(std::string& out, int i) const {
-    const std::string& p = Text(i);
+    std::string_view p = Text(i);
     if (p.empty()) return;
     out += p;
     if (!GluesToNext(i)) out += ' ';
@@ -106,7 +116,7 @@ void PieceList::AppendJoined(std::string& out) const {
     out.resize(begin + length);
     char* w = out.data() + begin;
     for (int i = 1; i <= n; ++i) {
-        const std::string& p = Items[static_cast<std::size_t>(i - 1)].Text;
+        std::string_view p = Items[static_cast<std::size_t>(i - 1)].Text;
         if (p.empty()) continue;
         std::memcpy(w, p.data(), p.size());
         w += p.size();
@@ -117,7 +127,7 @@ void PieceList::AppendJoined(std::string& out) const {
 
 std::string PieceList::JoinFrom(int from) const {
     std::string s;
-    for (int i = std::max(from, 1); i <= Used; ++i) s += Text(i);
+    for (int i = std::max(from, 1); i <= Used; ++i) s.append(Text(i));
     return s;
 }
 
@@ -128,18 +138,22 @@ std::string PieceList::JoinedFrom(int from) const {
     return s;
 }
 
-std::vector<Piece> PieceList::Take(int from) {
-    std::vector<Piece> taken;
-    for (int i = std::max(from, 1); i <= Used; ++i) taken.push_back(Items[static_cast<std::size_t>(i - 1)]);
+std::vector<HeldPiece> PieceList::Take(int from) {
+    std::vector<HeldPiece> taken;
+    for (int i = std::max(from, 1); i <= Used; ++i) {
+        const Piece& p = Items[static_cast<std::size_t>(i - 1)];
+        taken.push_back(HeldPiece{std::string(p.Text), p.Kind});
+    }
     Truncate(from - 1);
+    if (Used == 0) Texts.Reset();
     return taken;
 }
 
-void PieceList::Prepend(const std::vector<Piece>& pieces) {
+void PieceList::Prepend(const std::vector<HeldPiece>& pieces) {
     if (pieces.empty()) return;
-    std::vector<Piece> rest = Take(1);
-    for (const Piece& p : pieces) Emit(p.Text, p.Kind);
-    for (const Piece& p : rest) Emit(p.Text, p.Kind);
+    std::vector<HeldPiece> rest = Take(1);
+    for (const HeldPiece& p : pieces) Emit(p.Text, p.Kind);
+    for (const HeldPiece& p : rest) Emit(p.Text, p.Kind);
 }
 
 std::string& OutputWriter::Block(int slot) {
@@ -185,7 +199,7 @@ std::string OutputWriter::AssembleTrailer() const {
     std::string line;
     int width = 0;
     for (int i = 1; i <= Trailer.Count(); ++i) {
-        const std::string& p = Trailer.Text(i);
+        std::string_view p = Trailer.Text(i);
         if (p.empty()) continue;
         width += static_cast<int>(p.size());
         if (width >= TrailerBreakWidth) {

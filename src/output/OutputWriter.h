@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "output/TextArena.h"
+
 namespace c2bas {
 
 // Piece kinds: what a piece is, as the line writer and the declaration code see it.
@@ -24,7 +26,14 @@ enum PieceKind : int {
     KindMemberDot = 10,   // "." of a member access
 };
 
+// A pending piece: a view of its text, which stays in place until the line is written.
 struct Piece {
+    std::string_view Text;
+    int Kind = KindNone;
+};
+
+// A piece taken out of a line, owning its text.
+struct HeldPiece {
     std::string Text;
     int Kind = KindNone;
 };
@@ -36,12 +45,16 @@ public:
     int Count() const { return Used; }
     int JoinCount = 0;
 
-    void Emit(std::string_view text, int kind);
+    // Adds a piece with a copy of `text`.
+    void Emit(std::string_view text, int kind) { EmitView(Texts.Store(text), kind); }
+    // Adds a piece whose text stays in place on its own (literals, token texts).
+    void EmitView(std::string_view text, int kind);
     void Insert(int position, std::string_view text, int kind);
-    const std::string& Text(int i) const;
+    std::string_view Text(int i) const;
     int Kind(int i) const;
     void SetText(int i, std::string_view text);
-    void AppendToText(int i, std::string_view text);
+    // Piece i is a run of "@" marks: one more mark.
+    void AddPointerMark(int i);
     void Truncate(int count);
     void Clear();
     // Counts the changes other than appending (insertions, truncations, rewrites), so that
@@ -56,8 +69,8 @@ public:
     std::string JoinedFrom(int from) const;
 
     // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
-    std::vector<Piece> Take(int from);
-    void Prepend(const std::vector<Piece>& pieces);
+    std::vector<HeldPiece> Take(int from);
+    void Prepend(const std::vector<HeldPiece>& pieces);
 
     // True when no blank follows piece i in a joined line.
     bool GluesToNext(int i) const;
@@ -65,7 +78,10 @@ public:
 private:
     std::vector<Piece> Items;
     int Used = 0;
-    std::string Empty;
+    TextArena Texts;  // copies of the texts given to Emit, until the list is cleared
+    // Runs of "@" marks of growing lengths; a longer run gets a new one, so views stay.
+    std::vector<std::unique_ptr<char[]>> MarkRuns;
+    std::size_t LongestMarkRun = 0;
 
     void AppendPiece(std::string& out, int i) const;
 };
@@ -93,6 +109,11 @@ public:
     PieceList& Active() { return EmitMode == 1 ? Trailer : Line; }
 
     void Emit(std::string_view text, int kind) { Active().Emit(text, kind); }
+    // A literal stays in place: no copy.
+    template <std::size_t N>
+    void Emit(const char (&text)[N], int kind) {
+        Active().EmitView(std::string_view(text, N - 1), kind);
+    }
     void InsertOutputLine(int position, std::string_view text, int kind) {
         Active().Insert(position, text, kind);
     }

@@ -79,7 +79,7 @@ bool Translator::AsmLineEnd() {
 
 bool Translator::AsmToken() {
     if (IsLineEnd() || Is(";") || Is("}") || Tokens.AtEnd()) return false;
-    Emit(Cur(), KindOther);
+    EmitToken(KindOther);
     NextToken();
     return true;
 }

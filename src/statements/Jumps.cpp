@@ -8,7 +8,7 @@ bool Translator::JumpStatement() {
         Emit("goto", KindOther);
         NextToken();
         if (IsIdentifier()) {
-            Emit(Cur(), KindName);
+            EmitToken(KindName);
             NextToken();
             if (Is(";")) {
                 NextToken();

@@ -9,7 +9,7 @@ namespace c2bas {
 
 namespace {
 
-bool IsLiteralToken(const std::string& t) { return t.size() >= 2 && t.front() == '"' && t.back() == '"'; }
+bool IsLiteralToken(std::string_view t) { return t.size() >= 2 && t.front() == '"' && t.back() == '"'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -101,8 +101,8 @@ bool Translator::PrintfStatement() {
         std::vector<std::string> literals;
         std::string raw;
         while (!Tokens.AtEnd() && IsLiteralToken(Cur())) {
-            literals.push_back(Cur());
-            raw.append(Cur(), 1, Cur().size() - 2);
+            literals.emplace_back(Cur());
+            raw.append(Cur().substr(1, Cur().size() - 2));
             NextToken();
         }
         if (raw.find('*') != std::string::npos) {

@@ -40,7 +40,7 @@ bool Translator::Statement() {
 
 bool Translator::LabelledStatement() {
     if (!IsIdentifier()) return false;
-    Emit(Cur(), KindName);
+    EmitToken(KindName);
     NextToken();
     if (!Is(":")) return false;
     Emit(":", KindOther);

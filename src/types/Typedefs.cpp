@@ -21,7 +21,7 @@ bool Translator::TypedefDefinition() {
     }
     std::vector<std::string> declarators;
     while (!Is(";") && !Tokens.AtEnd()) {
-        declarators.push_back(Cur());
+        declarators.emplace_back(Cur());
         NextToken();
     }
     RecordTypedefs(declarators, SpecifierText, "");
@@ -71,9 +71,9 @@ void Translator::ExpandTypedef(int k) {
         }
     }
     const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
-    std::vector<std::string> replacement;
+    std::vector<std::string_view> replacement;
     replacement.reserve(cached.size());
-    for (const std::string& t : cached) replacement.push_back(t == typedefName ? Cur() : t);
+    for (const std::string& t : cached) replacement.push_back(t == typedefName ? Cur() : std::string_view(t));
     if (replacement.empty()) return;
     Tokens.ReplaceCurrent(replacement, k);
 }

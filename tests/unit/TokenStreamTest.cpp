@@ -29,7 +29,7 @@ Tokens CurrentTokens(const std::string& source) {
     for (int guard = 0; guard < 100000 && !s.Ts.AtEnd(); ++guard) {
         if (!first) EXPECT_EQ(s.Ts.CurrentToken(), expectedNext) << "lookahead was not the next token";
         first = false;
-        seen.push_back(s.Ts.CurrentToken());
+        seen.emplace_back(s.Ts.CurrentToken());
         expectedNext = s.Ts.LookaheadToken();
         s.Ts.NextToken();
     }
@@ -40,7 +40,7 @@ Tokens CurrentTokens(const std::string& source) {
 
 Tokens Chunk(const c2bas::TokenStream& ts) {
     Tokens chunk;
-    for (int i = 1; i <= ts.TokenCount(); ++i) chunk.push_back(ts.TokenAt(i));
+    for (int i = 1; i <= ts.TokenCount(); ++i) chunk.emplace_back(ts.TokenAt(i));
     return chunk;
 }
 
@@ -205,7 +205,7 @@ TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"asm", "mov", "ax", ",", "1", "\r"}));
     Tokens seen;
     for (int guard = 0; guard < 50 && !s.Ts.AtEnd(); ++guard) {
-        seen.push_back(s.Ts.CurrentToken());
+        seen.emplace_back(s.Ts.CurrentToken());
         s.Ts.NextToken();
     }
     EXPECT_EQ(seen, (Tokens{"asm", "mov", "ax", ",", "1", "\r", "nop", "\r"}));
