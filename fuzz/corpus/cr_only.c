@@ -1,0 +1,1 @@
+int a;int b;void f(void){  a = 1;}

@@ -1,0 +1,6 @@
+int a;
+int b;
+void f(void)
+{
+  a = 1;
+}

@@ -1,0 +1,11 @@
+int a, b;
+static char *p;
+extern long counter;
+unsigned short w;
+unsigned long int dw;
+signed char sc;
+long double ld;
+short int si;
+const int limit = 10;
+volatile register int r;
+x;

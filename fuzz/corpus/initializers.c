@@ -1,0 +1,11 @@
+int a = 1, b = -2;
+char *s = "hello";
+char t[] = "text";
+int v[3] = { 1, 2, 3 };
+int m[2][2] = { { 1, 2 }, { 3, 4 } };
+struct point { int x, y; } p = { 10, 20 };
+struct point ps[2] = { { 1, 2 }, { 3, 4 } };
+double d = 1.5e3;
+int *ip = &a;
+char c = 'x';
+long big[] = { 1000000L, 2000000L, 3000000L, 4000000L, 5000000L, 6000000L, 7000000L, 8000000L, 9000000L };

@@ -1,0 +1,12 @@
+char *s = "tab\there\nnewline \"quoted\" back\\slash";
+char *e = "";
+char *o = "\101\x42\0end";
+char c1 = 'a';
+char c2 = '\n';
+char c3 = '\'';
+char c4 = '\\';
+char c5 = '\0';
+char c6 = '\x7f';
+char c7 = '"';
+char *q = "it's";
+char *w = "a very long string literal that goes on and on and on past seventy nine characters in total length";

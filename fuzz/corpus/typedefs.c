@@ -1,0 +1,10 @@
+typedef int Count;
+typedef char *String;
+typedef struct point { int x, y; } Point;
+typedef int (*Handler)(int);
+typedef unsigned char Byte, *BytePtr;
+Count n;
+String s;
+Point p, *pp;
+Handler h;
+Byte b[4];

@@ -1,0 +1,1 @@
+;typedef[ intHx, d;intHx, yn

@@ -1,0 +1,2 @@
+typedef int (,n);
+n(x);

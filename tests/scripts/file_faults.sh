@@ -1,0 +1,200 @@
+#!/bin/sh
+# file_faults.sh C2BAS SOURCE-ROOT: file-level faults through the binary. Every file
+# error must end with exit status 2 and a "c2bas: ..." message on stderr, write nothing
+# (an earlier output stays as it was, nothing on stdout) and leave no temporary file.
+set -u
+c2bas=$1
+case $c2bas in /*) ;; *) c2bas=$(pwd)/$c2bas ;; esac
+
+work=$(mktemp -d)
+trap 'chmod -R u+rwx "$work" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+root=0
+[ "$(id -u)" -eq 0 ] && root=1   # root reads and writes despite the permission bits
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# run DIR ARGS...: runs c2bas in DIR, leaving the status in $status and the streams in
+# $work/out and $work/err.
+run() {
+  dir=$1
+  shift
+  (cd "$dir" && "$c2bas" "$@") >"$work/out" 2>"$work/err"
+  status=$?
+}
+
+# file_error NAME DIR: the last run in DIR was a file error.
+file_error() {
+  [ "$status" -eq 2 ] || fail "$1: exit status $status, expected 2"
+  grep -q '^c2bas: ' "$work/err" || fail "$1: no 'c2bas: ' message on stderr: $(cat "$work/err")"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$1: expected one line on stderr: $(cat "$work/err")"
+  [ -s "$work/out" ] && fail "$1: output on stdout: $(head -c 200 "$work/out")"
+  no_temporary "$1" "$2"
+}
+
+# no_temporary NAME DIR: no temporary file of c2bas is left in DIR.
+no_temporary() {
+  left=$(ls -A "$2" | grep '^\.c2bas-')
+  [ -z "$left" ] || fail "$1: temporary file left in $2: $left"
+}
+
+printf 'int a;\nvoid f(void)\n{\n  a = 1;\n}\n' >good.c
+printf 'old output\r\n' >old.BAS
+
+# ---- usage
+run .
+[ "$status" -eq 2 ] || fail "no argument: exit status $status, expected 2"
+[ "$(wc -l <err)" -eq 1 ] && grep -q 'usage' err || fail "no argument: no usage line on stderr: $(cat err)"
+[ -s out ] && fail "no argument: output on stdout"
+no_temporary "no argument" .
+
+# ---- sources that cannot be read
+mkdir -p missing && cp old.BAS missing/x.BAS
+run missing x.c; file_error "missing source" missing
+[ "$(cat err)" = "c2bas: cannot open 'x.c': No such file or directory" ] || fail "missing source: message $(cat err)"
+cmp -s old.BAS missing/x.BAS || fail "missing source: the earlier output was changed"
+
+run . nodir/x.c; file_error "source in a missing directory" .
+[ -e nodir ] && fail "source in a missing directory: nodir was created"
+
+mkdir -p isdir/x.c
+run isdir x.c; file_error "directory as source" isdir
+[ -e isdir/x.BAS ] && fail "directory as source: x.BAS was written"
+
+if [ $root -eq 0 ]; then
+  mkdir -p unreadable && cp good.c unreadable/x.c && cp old.BAS unreadable/x.BAS && chmod 000 unreadable/x.c
+  run unreadable x.c; file_error "unreadable source" unreadable
+  cmp -s old.BAS unreadable/x.BAS || fail "unreadable source: the earlier output was changed"
+  chmod 644 unreadable/x.c
+else
+  echo "skipped as root: unreadable source"
+fi
+
+# ---- outputs that cannot be written
+mkdir -p outdir/x.BAS && cp good.c outdir/x.c
+run outdir x.c; file_error "output is a directory" outdir
+[ -d outdir/x.BAS ] && [ -z "$(ls -A outdir/x.BAS)" ] || fail "output is a directory: the directory was changed"
+
+if [ $root -eq 0 ]; then
+  mkdir -p readonly && cp good.c readonly/x.c && cp old.BAS readonly/x.BAS && chmod 555 readonly
+  run readonly x.c; file_error "read-only output directory" readonly
+  cmp -s old.BAS readonly/x.BAS || fail "read-only output directory: the earlier output was changed"
+  chmod 755 readonly
+else
+  echo "skipped as root: read-only output directory"
+fi
+
+# A file system where nothing can be created, even by root.
+if [ -r /proc/version ] && [ ! -e /proc/version.BAS ]; then
+  run . /proc/version; file_error "output on a file system that creates no files" .
+  grep -q "/proc/version.BAS" err || fail "unwritable output: the message does not name the output: $(cat err)"
+fi
+
+# Writing fails (no regular file may grow): the earlier output must stay as it was. The
+# message goes through a pipe, which the limit does not cover; stdout is not looked at.
+mkdir -p full && cp good.c full/x.c && cp old.BAS full/x.BAS
+(cd full && trap '' XFSZ && ulimit -f 0 && "$c2bas" x.c 2>&1 >/dev/null; echo "exit status $?") | cat >both
+status=$(sed -n 's/^exit status //p' both)
+grep -v '^exit status ' both >err
+: >out
+file_error "write error" full
+cmp -s old.BAS full/x.BAS || fail "write error: the earlier output was changed"
+
+# ---- outputs that would replace the source
+mkdir -p self && cp good.c self/x.BAS
+run self x.BAS; file_error "source named as its output" self
+cmp -s good.c self/x.BAS || fail "source named as its output: the source was changed"
+
+run self ./x.BAS; file_error "source named as its output by another path" self
+cmp -s good.c self/x.BAS || fail "source named as its output by another path: the source was changed"
+
+mkdir -p hardlink && cp good.c hardlink/X.c && ln hardlink/X.c hardlink/X.BAS
+run hardlink X.c; file_error "output is a hard link to the source" hardlink
+cmp -s good.c hardlink/X.c || fail "output is a hard link to the source: the source was changed"
+
+mkdir -p symlink && cp good.c symlink/X.c && ln -s X.c symlink/X.BAS
+run symlink X.c; file_error "output is a symbolic link to the source" symlink
+cmp -s good.c symlink/X.c || fail "output is a symbolic link to the source: the source was changed"
+[ -L symlink/X.BAS ] || fail "output is a symbolic link to the source: the link was replaced"
+
+mkdir -p linkedsource && cp good.c linkedsource/X.BAS && ln -s X.BAS linkedsource/X.c
+run linkedsource X.c; file_error "source is a symbolic link to the output" linkedsource
+cmp -s good.c linkedsource/X.BAS || fail "source is a symbolic link to the output: the file was changed"
+
+# ---- successful runs
+mkdir -p ok/sub && cp good.c ok/sub/x.c && printf 'keep\r\n' >ok/Temp248.bas && printf 'keep\r\n' >ok/Temp249.bas
+run ok sub/x.c
+[ "$status" -eq 0 ] || fail "good source: exit status $status: $(cat err)"
+[ -s err ] && fail "good source: diagnostics: $(cat err)"
+[ -f ok/sub/x.BAS ] || fail "good source: sub/x.BAS was not written"
+[ -e ok/x.BAS ] && fail "good source: the output went to the current directory"
+no_temporary "good source" ok
+no_temporary "good source" ok/sub
+for t in Temp248.bas Temp249.bas; do
+  [ "$(cat ok/$t)" = "$(printf 'keep\r\n')" ] || fail "good source: the user's $t was changed"
+done
+if [ -f ok/sub/x.BAS ]; then
+  mode=$(ls -l ok/sub/x.BAS | cut -c1-10)
+  [ "$mode" = "-rw-r--r--" ] || fail "good source: output mode $mode under umask 022"
+fi
+
+# An existing output is replaced by a finished run, also one that stopped early.
+mkdir -p replace && printf 'int a;\nvoid f(void) { a = 1; }\n' >replace/x.c && cp old.BAS replace/x.BAS
+run replace x.c
+[ "$status" -eq 0 ] && ! cmp -s old.BAS replace/x.BAS || fail "finished run: the earlier output was not replaced"
+printf 'int a;\n)\n' >replace/y.c && cp old.BAS replace/y.BAS
+run replace y.c
+[ "$status" -eq 1 ] || fail "stopped run: exit status $status, expected 1"
+grep -q 'DIM a AS INTEGER' replace/y.BAS || fail "stopped run: the output lacks what was translated"
+no_temporary "runs that replace" replace
+
+# ---- two runs at the same time in one directory
+mkdir -p together alone
+i=0
+{
+  while [ $i -lt 20000 ]; do
+    printf 'int a%d, *p%d;\nchar s%d[] = "text %d";\n' $i $i $i $i
+    i=$((i + 1))
+  done
+  printf 'void f(int n)\n{\n'
+  i=0
+  while [ $i -lt 20000 ]; do
+    printf '  if (n > %d) a%d = n * 2; else a%d = -n;\n' $i $i $i
+    i=$((i + 1))
+  done
+  printf '}\n'
+} >together/a.c
+sed 's/a\([0-9]\)/b\1/g' together/a.c >together/b.c
+cp together/a.c together/b.c alone/
+(cd alone && "$c2bas" a.c >a.out 2>a.err; echo $? >a.status; "$c2bas" b.c >b.out 2>b.err; echo $? >b.status)
+for round in 1 2 3; do
+  rm -f together/*.BAS together/*.out together/*.err together/*.status
+  (cd together && "$c2bas" a.c >a.out 2>a.err; echo $? >a.status) &
+  first=$!
+  (cd together && "$c2bas" b.c >b.out 2>b.err; echo $? >b.status) &
+  second=$!
+  wait $first $second
+  for f in a.BAS b.BAS a.out b.out a.err b.err a.status b.status; do
+    cmp -s "alone/$f" "together/$f" || fail "runs at the same time (round $round): $f differs from a run alone"
+  done
+  no_temporary "runs at the same time" together
+done
+# The same source twice at the same time: the output is one whole run's.
+rm -f together/a.BAS
+(cd together && "$c2bas" a.c >/dev/null 2>&1) &
+first=$!
+(cd together && "$c2bas" a.c >/dev/null 2>&1) &
+second=$!
+wait $first $second
+cmp -s alone/a.BAS together/a.BAS || fail "one source twice at the same time: the output differs from a run alone"
+no_temporary "one source twice at the same time" together
+
+if [ $failures -ne 0 ]; then
+  echo "$failures file-fault checks failed"
+  exit 1
+fi
+echo "all file-fault checks passed"
