@@ -13,8 +13,9 @@ namespace c2bas {
 namespace {
 
 // The parser recurses once per nesting level; it runs on a thread with a stack large
-// enough for the deepest nesting it follows.
-constexpr std::size_t ParserStackBytes = std::size_t{512} << 20;
+// enough for the deepest nesting it follows (the limit of nesting levels needs about
+// 16 MB in a build with the sanitizers).
+constexpr std::size_t ParserStackBytes = std::size_t{64} << 20;
 
 template <typename F>
 void RunWithLargeStack(F& work) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,7 +31,18 @@ bool ReadWhole(const std::string& path, std::string& data, std::string& error) {
         return false;
     }
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    if (fstat(fd, &st) != 0) {
+        error = "cannot read " + Quoted(path) + ": " + std::strerror(errno);
+        close(fd);
+        return false;
+    }
+    // Only a regular file has an end to read to (a device or a pipe may never end).
+    if (!S_ISREG(st.st_mode)) {
+        error = "cannot read " + Quoted(path) + ": " + (S_ISDIR(st.st_mode) ? "Is a directory" : "not a regular file");
+        close(fd);
+        return false;
+    }
+    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t n = read(fd, buffer, sizeof buffer);
@@ -92,9 +104,7 @@ bool WriteOutput(const std::string& outputName, const c2bas::Translation& t, std
     return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     if (argc < 2) {
         std::fputs("usage: c2bas FILE.c\n", stderr);
         return 2;
@@ -120,4 +130,14 @@ int main(int argc, char** argv) {
     const std::string& messages = translation.Diagnostics();
     if (!messages.empty()) std::fwrite(messages.data(), 1, messages.size(), stderr);
     return translation.Status();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory");
+    }
 }

@@ -65,6 +65,12 @@ mkdir -p isdir/x.c
 run isdir x.c; file_error "directory as source" isdir
 [ -e isdir/x.BAS ] && fail "directory as source: x.BAS was written"
 
+# a device would never end (/dev/zero) or block (a pipe): only regular files are read
+if [ -c /dev/zero ]; then
+  run . /dev/zero; file_error "device as source" .
+  [ "$(cat err)" = "c2bas: cannot read '/dev/zero': not a regular file" ] || fail "device as source: message $(cat err)"
+fi
+
 if [ $root -eq 0 ]; then
   mkdir -p unreadable && cp good.c unreadable/x.c && cp old.BAS unreadable/x.BAS && chmod 000 unreadable/x.c
   run unreadable x.c; file_error "unreadable source" unreadable
