@@ -6,9 +6,9 @@
 ' #define LONG_MACRO(a, b) \
 ' ((a) + \
 ' (b))
-' #ifdef __TURBOC__
+' #ifdef __MSDOS__
 ' #else
-' #error needs Turbo C
+' #error needs a DOS compiler
 ' #endif
 ' a comment line
 ' # that begins with a hash
