@@ -65,6 +65,10 @@ public:
     // are read before the former lookahead.
     void ReplaceCurrent(const std::vector<std::string_view>& tokens, int from);
 
+    // Takes the array suffixes ("[" ... "]", one or more) that follow the current token
+    // out of the stream, when they stand whole in the chunk; otherwise takes nothing.
+    std::vector<std::string_view> TakeArraySuffixes();
+
     // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
     // is directly followed by `follower` within the chunk.
     bool MatchingCloseFollowedBy(const char* follower) const;

@@ -3,6 +3,8 @@
 // substituted for its own name.
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
 bool Translator::TypedefDefinition() {
@@ -71,9 +73,20 @@ void Translator::ExpandTypedef(int k) {
         }
     }
     const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
+    if (std::find(cached.begin(), cached.end(), typedefName) == cached.end()) return;
+    // Array bounds written after the declared name belong where the typedef's name stood:
+    // with typedef int (*F)(int);  F t[4];  reads int (*t[4])(int), an array of pointers.
+    std::vector<std::string_view> suffixes = Tokens.TakeArraySuffixes();
     std::vector<std::string_view> replacement;
-    replacement.reserve(cached.size());
-    for (const std::string& t : cached) replacement.push_back(t == typedefName ? Cur() : std::string_view(t));
+    replacement.reserve(cached.size() + suffixes.size());
+    for (const std::string& t : cached) {
+        if (t == typedefName) {
+            replacement.push_back(Cur());
+            replacement.insert(replacement.end(), suffixes.begin(), suffixes.end());
+        } else {
+            replacement.push_back(t);
+        }
+    }
     if (replacement.empty()) return;
     Tokens.ReplaceCurrent(replacement, k);
 }
