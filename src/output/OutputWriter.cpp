@@ -86,19 +86,6 @@ void PieceList::Clear() {
     Texts.Reset();
 }
 
-bool PieceList::GluesToNext(int i) const {
-    std::string_view p = Text(i);
-    if (p.size() == 1) {
-        char c = p[0];
-        if (c == '@' || c == '.') return true;
-        if (c == '(' && Kind(i - 1) == KindName) return true;
-    } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string_view::npos) {
-        return true;  // a run of "@" marks in one piece
-    }
-    if (i >= Used) return false;
-    std::string_view next = Items[static_cast<std::size_t>(i)].Text;
-    return next.size() == 1 && (next[0] == '.' || next[0] == ',');
-}
 
 void PieceList::AppendPiece(std::string& out, int i) const {
     std::string_view p = Text(i);

@@ -72,8 +72,23 @@ public:
     std::vector<HeldPiece> Take(int from);
     void Prepend(const std::vector<HeldPiece>& pieces);
 
-    // True when no blank follows piece i in a joined line.
-    bool GluesToNext(int i) const;
+    // True when no blank follows piece i in a joined line: after "@" and ".", after a "("
+    // that follows a name, and before "." and ",".
+    bool GluesToNext(int i) const {
+        if (i < 1 || i > Used) return false;
+        const Piece* items = Items.data();
+        std::string_view p = items[i - 1].Text;
+        if (p.size() == 1) {
+            char c = p[0];
+            if (c == '@' || c == '.') return true;
+            if (c == '(' && i >= 2 && items[i - 2].Kind == KindName) return true;
+        } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string_view::npos) {
+            return true;  // a run of "@" marks in one piece
+        }
+        if (i >= Used) return false;
+        std::string_view next = items[i].Text;
+        return next.size() == 1 && (next[0] == '.' || next[0] == ',');
+    }
 
 private:
     std::vector<Piece> Items;
