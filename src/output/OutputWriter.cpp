@@ -112,12 +112,6 @@ void PieceList::AppendJoined(std::string& out) const {
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
-std::string PieceList::JoinFrom(int from) const {
-    std::string s;
-    for (int i = std::max(from, 1); i <= Used; ++i) s.append(Text(i));
-    return s;
-}
-
 std::string PieceList::JoinedFrom(int from) const {
     std::string s;
     for (int i = std::max(from, 1); i <= Used; ++i) AppendPiece(s, i);

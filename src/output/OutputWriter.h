@@ -63,8 +63,6 @@ public:
 
     // Pieces 1 .. JoinCount joined by the spacing rules.
     void AppendJoined(std::string& out) const;
-    // Pieces from..Count concatenated without separators.
-    std::string JoinFrom(int from) const;
     // Pieces from..Count joined by the spacing rules.
     std::string JoinedFrom(int from) const;
 
@@ -139,7 +137,6 @@ public:
     // Assembles the pending line, indented and ended by CR LF, onto `out`.
     void AssembleLineInto(std::string& out);
     void FlushBlock(int channel, int slot);
-    void ClearOutputLines() { Line.Clear(); }
 
     // Writes one finished line (a CR LF is added) straight to a channel and the console.
     void WriteLine(int channel, std::string_view text);
