@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -22,10 +21,9 @@
 namespace c2bas {
 
 // Compares a text with a literal: the length first, so most mismatches cost one
-// comparison.
+// comparison, then a comparison of constant length that is expanded in place.
 template <std::size_t N>
 inline bool TextIs(std::string_view t, const char (&s)[N]) {
-    // A comparison of constant length: expanded in place, no library call.
     return t.size() == N - 1 && __builtin_memcmp(t.data(), s, N - 1) == 0;
 }
 
