@@ -27,6 +27,12 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
     return t.size() == N - 1 && __builtin_memcmp(t.data(), s, N - 1) == 0;
 }
 
+// A token that begins and ends with a double quote: a literal as the lexer delivers it
+// (a lone quote left by an unterminated literal counts too).
+inline bool IsLiteralToken(std::string_view t) { return !t.empty() && t.front() == '"' && t.back() == '"'; }
+// A literal token with both its quotes.
+inline bool IsQuotedToken(std::string_view t) { return t.size() >= 2 && IsLiteralToken(t); }
+
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};

@@ -9,8 +9,6 @@ namespace c2bas {
 
 namespace {
 
-bool IsLiteralToken(std::string_view t) { return t.size() >= 1 && t.front() == '"' && t.back() == '"'; }
-
 bool IsBasicType(const std::string& t) {
     static constexpr std::string_view basic[] = {"BYTE", "INTEGER", "WORD",   "LONG",
                                                  "DWORD", "SINGLE", "DOUBLE", "ANY"};

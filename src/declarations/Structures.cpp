@@ -101,7 +101,6 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
 
 void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                                 std::vector<MemberInfo> members) {
-    ReleaseHeldComments(OutputChannel);
     Out.WriteLine(OutputChannel, "TYPE " + name);
     Out.Write(OutputChannel, lines);
     if (complete) {

@@ -30,13 +30,12 @@ int HexValue(char c) {
 // A byte that cannot stand raw inside a BASIC string literal.
 bool NeedsCharacterCode(unsigned char c) { return c < 32 || c == 34 || c == 127; }
 
-bool IsQuoted(std::string_view token) { return token.size() >= 2 && token.front() == '"' && token.back() == '"'; }
 
 }  // namespace
 
 std::string DecodeLiteral(std::string_view token) {
     std::string_view s(token);
-    if (IsQuoted(token)) s = s.substr(1, s.size() - 2);
+    if (IsQuotedToken(token)) s = s.substr(1, s.size() - 2);
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
@@ -107,7 +106,7 @@ std::string ConvertEscapes(std::string_view token) {
 
 bool Translator::StringLiteral() {
     std::string_view t = Cur();
-    if (t.empty() || t.front() != '"' || t.back() != '"') return false;
+    if (!IsLiteralToken(t)) return false;
     Tokens.SetCurrentText(BuiltTexts.emplace_back(ConvertEscapes(t)));
     return true;
 }

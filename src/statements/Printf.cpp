@@ -9,8 +9,6 @@ namespace c2bas {
 
 namespace {
 
-bool IsLiteralToken(std::string_view t) { return t.size() >= 2 && t.front() == '"' && t.back() == '"'; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips one conversion specification starting at the "%" at `pos`; returns the position
@@ -91,7 +89,7 @@ bool Translator::PrintfStatement() {
             EmitLine(DeferredChannel, SpecialSlot);
         }
     };
-    if (!IsLiteralToken(Cur()) || Tokens.AtEnd()) {
+    if (!IsQuotedToken(Cur()) || Tokens.AtEnd()) {
         Emit("Printf ", KindOther);
         Emit("(", KindOther);
         Expression();
@@ -100,7 +98,7 @@ bool Translator::PrintfStatement() {
         // Adjacent literals form one format.
         std::vector<std::string> literals;
         std::string raw;
-        while (!Tokens.AtEnd() && IsLiteralToken(Cur())) {
+        while (!Tokens.AtEnd() && IsQuotedToken(Cur())) {
             literals.emplace_back(Cur());
             raw.append(Cur().substr(1, Cur().size() - 2));
             NextToken();
