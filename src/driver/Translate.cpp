@@ -58,8 +58,10 @@ std::string ShowToken(const std::string& token) {
 
 Translation::Translation(std::string source, std::string_view displayName) {
     CleanSource clean = Prepass(source);
-    std::string().swap(source);
     Translator translator(clean.Text, std::move(clean.Comments));
+    // The source's storage, whose pages are already in memory, takes the deferred text.
+    source.clear();
+    translator.Out.DeferredText.swap(source);
     translator.Out.DeferredText.reserve(clean.Text.size() + clean.Text.size() / 2 + 64);
     bool complete = false;
     auto work = [&] { complete = translator.Run(); };
@@ -68,16 +70,19 @@ Translation::Translation(std::string source, std::string_view displayName) {
     if (complete) return;
 
     StatusCode = 1;
-    std::string where(displayName);
+    Messages = "c2bas: ";
+    Messages += displayName;
+    Messages += ':';
     if (translator.StoppedAtEnd) {
-        where += ":" + std::to_string(std::max(clean.LineCount, 1));
-        Messages = "c2bas: " + where + ": translation stopped at end of file\n";
+        Messages += std::to_string(std::max(clean.LineCount, 1));
+        Messages += ": translation stopped at end of file\n";
     } else {
         std::size_t upto = std::min<std::size_t>(translator.StopPosition, clean.Text.size());
         long line = 1 + std::count(clean.Text.begin(), clean.Text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
-        where += ":" + std::to_string(line);
-        Messages = "c2bas: " + where + ": translation stopped at '" + ShowToken(translator.StopToken) +
-                   "'; the rest of the file was not translated\n";
+        Messages += std::to_string(line);
+        Messages += ": translation stopped at '";
+        Messages += ShowToken(translator.StopToken);
+        Messages += "'; the rest of the file was not translated\n";
     }
 }
 

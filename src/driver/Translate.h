@@ -11,8 +11,8 @@ namespace c2bas {
 // One translation run over a whole source text.
 class Translation {
 public:
-    // Translates `source`; `displayName` names it in messages. The source text is
-    // released as soon as the pre-pass has made the cleaned copy.
+    // Translates `source`; `displayName` names it in messages. Once the pre-pass has made
+    // the cleaned copy, the source's storage is reused for the output text.
     Translation(std::string source, std::string_view displayName);
 
     // 0: the whole input was translated; 1: the translation stopped early.

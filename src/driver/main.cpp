@@ -42,7 +42,11 @@ bool ReadWhole(const std::string& path, std::string& data, std::string& error) {
         close(fd);
         return false;
     }
-    if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    // Room beyond the file's size: the translation reuses this storage for its output.
+    if (st.st_size > 0) {
+        std::size_t size = static_cast<std::size_t>(st.st_size);
+        data.reserve(size + size / 2 + 2 * (size / 16) + 256);
+    }
     char buffer[1 << 16];
     for (;;) {
         ssize_t n = read(fd, buffer, sizeof buffer);
