@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "driver/LargePages.h"
+
 namespace c2bas {
 
 namespace {
@@ -63,6 +65,7 @@ public:
         std::size_t end = source.find('\x1a');
         Source = source.substr(0, end);
         Result.Text.reserve(Source.size() + Source.size() / 16 + 2);
+        AdviseLargePages(Result.Text);
     }
 
     CleanSource Run() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "driver/LargePages.h"
 #include "driver/OutputName.h"
 #include "driver/Translate.h"
 
@@ -46,6 +47,7 @@ bool ReadWhole(const std::string& path, std::string& data, std::string& error) {
     if (st.st_size > 0) {
         std::size_t size = static_cast<std::size_t>(st.st_size);
         data.reserve(size + size / 2 + 2 * (size / 16) + 256);
+        c2bas::AdviseLargePages(data);
     }
     char buffer[1 << 16];
     for (;;) {
