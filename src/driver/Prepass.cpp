@@ -1,7 +1,11 @@
 #include "driver/Prepass.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <exception>
+#include <thread>
+#include <utility>
 
 #include "driver/LargePages.h"
 
@@ -50,6 +54,18 @@ bool OpensBlockComment(std::string_view line) {
     return open;
 }
 
+// A finished comment: control characters (which would break the comment line) become
+// blanks, every line is trimmed and the lines holding only delimiters are dropped.
+void TidyComment(SourceComment& c) {
+    for (std::string& l : c.Lines) {
+        for (char& ch : l) {
+            if ((static_cast<unsigned char>(ch) < 32 && ch != '\t') || ch == 127) ch = ' ';
+        }
+        l = Trim(l);
+    }
+    TrimCommentLines(c);
+}
+
 constexpr std::array<bool, 256> MakeStarters() {
     std::array<bool, 256> t{};
     t[static_cast<unsigned char>('/')] = true;
@@ -59,16 +75,38 @@ constexpr std::array<bool, 256> MakeStarters() {
 }
 constexpr std::array<bool, 256> MayStartCommentOrLiteral = MakeStarters();
 
+// What the cleaner carries from one line to the next.
+struct LineState {
+    bool InBlockComment = false;
+    bool InDirective = false;         // the previous line was a directive ending in a backslash
+    bool DirectiveComment = false;    // the open block comment began on a directive line
+    bool LineCommentGoesOn = false;   // the previous line was a // comment ending in a backslash
+    SourceComment Comment;            // the comment being read
+
+    bool AtRest() const {
+        return !InBlockComment && !InDirective && !DirectiveComment && !LineCommentGoesOn && Comment.Lines.empty();
+    }
+};
+
+// The cleaned text of a run of whole lines, with the comment positions counted from its
+// start, and the state after its last line.
+struct ChunkResult {
+    CleanSource Clean;
+    LineState End;
+    bool CarriedFinished = false;  // Clean.Comments[0] is the comment carried in, already placed
+    bool EndCarried = false;       // End.Comment is the comment carried in, already placed
+};
+
 class Cleaner {
 public:
-    explicit Cleaner(std::string_view source) {
-        std::size_t end = source.find('\x1a');
-        Source = source.substr(0, end);
-        Result.Text.reserve(Source.size() + Source.size() / 16 + 2);
-        AdviseLargePages(Result.Text);
+    // Cleans `source`, a run of whole lines, starting in state `start`.
+    Cleaner(std::string_view source, LineState start) : Source(source), State(std::move(start)) {
+        Carrying = !State.Comment.Lines.empty();
+        Out.Clean.Text.reserve(Source.size() + Source.size() / 16 + 2);
+        AdviseLargePages(Out.Clean.Text);
     }
 
-    CleanSource Run() {
+    ChunkResult Run() {
         const char* s = Source.data();
         const std::size_t n = Source.size();
         std::size_t i = 0;
@@ -85,19 +123,23 @@ public:
             }
             i = j;
         }
-        FinishComment();
-        return std::move(Result);
+        Out.End = std::move(State);
+        Out.EndCarried = Carrying;
+        return std::move(Out);
     }
 
 private:
     std::string_view Source;
-    CleanSource Result;
-    bool InBlockComment = false;
-    bool InDirective = false;         // the previous line was a directive ending in a backslash
-    bool DirectiveComment = false;    // the open block comment began on a directive line
-    bool LineCommentGoesOn = false;   // the previous line was a // comment ending in a backslash
-    std::size_t LineStart = 0;        // where the current line begins in the cleaned text
-    SourceComment Comment;            // the comment being read
+    LineState State;
+    ChunkResult Out;
+    CleanSource& Result = Out.Clean;
+    bool& InBlockComment = State.InBlockComment;
+    bool& InDirective = State.InDirective;
+    bool& DirectiveComment = State.DirectiveComment;
+    bool& LineCommentGoesOn = State.LineCommentGoesOn;
+    SourceComment& Comment = State.Comment;
+    bool Carrying = false;     // Comment is the one carried in from before this text
+    std::size_t LineStart = 0;  // where the current line begins in the cleaned text
 
     void StartComment() {
         FinishComment();
@@ -108,16 +150,13 @@ private:
 
     void FinishComment() {
         if (Comment.Lines.empty()) return;
-        for (std::string& l : Comment.Lines) {
-            // Control characters would break the comment line; they become blanks.
-            for (char& c : l) {
-                if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127) c = ' ';
-            }
-            l = Trim(l);
-        }
-        TrimCommentLines(Comment);
+        TidyComment(Comment);
         Result.Comments.push_back(std::move(Comment));
         Comment = SourceComment{};
+        if (Carrying) {
+            Carrying = false;
+            Out.CarriedFinished = true;
+        }
     }
 
     void EndLine() {
@@ -232,6 +271,84 @@ private:
 
 }  // namespace
 
-CleanSource Prepass(std::string_view source) { return Cleaner(source).Run(); }
+namespace {
+
+// Cuts the text into about `chunkBytes` long runs of whole lines: each run but the first
+// starts right after a LF, which always begins a line.
+std::vector<std::string_view> SplitAtLines(std::string_view text, std::size_t chunkBytes) {
+    std::vector<std::string_view> chunks;
+    std::size_t start = 0;
+    while (text.size() - start > chunkBytes) {
+        std::size_t cut = text.find('\n', start + chunkBytes - 1);
+        if (cut == std::string_view::npos || cut + 1 >= text.size()) break;
+        chunks.push_back(text.substr(start, cut + 1 - start));
+        start = cut + 1;
+    }
+    chunks.push_back(text.substr(start));
+    return chunks;
+}
+
+// Cleans the chunks on up to `threads` threads, each chunk as if it began outside any
+// comment or directive (which is how nearly every line begins).
+std::vector<ChunkResult> CleanChunks(const std::vector<std::string_view>& chunks, unsigned threads) {
+    std::vector<ChunkResult> results(chunks.size());
+    std::vector<std::exception_ptr> errors(threads);
+    auto work = [&](unsigned first) {
+        try {
+            for (std::size_t k = first; k < chunks.size(); k += threads) results[k] = Cleaner(chunks[k], {}).Run();
+        } catch (...) {
+            errors[first] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& t : pool) t.join();
+    for (const std::exception_ptr& e : errors) {
+        if (e) std::rethrow_exception(e);
+    }
+    return results;
+}
+
+}  // namespace
+
+CleanSource Prepass(std::string_view source, std::size_t chunkBytes) {
+    source = source.substr(0, source.find('\x1a'));
+    std::vector<std::string_view> chunks = SplitAtLines(source, std::max<std::size_t>(chunkBytes, 1));
+    unsigned threads = std::max(1U, std::min<unsigned>(std::thread::hardware_concurrency(), 16));
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, chunks.size()));
+    std::vector<ChunkResult> results = CleanChunks(chunks, threads);
+
+    // Joined in order. A chunk whose line state was not at rest where it began is
+    // cleaned again from the state the chunk before it really ended in.
+    CleanSource clean;
+    std::size_t total = 0;
+    for (const ChunkResult& r : results) total += r.Clean.Text.size();
+    clean.Text.reserve(total + total / 16 + 2);
+    AdviseLargePages(clean.Text);
+    LineState state;
+    for (std::size_t k = 0; k < chunks.size(); ++k) {
+        if (!state.AtRest()) results[k] = Cleaner(chunks[k], std::move(state)).Run();
+        ChunkResult& r = results[k];
+        const auto offset = static_cast<std::uint32_t>(clean.Text.size());
+        for (std::size_t i = 0; i < r.Clean.Comments.size(); ++i) {
+            SourceComment& c = r.Clean.Comments[i];
+            if (i > 0 || !r.CarriedFinished) c.Position += offset;
+            clean.Comments.push_back(std::move(c));
+        }
+        clean.Text += r.Clean.Text;
+        clean.LineCount += r.Clean.LineCount;
+        state = std::move(r.End);
+        if (!state.Comment.Lines.empty() && !r.EndCarried) state.Comment.Position += offset;
+        r = ChunkResult{};
+    }
+    if (!state.Comment.Lines.empty()) {
+        TidyComment(state.Comment);
+        clean.Comments.push_back(std::move(state.Comment));
+    }
+    return clean;
+}
+
+CleanSource Prepass(std::string_view source) { return Prepass(source, PrepassChunkBytes); }
 
 }  // namespace c2bas

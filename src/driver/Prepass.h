@@ -27,4 +27,9 @@ struct CleanSource {
 // preprocessor lines (replaced by blanks, line ends kept).
 CleanSource Prepass(std::string_view source);
 
+// The same, with the source cleaned in runs of about `chunkBytes` bytes of whole lines on
+// several threads; the result does not depend on the run length.
+CleanSource Prepass(std::string_view source, std::size_t chunkBytes);
+inline constexpr std::size_t PrepassChunkBytes = std::size_t{1} << 20;
+
 }  // namespace c2bas
