@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -301,7 +302,13 @@ std::vector<ChunkResult> CleanChunks(const std::vector<std::string_view>& chunks
         }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    for (unsigned t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(work, t);
+        } catch (const std::system_error&) {
+            work(t);  // no thread to be had: that share is cleaned here
+        }
+    }
     work(0);
     for (std::thread& t : pool) t.join();
     for (const std::exception_ptr& e : errors) {
