@@ -14,12 +14,16 @@ struct SourceComment {
     std::uint32_t Position = 0;      // offset in the cleaned text where it stood
     std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
     bool Trailing = false;           // it began after code on the same line
+
+    bool operator==(const SourceComment&) const = default;
 };
 
 struct CleanSource {
     std::string Text;  // every line ended by CR LF
     std::vector<SourceComment> Comments;
     int LineCount = 0;
+
+    bool operator==(const CleanSource&) const = default;
 };
 
 // Splits the source into lines at CR LF, LF or CR (a ^Z ends the data), removes the

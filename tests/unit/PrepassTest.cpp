@@ -195,8 +195,6 @@ TEST(Prepass, CommentAfterALiteralIsStillAComment) {
     EXPECT_EQ(c.Comments[0].Lines, Lines{"b"});
 }
 
-}  // namespace
-
 // Cleaning in runs of lines on several threads gives what one run gives, whatever the
 // run length: comments, directives and continuations open across a run's first line.
 TEST(Prepass, CleaningInRunsOfLinesGivesTheSameResult) {
@@ -208,20 +206,13 @@ TEST(Prepass, CleaningInRunsOfLinesGivesTheSameResult) {
         "  int v;\n\t/* tab */ int w;\n#pragma once\n#define B /* x\n y */ 2\nint u = B;\n",
         "/* a */ /* b\n c */ x; // d\n",
     };
-    auto same = [](const c2bas::CleanSource& a, const c2bas::CleanSource& b) {
-        if (a.Text != b.Text || a.LineCount != b.LineCount || a.Comments.size() != b.Comments.size()) return false;
-        for (std::size_t i = 0; i < a.Comments.size(); ++i) {
-            const c2bas::SourceComment& x = a.Comments[i];
-            const c2bas::SourceComment& y = b.Comments[i];
-            if (x.Position != y.Position || x.Lines != y.Lines || x.Trailing != y.Trailing) return false;
-        }
-        return true;
-    };
     for (const std::string& source : sources) {
         c2bas::CleanSource whole = c2bas::Prepass(source, source.size() + 1);
         for (std::size_t chunk = 1; chunk <= source.size(); ++chunk) {
             SCOPED_TRACE("source: " + source + " run length " + std::to_string(chunk));
-            EXPECT_TRUE(same(c2bas::Prepass(source, chunk), whole));
+            EXPECT_TRUE(c2bas::Prepass(source, chunk) == whole);
         }
     }
 }
+
+}  // namespace
