@@ -89,20 +89,18 @@ struct LineState {
     }
 };
 
-// The cleaned text of a run of whole lines, with the comment positions counted from its
-// start, and the state after its last line.
+// The cleaned text of a run of whole lines and the state after its last line.
 struct ChunkResult {
     CleanSource Clean;
     LineState End;
-    bool CarriedFinished = false;  // Clean.Comments[0] is the comment carried in, already placed
-    bool EndCarried = false;       // End.Comment is the comment carried in, already placed
 };
 
 class Cleaner {
 public:
-    // Cleans `source`, a run of whole lines, starting in state `start`.
-    Cleaner(std::string_view source, LineState start) : Source(source), State(std::move(start)) {
-        Carrying = !State.Comment.Lines.empty();
+    // Cleans `source`, a run of whole lines, starting in state `start`; the comment
+    // positions count from `base`, where the cleaned text of the run will stand.
+    Cleaner(std::string_view source, LineState start, std::uint32_t base)
+        : Source(source), State(std::move(start)), Base(base) {
         Out.Clean.Text.reserve(Source.size() + Source.size() / 16 + 2);
         AdviseLargePages(Out.Clean.Text);
     }
@@ -125,7 +123,6 @@ public:
             i = j;
         }
         Out.End = std::move(State);
-        Out.EndCarried = Carrying;
         return std::move(Out);
     }
 
@@ -139,12 +136,14 @@ private:
     bool& DirectiveComment = State.DirectiveComment;
     bool& LineCommentGoesOn = State.LineCommentGoesOn;
     SourceComment& Comment = State.Comment;
-    bool Carrying = false;     // Comment is the one carried in from before this text
+    std::uint32_t Base;
     std::size_t LineStart = 0;  // where the current line begins in the cleaned text
+
+    std::uint32_t Here() const { return Base + static_cast<std::uint32_t>(Result.Text.size()); }
 
     void StartComment() {
         FinishComment();
-        Comment.Position = static_cast<std::uint32_t>(Result.Text.size());
+        Comment.Position = Here();
         Comment.Trailing = Result.Text.find_first_not_of(' ', LineStart) < Result.Text.size();
         Comment.Lines.assign(1, std::string());
     }
@@ -154,10 +153,6 @@ private:
         TidyComment(Comment);
         Result.Comments.push_back(std::move(Comment));
         Comment = SourceComment{};
-        if (Carrying) {
-            Carrying = false;
-            Out.CarriedFinished = true;
-        }
     }
 
     void EndLine() {
@@ -189,7 +184,7 @@ private:
             std::string text = Trim(content);
             if (!InDirective) {
                 FinishComment();
-                Comment.Position = static_cast<std::uint32_t>(Result.Text.size());
+                Comment.Position = Here();
             }
             Comment.Lines.push_back(text);
             InDirective = !text.empty() && text.back() == '\\';
@@ -296,7 +291,7 @@ std::vector<ChunkResult> CleanChunks(const std::vector<std::string_view>& chunks
     std::vector<std::exception_ptr> errors(threads);
     auto work = [&](unsigned first) {
         try {
-            for (std::size_t k = first; k < chunks.size(); k += threads) results[k] = Cleaner(chunks[k], {}).Run();
+            for (std::size_t k = first; k < chunks.size(); k += threads) results[k] = Cleaner(chunks[k], {}, 0).Run();
         } catch (...) {
             errors[first] = std::current_exception();
         }
@@ -335,18 +330,23 @@ CleanSource Prepass(std::string_view source, std::size_t chunkBytes) {
     AdviseLargePages(clean.Text);
     LineState state;
     for (std::size_t k = 0; k < chunks.size(); ++k) {
-        if (!state.AtRest()) results[k] = Cleaner(chunks[k], std::move(state)).Run();
-        ChunkResult& r = results[k];
         const auto offset = static_cast<std::uint32_t>(clean.Text.size());
-        for (std::size_t i = 0; i < r.Clean.Comments.size(); ++i) {
-            SourceComment& c = r.Clean.Comments[i];
-            if (i > 0 || !r.CarriedFinished) c.Position += offset;
+        // Positions of a run cleaned on a thread count from the run's start; a run
+        // cleaned again here counts from where it stands.
+        std::uint32_t shift = offset;
+        if (!state.AtRest()) {
+            results[k] = Cleaner(chunks[k], std::move(state), offset).Run();
+            shift = 0;
+        }
+        ChunkResult& r = results[k];
+        for (SourceComment& c : r.Clean.Comments) {
+            c.Position += shift;
             clean.Comments.push_back(std::move(c));
         }
         clean.Text += r.Clean.Text;
         clean.LineCount += r.Clean.LineCount;
         state = std::move(r.End);
-        if (!state.Comment.Lines.empty() && !r.EndCarried) state.Comment.Position += offset;
+        if (!state.Comment.Lines.empty()) state.Comment.Position += shift;
         r = ChunkResult{};
     }
     if (!state.Comment.Lines.empty()) {
