@@ -321,15 +321,18 @@ CleanSource Prepass(std::string_view source, std::size_t chunkBytes) {
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, chunks.size()));
     std::vector<ChunkResult> results = CleanChunks(chunks, threads);
 
-    // Joined in order. A chunk whose line state was not at rest where it began is
-    // cleaned again from the state the chunk before it really ended in.
-    CleanSource clean;
+    // Joined in order onto the first run, which began at rest and stands at the start.
+    // A later run whose line state was not at rest where it began is cleaned again from
+    // the state the run before it really ended in.
     std::size_t total = 0;
     for (const ChunkResult& r : results) total += r.Clean.Text.size();
-    clean.Text.reserve(total + total / 16 + 2);
-    AdviseLargePages(clean.Text);
-    LineState state;
-    for (std::size_t k = 0; k < chunks.size(); ++k) {
+    CleanSource clean = std::move(results[0].Clean);
+    LineState state = std::move(results[0].End);
+    if (chunks.size() > 1) {
+        clean.Text.reserve(total + total / 16 + 2);
+        AdviseLargePages(clean.Text);
+    }
+    for (std::size_t k = 1; k < chunks.size(); ++k) {
         const auto offset = static_cast<std::uint32_t>(clean.Text.size());
         // Positions of a run cleaned on a thread count from the run's start; a run
         // cleaned again here counts from where it stands.
