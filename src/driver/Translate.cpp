@@ -62,7 +62,7 @@ Translation::Translation(std::string source, std::string_view displayName) {
     // The source's storage, whose pages are already in memory, takes the deferred text.
     source.clear();
     translator.Out.DeferredText.swap(source);
-    translator.Out.DeferredText.reserve(clean.Text.size() + clean.Text.size() / 2 + 64);
+    translator.Out.DeferredText.reserve(DeferredTextCapacity(clean.Text.size()));
     bool complete = false;
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);

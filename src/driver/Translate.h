@@ -1,12 +1,23 @@
 // The translation core: C source text in, BASIC text, console text and diagnostics out.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "output/OutputWriter.h"
 
 namespace c2bas {
+
+// The room the deferred output text is given for a cleaned text of `cleanedBytes`.
+inline std::size_t DeferredTextCapacity(std::size_t cleanedBytes) { return cleanedBytes + cleanedBytes / 2 + 64; }
+
+// The room to read a source of `sourceBytes` into: its storage is reused for the deferred
+// output text, whose room follows from the cleaned text (at most 1/16 longer than the
+// source for lines of 16 bytes or more, which gain a CR).
+inline std::size_t SourceCapacity(std::size_t sourceBytes) {
+    return DeferredTextCapacity(sourceBytes + sourceBytes / 16 + 2);
+}
 
 // One translation run over a whole source text.
 class Translation {

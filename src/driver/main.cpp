@@ -45,8 +45,7 @@ bool ReadWhole(const std::string& path, std::string& data, std::string& error) {
     }
     // Room beyond the file's size: the translation reuses this storage for its output.
     if (st.st_size > 0) {
-        std::size_t size = static_cast<std::size_t>(st.st_size);
-        data.reserve(size + size / 2 + 2 * (size / 16) + 256);
+        data.reserve(c2bas::SourceCapacity(static_cast<std::size_t>(st.st_size)));
         c2bas::AdviseLargePages(data);
     }
     char buffer[1 << 16];
