@@ -293,7 +293,7 @@ def stop_table(records, markdown, count):
         per = collections.Counter(r["collection"] for r in rs)
         example = min(rs, key=lambda r: r["file"])
         rows.append([rank, token, len(rs), percent(len(rs), len(stops))] +
-                    [per.get(n, 0) for n in names] + [f"{example['file']}:{example['line']}"])
+                    [per.get(n, 0) for n in names] + [example["file"] + (f":{example['line']}" if example["line"] else "")])
     headings = ["#", "stop token", "files", "of stops"] + names + ["example"]
     shown = sum(len(rs) for _, rs in ranked)
     note = (f"{len(ranked)} most frequent of {len(by_token)} stop tokens; they stop {shown} of "
@@ -338,9 +338,9 @@ def compare(old_path, records):
             moves[(a["status"], b["status"])] += 1
             changed.append(f"  {name}: {describe(a)} -> {describe(b)}")
         elif a["status"] == "stopped":
-            if b["line"] > a["line"]:
+            if (b["line"] or 0) > (a["line"] or 0):
                 further += 1
-            elif b["line"] < a["line"]:
+            elif (b["line"] or 0) < (a["line"] or 0):
                 earlier += 1
             elif b["token"] != a["token"]:
                 other_token += 1
