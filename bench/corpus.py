@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Translates every .c file of the real-code corpus and tells how far each one got.
 
-    python3 bench/corpus.py [-b C2BAS] [--corpus DIR] [-j JOBS] [--timeout S]
-                            [--save FILE] [--compare OLD] [--markdown] [--keep]
+    python3 bench/corpus.py [-b C2BAS] [--corpus DIR] [-j N] [--timeout S]
+                            [--save FILE] [--compare OLD] [--stops N] [--faults]
+                            [--markdown] [--keep]
 
 Every file falls in one category:
   balanced    translated to the end (exit 0) and the output passes the balance check
@@ -102,8 +103,10 @@ def snapshot(corpus):
 def run(argv, stderr_path, timeout):
     """Runs argv with stdout to /dev/null and stderr to a file.
 
-    Returns (wait status or None after a timeout, wall seconds, max RSS in KB). The
-    child is watched through a pidfd, so the kill after a timeout can only reach it.
+    Returns (wait status or None after a timeout, wall seconds). The child is watched
+    through a pidfd, so the kill after a timeout can only reach it. (Its maximum RSS
+    from wait4 would count this process's pages, which the exec records, so it is not
+    taken.)
     """
     actions = [
         (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
@@ -120,9 +123,9 @@ def run(argv, stderr_path, timeout):
             signal.pidfd_send_signal(pidfd, signal.SIGKILL)
     finally:
         os.close(pidfd)
-    _, status, usage = os.wait4(pid, 0)
+    _, status = os.waitpid(pid, 0)
     wall = time.perf_counter() - start
-    return (None if timed_out else status), wall, usage.ru_maxrss
+    return (None if timed_out else status), wall
 
 
 def check_balance(path):
@@ -160,7 +163,7 @@ def translate(c2bas, in_place, corpus, work, rel, timeout):
         shutil.copyfile(source, copy)
         argv = [c2bas, copy]
     stderr_path = os.path.join(folder, "stderr.txt")
-    status, wall, rss = run(argv, stderr_path, timeout)
+    status, wall = run(argv, stderr_path, timeout)
 
     record = {
         "file": rel,
@@ -172,7 +175,6 @@ def translate(c2bas, in_place, corpus, work, rel, timeout):
         "line": None,
         "detail": None,
         "seconds": round(wall, 4),
-        "maxrss_kb": rss,
         "bytes": os.path.getsize(source),
         "out_bytes": os.path.getsize(output) if os.path.exists(output) else None,
     }
@@ -373,15 +375,15 @@ def default_binary():
 
 def main():
     ap = argparse.ArgumentParser(description="Translates every .c file of the corpus and reports per collection.")
-    ap.add_argument("-b", "--binary", default=default_binary(), help="the c2bas binary (default: build/c2bas)")
-    ap.add_argument("--corpus", default=os.environ.get("C2BAS_CORPUS", os.path.join(os.path.dirname(ROOT), "shared", "corpus")),
+    ap.add_argument("-b", "--binary", metavar="C2BAS", default=default_binary(), help="the c2bas binary (default: build/c2bas)")
+    ap.add_argument("--corpus", metavar="DIR", default=os.environ.get("C2BAS_CORPUS", os.path.join(os.path.dirname(ROOT), "shared", "corpus")),
                     help="the corpus folder (default: $C2BAS_CORPUS or ../shared/corpus)")
-    ap.add_argument("-j", "--jobs", type=int, default=min(os.cpu_count() or 1, 8),
+    ap.add_argument("-j", "--jobs", metavar="N", type=int, default=min(os.cpu_count() or 1, 8),
                     help="files translated at once (default: the processor count, at most 8)")
-    ap.add_argument("--timeout", type=float, default=10.0, help="seconds before a run counts as a hang (default 10)")
-    ap.add_argument("--save", help="where the per-file results go (default: corpus-results.json beside the binary)")
+    ap.add_argument("--timeout", metavar="S", type=float, default=10.0, help="seconds before a run counts as a hang (default 10)")
+    ap.add_argument("--save", metavar="FILE", help="where the per-file results go (default: corpus-results.json beside the binary)")
     ap.add_argument("--compare", metavar="OLD", help="an earlier --save file: list the files that changed category")
-    ap.add_argument("--stops", type=int, default=10, help="how many stop tokens to list (default 10)")
+    ap.add_argument("--stops", metavar="N", type=int, default=10, help="how many stop tokens to list (default 10)")
     ap.add_argument("--faults", action="store_true", help="list every crash, hang, error and unbalanced file")
     ap.add_argument("--markdown", action="store_true", help="print the tables in Markdown")
     ap.add_argument("--keep", action="store_true", help="keep the temporary folder with the outputs")
