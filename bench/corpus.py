@@ -11,7 +11,8 @@ Every file falls in one category:
   unbalanced  translated to the end, but the output fails the balance check
   stopped     exit 1: the translation stopped at a construct; the stop message names
               the token, and the stops are grouped by it
-  crash       killed by a signal, or an exit status other than 0, 1 and 2
+  crash       killed by a signal, an exit status other than 0, 1 and 2, or exit 0
+              without an output file
   hang        still running after the timeout; it is killed
   error       exit 2: a usage or file error
 
@@ -164,56 +165,57 @@ def translate(c2bas, in_place, corpus, work, rel, timeout):
         argv = [c2bas, copy]
     stderr_path = os.path.join(folder, "stderr.txt")
     status, wall = run(argv, stderr_path, timeout)
+    record = {"file": rel, "collection": rel.split(os.sep)[0]}
+    record.update(classify(status, stderr_path, output, timeout))
+    record["seconds"] = round(wall, 4)
+    record["bytes"] = os.path.getsize(source)
+    record["out_bytes"] = os.path.getsize(output) if os.path.exists(output) else None
+    return record
 
-    record = {
-        "file": rel,
-        "collection": rel.split(os.sep)[0],
-        "status": None,
-        "exit": None,
-        "signal": None,
-        "token": None,
-        "line": None,
-        "detail": None,
-        "seconds": round(wall, 4),
-        "bytes": os.path.getsize(source),
-        "out_bytes": os.path.getsize(output) if os.path.exists(output) else None,
-    }
+
+def classify(status, stderr_path, output, timeout):
+    """The category of one run and what explains it, from its wait status (None after a
+    timeout), its messages and its output file."""
+    result = {"status": None, "exit": None, "signal": None, "token": None, "line": None, "detail": None}
     if status is None:
-        record["status"] = "hang"
-        record["detail"] = f"killed after {timeout:g} s"
+        result["status"] = "hang"
+        result["detail"] = f"killed after {timeout:g} s"
     elif os.WIFSIGNALED(status):
-        record["status"] = "crash"
-        record["signal"] = os.WTERMSIG(status)
-        record["detail"] = signal.Signals(os.WTERMSIG(status)).name
+        number = os.WTERMSIG(status)
+        result["status"] = "crash"
+        result["signal"] = number
+        try:
+            result["detail"] = signal.Signals(number).name
+        except ValueError:
+            result["detail"] = f"signal {number}"
     else:
         code = os.WEXITSTATUS(status)
-        record["exit"] = code
-        if code == 0:
-            if record["out_bytes"] is None:
-                record["status"] = "crash"
-                record["detail"] = "exit 0 but no output file"
-            else:
-                fault = check_balance(output)
-                record["status"] = "balanced" if fault is None else "unbalanced"
-                record["detail"] = fault
+        result["exit"] = code
+        if code == 0 and not os.path.exists(output):
+            result["status"] = "crash"
+            result["detail"] = "exit 0 but no output file"
+        elif code == 0:
+            fault = check_balance(output)
+            result["status"] = "balanced" if fault is None else "unbalanced"
+            result["detail"] = fault
         elif code == 1:
-            record["status"] = "stopped"
+            result["status"] = "stopped"
             with open(stderr_path, errors="replace") as f:
                 for message in f:
                     m = STOP.match(message)
                     if m:
-                        record["line"] = int(m.group(1))
-                        record["token"] = m.group(2) if m.group(2) is not None else m.group(3)
+                        result["line"] = int(m.group(1))
+                        result["token"] = m.group(2) if m.group(2) is not None else m.group(3)
                         break
-            if record["token"] is None:
-                record["detail"] = first_line(stderr_path)
+            if result["token"] is None:
+                result["detail"] = first_line(stderr_path)
         elif code == 2:
-            record["status"] = "error"
-            record["detail"] = first_line(stderr_path)
+            result["status"] = "error"
+            result["detail"] = first_line(stderr_path)
         else:
-            record["status"] = "crash"
-            record["detail"] = " ".join(filter(None, [f"exit status {code}", first_line(stderr_path)]))
-    return record
+            result["status"] = "crash"
+            result["detail"] = " ".join(filter(None, [f"exit status {code}", first_line(stderr_path)]))
+    return result
 
 
 def has_options(c2bas, work):
