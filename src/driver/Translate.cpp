@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "Translator.h"
-#include "driver/Prepass.h"
+#include "preprocessor/Prepass.h"
 
 namespace c2bas {
 
