@@ -4,16 +4,6 @@
 
 namespace c2bas {
 
-std::string CommandTail(int argc, char** argv) {
-    std::string tail;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) tail += ' ';
-        tail += argv[i];
-    }
-    std::size_t first = tail.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : tail.substr(first);
-}
-
 namespace {
 
 std::size_t LastComponentStart(const std::string& path) {
@@ -26,7 +16,12 @@ std::size_t LastComponentStart(const std::string& path) {
 std::string OutputNameFor(const std::string& sourceName) {
     std::size_t start = LastComponentStart(sourceName);
     std::size_t dot = sourceName.find('.', start);
-    return sourceName.substr(0, dot == std::string::npos ? sourceName.size() : dot) + ".BAS";
+    std::size_t size = sourceName.size();
+    // A header is translated on its own as an include file, so that its translation
+    // never replaces that of the program of the same name.
+    bool header = size - start >= 2 && sourceName[size - 2] == '.' &&
+                  (sourceName[size - 1] == 'h' || sourceName[size - 1] == 'H');
+    return sourceName.substr(0, dot == std::string::npos ? size : dot) + (header ? ".INC" : ".BAS");
 }
 
 std::string DirectoryOf(const std::string& path) {

@@ -1,14 +1,13 @@
-// Names of the run: the argument and the output file it gives.
+// The output file a source gives, and comparisons of file names.
 #pragma once
 
 #include <string>
 
 namespace c2bas {
 
-// argv[1..] joined by single blanks, leading blanks removed.
-std::string CommandTail(int argc, char** argv);
-// The argument up to the first "." of its last path component, then ".BAS"; the
-// directory part stays.
+// The source name up to the first "." of its last path component, then ".INC" for a
+// header (a name ending in ".h" or ".H") and ".BAS" for everything else; the directory
+// part stays.
 std::string OutputNameFor(const std::string& sourceName);
 // The directory part of a path ("" for none); only "/" separates directories here.
 std::string DirectoryOf(const std::string& path);

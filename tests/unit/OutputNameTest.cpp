@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -12,7 +11,7 @@
 
 namespace {
 
-TEST(OutputName, BaseNameEndsAtTheFirstDotOfTheLastComponent) {
+TEST(OutputName, BaseNameEndsAtTheFirstDotOfTheLastComponentAndAHeaderGivesAnIncludeFile) {
     struct Case {
         std::string Source;
         std::string Output;
@@ -27,32 +26,19 @@ TEST(OutputName, BaseNameEndsAtTheFirstDotOfTheLastComponent) {
         {"..\\src\\a.c", "..\\src\\a.BAS"},
         {"d.1\\p", "d.1\\p.BAS"},
         {"x.BAS", "x.BAS"},
+        {"defs.h", "defs.INC"},
+        {"TYPES.H", "TYPES.INC"},
+        {"sys/types.h", "sys/types.INC"},
+        {"a.b.h", "a.INC"},
+        {"dir.h/prog.c", "dir.h/prog.BAS"},
+        {"prog.hh", "prog.BAS"},
+        {"prog.ch", "prog.BAS"},
+        {"h", "h.BAS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("source: " + c.Source);
         EXPECT_EQ(c2bas::OutputNameFor(c.Source), c.Output);
     }
-}
-
-std::string Tail(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return c2bas::CommandTail(static_cast<int>(args.size()), argv.data());
-}
-
-TEST(OutputName, CommandTailJoinsArgumentsWithSingleBlanks) {
-    EXPECT_EQ(Tail({"c2bas", "prog.c"}), "prog.c");
-    EXPECT_EQ(Tail({"c2bas", "my", "prog.c"}), "my prog.c");
-    EXPECT_EQ(Tail({"c2bas", "a", "b", "c"}), "a b c");
-    EXPECT_EQ(Tail({"c2bas"}), "");
-}
-
-TEST(OutputName, CommandTailStripsLeadingBlanksOnly) {
-    EXPECT_EQ(Tail({"c2bas", "  prog.c"}), "prog.c");
-    EXPECT_EQ(Tail({"c2bas", "", "prog.c"}), "prog.c");
-    EXPECT_EQ(Tail({"c2bas", "prog.c "}), "prog.c ");
-    EXPECT_EQ(Tail({"c2bas", "a  b"}), "a  b");
 }
 
 TEST(OutputName, SameFileComparesTheFilesNotTheNames) {
