@@ -61,9 +61,20 @@ constexpr Option Options[] = {
          line.Preprocess.Macros.push_back(std::move(macro));
          return std::string();
      }},
-    {'o', "", "FILE", "write the output to FILE instead of the name made",
+    {'o', "", "FILE", "write the output to FILE instead (one source file only)",
      [](CommandLine& line, std::string_view value) {
          line.OutputPath = std::string(value);
+         return std::string();
+     }},
+    {'j', "", "N", "translate up to N files at once (default 1)",
+     [](CommandLine& line, std::string_view value) {
+         unsigned jobs = 0;
+         for (char c : value) {
+             if (c < '0' || c > '9' || jobs > 100000) return "-j: " + Quoted(value) + " is not a number of files";
+             jobs = jobs * 10 + static_cast<unsigned>(c - '0');
+         }
+         if (jobs == 0) return "-j: " + Quoted(value) + " is not a number of files";
+         line.Jobs = jobs;
          return std::string();
      }},
     {'h', "help", "", "show this help and exit",
@@ -150,23 +161,24 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (parsed.Line.Help || parsed.Line.Version) return parsed;
     if (parsed.Line.Sources.empty()) {
         parsed.Error = "no source file";
-    } else if (parsed.Line.Sources.size() > 1) {
-        parsed.Error = "one source file expected, not " + std::to_string(parsed.Line.Sources.size());
+    } else if (parsed.Line.OutputPath && parsed.Line.Sources.size() > 1) {
+        parsed.Error = "-o names the output of one source file, not of " + std::to_string(parsed.Line.Sources.size());
     }
     return parsed;
 }
 
-std::string UsageLine() { return "usage: c2bas [options] FILE ('c2bas --help' lists the options)\n"; }
+std::string UsageLine() { return "usage: c2bas [options] FILE... ('c2bas --help' lists the options)\n"; }
 
 std::string HelpText() {
     std::string text =
-        "usage: c2bas [options] FILE\n"
+        "usage: c2bas [options] FILE...\n"
         "\n"
-        "Translates the C source FILE into BASIC. The output is FILE's name up to the\n"
-        "first '.' of its last component, then .BAS (prog.c gives prog.BAS), or .INC\n"
-        "for a header whose name ends in .h (defs.h gives defs.INC); every line is\n"
-        "also shown on standard output. An output that would replace the source is\n"
-        "refused.\n"
+        "Translates each C source FILE into BASIC, on its own. The output is FILE's\n"
+        "name up to the first '.' of its last component, then .BAS (prog.c gives\n"
+        "prog.BAS), or .INC for a header whose name ends in .h (defs.h gives\n"
+        "defs.INC); every line is also shown on standard output. An output that would\n"
+        "replace a source is refused. With several files, the messages of each stay\n"
+        "together, in the order of the arguments, and a summary follows them.\n"
         "\n"
         "options:\n";
     for (const Option& o : Options) {
@@ -196,7 +208,8 @@ std::string HelpText() {
         "given, after the predefined names.\n"
         "\n"
         "exit status: 0 translated to the end; 1 the translation stopped early (the\n"
-        "output holds what was translated); 2 usage or file error, nothing written.\n";
+        "output holds what was translated); 2 usage or file error, nothing written.\n"
+        "With several files, the highest status of them.\n";
     return text;
 }
 

@@ -15,6 +15,7 @@ struct CommandLine {
     std::vector<std::string> Sources;       // the file arguments, in order
     std::optional<std::string> OutputPath;  // -o: the output file instead of the made name
     PreprocessOptions Preprocess;           // -I, -D, -U
+    unsigned Jobs = 1;                      // -j: files translated at once
     bool Help = false;                      // -h, --help
     bool Version = false;                   // --version
 };

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <map>
+#include <tuple>
+
 namespace c2bas {
 
 namespace {
@@ -9,6 +12,41 @@ namespace {
 std::size_t LastComponentStart(const std::string& path) {
     std::size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? 0 : slash + 1;
+}
+
+std::string Quoted(const std::string& name) {
+    std::string quoted(1, '\'');
+    quoted += name;
+    quoted += '\'';
+    return quoted;
+}
+
+// A name as the directory it is in (device and inode) and its last component, so that
+// "a/x.BAS", "a/./x.BAS" and "b/../a/x.BAS" compare equal; where the directory does not
+// exist, the whole name as it is written.
+struct NameKey {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    std::string Name;
+    bool operator<(const NameKey& other) const {
+        return std::tie(Device, Inode, Name) < std::tie(other.Device, other.Inode, other.Name);
+    }
+};
+
+NameKey KeyOf(const std::string& path) {
+    std::string directory = DirectoryOf(path);
+    struct stat st {};
+    if (stat(directory.empty() ? "." : directory.c_str(), &st) != 0) return {0, 0, path};
+    std::size_t slash = path.find_last_of('/');
+    return {st.st_dev, st.st_ino, slash == std::string::npos ? path : path.substr(slash + 1)};
+}
+
+// The file a name reaches, following links; none when it does not exist.
+bool FileIdOf(const std::string& path, std::pair<dev_t, ino_t>& id) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return false;
+    id = {st.st_dev, st.st_ino};
+    return true;
 }
 
 }  // namespace
@@ -36,6 +74,39 @@ bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
     if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::vector<std::string> OutputConflicts(const std::vector<std::string>& sources,
+                                         const std::vector<std::string>& outputs) {
+    std::vector<std::string> conflicts;
+    std::map<NameKey, std::size_t> sourceNames;
+    std::map<std::pair<dev_t, ino_t>, std::size_t> sourceFiles;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        sourceNames.try_emplace(KeyOf(sources[i]), i);
+        std::pair<dev_t, ino_t> id;
+        if (FileIdOf(sources[i], id)) sourceFiles.try_emplace(id, i);
+    }
+    std::map<NameKey, std::size_t> outputNames;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        NameKey key = KeyOf(outputs[i]);
+        auto [earlier, added] = outputNames.try_emplace(key, i);
+        if (!added) {
+            conflicts.push_back(Quoted(sources[earlier->second]) + " and " + Quoted(sources[i]) +
+                                " both give the output " + Quoted(outputs[i]));
+            continue;
+        }
+        std::size_t replaced = i;
+        if (auto named = sourceNames.find(key); named != sourceNames.end()) replaced = named->second;
+        std::pair<dev_t, ino_t> id;
+        if (replaced == i && FileIdOf(outputs[i], id)) {
+            if (auto same = sourceFiles.find(id); same != sourceFiles.end()) replaced = same->second;
+        }
+        if (replaced != i) {
+            conflicts.push_back("the output " + Quoted(outputs[i]) + " of " + Quoted(sources[i]) +
+                                " would replace the source " + Quoted(sources[replaced]));
+        }
+    }
+    return conflicts;
 }
 
 }  // namespace c2bas

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace c2bas {
 
@@ -13,5 +14,14 @@ std::string OutputNameFor(const std::string& sourceName);
 std::string DirectoryOf(const std::string& path);
 // Both names exist and are one file (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
+
+// Why the outputs of several sources cannot all be written, one message per conflict
+// ("'a.c' and './a.c' both give the output './a.BAS'"): two sources giving one output
+// file (the same name, or another path to it), or the output of one source replacing
+// another source (the same name or, when it exists, the same file). Empty when there is
+// no conflict. `outputs[i]` is the output of `sources[i]`; an output that is its own
+// source is left to the check made for each file.
+std::vector<std::string> OutputConflicts(const std::vector<std::string>& sources,
+                                         const std::vector<std::string>& outputs);
 
 }  // namespace c2bas

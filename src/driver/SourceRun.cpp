@@ -1,6 +1,7 @@
 #include "driver/SourceRun.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "driver/OutputFile.h"
 #include "driver/OutputName.h"
@@ -38,6 +39,8 @@ SourceResult TranslateSourceFile(const std::string& sourceName, const std::strin
         result.Messages = t.Diagnostics();
         return result;
     } catch (const std::bad_alloc&) {
+        return Failed("out of memory");
+    } catch (const std::length_error&) {
         return Failed("out of memory");
     }
 }

@@ -28,6 +28,7 @@ TEST(CommandLine, ValuesAreGluedOrTheNextArgumentAndKeepTheirOrder) {
         std::vector<std::string> IncludeDirs;
         std::vector<std::string> Macros;
         std::string Output;  // "" for none
+        unsigned Jobs = 1;
     } cases[] = {
         {{"prog.c"}, {"prog.c"}, {}, {}, ""},
         {{"-Iinclude", "-I", "../h", "prog.c"}, {"prog.c"}, {"include", "../h"}, {}, ""},
@@ -47,6 +48,9 @@ TEST(CommandLine, ValuesAreGluedOrTheNextArgumentAndKeepTheirOrder) {
         {{"--", "-x.c"}, {"-x.c"}, {}, {}, ""},
         {{"-"}, {"-"}, {}, {}, ""},
         {{"my prog.c"}, {"my prog.c"}, {}, {}, ""},
+        // several files, in order, with the options for all of them
+        {{"a.c", "-Iinc", "sub/b.c", "-j", "4", "a.c"}, {"a.c", "sub/b.c", "a.c"}, {"inc"}, {}, "", 4},
+        {{"-j16", "a.c"}, {"a.c"}, {}, {}, "", 16},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -58,6 +62,7 @@ TEST(CommandLine, ValuesAreGluedOrTheNextArgumentAndKeepTheirOrder) {
         EXPECT_EQ(parsed.Line.Preprocess.IncludeDirs, c.IncludeDirs);
         EXPECT_EQ(Macros(parsed.Line), c.Macros);
         EXPECT_EQ(parsed.Line.OutputPath.value_or(""), c.Output);
+        EXPECT_EQ(parsed.Line.Jobs, c.Jobs);
         EXPECT_FALSE(parsed.Line.Help);
         EXPECT_FALSE(parsed.Line.Version);
     }
@@ -86,7 +91,12 @@ TEST(CommandLine, UsageErrors) {
         {{"-UX=1", "p.c"}, "-U: 'X=1' is not a macro name"},
         {{"-I", "inc"}, "no source file"},
         {{"--"}, "no source file"},
-        {{"a.c", "b.c"}, "one source file expected, not 2"},
+        {{"-o", "x.BAS", "a.c", "b.c"}, "-o names the output of one source file, not of 2"},
+        {{"-j", "0", "a.c"}, "-j: '0' is not a number of files"},
+        {{"-j", "two", "a.c"}, "-j: 'two' is not a number of files"},
+        {{"-j-1", "a.c"}, "-j: '-1' is not a number of files"},
+        {{"-j", "99999999999999999999", "a.c"}, "-j: '99999999999999999999' is not a number of files"},
+        {{"a.c", "-j"}, "option '-j' needs a value (N)"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -111,7 +121,8 @@ TEST(CommandLine, HelpAndVersionNeedNoSourceFile) {
 
 TEST(CommandLine, TheHelpNamesEveryOptionAndTheIncludeFileName) {
     std::string help = c2bas::HelpText();
-    for (std::string_view shown : {"-I DIR", "-D NAME[=VALUE]", "-U NAME", "-o FILE", "-h, --help", "--version", ".INC"}) {
+    for (std::string_view shown :
+         {"-I DIR", "-D NAME[=VALUE]", "-U NAME", "-o FILE", "-j N", "-h, --help", "--version", ".INC"}) {
         EXPECT_NE(help.find(shown), std::string::npos) << shown;
     }
     EXPECT_EQ(c2bas::UsageLine().rfind("usage: c2bas ", 0), 0u);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -57,6 +58,43 @@ TEST(OutputName, SameFileComparesTheFilesNotTheNames) {
     EXPECT_TRUE(c2bas::SameFile(a, link));
     EXPECT_FALSE(c2bas::SameFile(a, b));
     EXPECT_FALSE(c2bas::SameFile(a, (dir / "missing.BAS").string()));
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutputName, ConflictsAreFoundByFileAndDirectoryNotByName) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("c2bas-conflicts-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "sub");
+    std::ofstream(dir / "a.c") << "int a;\n";
+    std::ofstream(dir / "b.c") << "int b;\n";
+    fs::create_hard_link(dir / "b.c", dir / "a.BAS");  // a.c's output is b.c under another name
+    const std::string d = dir.string();
+    using Names = std::vector<std::string>;
+    struct Case {
+        Names Sources;
+        Names Outputs;
+        Names Conflicts;
+    } cases[] = {
+        {{d + "/a.c", d + "/sub/x.c"}, {d + "/x.BAS", d + "/sub/x.BAS"}, {}},
+        {{d + "/sub/x.c", d + "/sub/../x.c"}, {d + "/sub/x.BAS", d + "/x.BAS"}, {}},
+        {{"p.c", "q.c"}, {d + "/sub/../sub/p.BAS", d + "/sub/./p.BAS"},
+         {"'p.c' and 'q.c' both give the output '" + d + "/sub/./p.BAS'"}},
+        {{d + "/a.c", d + "/b.c"}, {d + "/a.BAS", d + "/b.BAS"},
+         {"the output '" + d + "/a.BAS' of '" + d + "/a.c' would replace the source '" + d + "/b.c'"}},
+        // an output that is its own source is left to the check of that file
+        {{d + "/b.c", "x.c"}, {d + "/a.BAS", "x.BAS"}, {}},
+        // names in a directory that does not exist compare as written
+        {{"m.c", "n.c"}, {"none/m.BAS", "none/./m.BAS"}, {}},
+        {{"m.c", "n.c"}, {"none/m.BAS", "none/m.BAS"}, {"'m.c' and 'n.c' both give the output 'none/m.BAS'"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Outputs[0] + " / " + c.Outputs[1]);
+        EXPECT_EQ(c2bas::OutputConflicts(c.Sources, c.Outputs), c.Conflicts);
+    }
     fs::remove_all(dir);
 }
 
