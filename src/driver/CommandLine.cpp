@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "driver/OutputName.h"
+
 #ifndef C2BAS_VERSION
 #define C2BAS_VERSION "unknown"
 #endif
@@ -15,13 +17,6 @@ bool IsMacroName(std::string_view name) {
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return !name.empty() && letter(name[0]) &&
            std::all_of(name.begin() + 1, name.end(), [&](char c) { return letter(c) || digit(c); });
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted += text;
-    quoted += '\'';
-    return quoted;
 }
 
 // One option: how it is written, what it is for, and what it does to the command line.
@@ -48,13 +43,13 @@ constexpr Option Options[] = {
          macro.What = MacroOption::Action::Define;
          macro.Name = value.substr(0, equals);
          if (equals != std::string_view::npos) macro.Value = value.substr(equals + 1);
-         if (!IsMacroName(macro.Name)) return "-D: " + Quoted(macro.Name) + " is not a macro name";
+         if (!IsMacroName(macro.Name)) return "-D: " + QuotedName(macro.Name) + " is not a macro name";
          line.Preprocess.Macros.push_back(std::move(macro));
          return std::string();
      }},
     {'U', "", "NAME", "undefine the macro NAME, also a predefined one",
      [](CommandLine& line, std::string_view value) {
-         if (!IsMacroName(value)) return "-U: " + Quoted(value) + " is not a macro name";
+         if (!IsMacroName(value)) return "-U: " + QuotedName(value) + " is not a macro name";
          MacroOption macro;
          macro.What = MacroOption::Action::Undefine;
          macro.Name = value;
@@ -70,10 +65,10 @@ constexpr Option Options[] = {
      [](CommandLine& line, std::string_view value) {
          unsigned jobs = 0;
          for (char c : value) {
-             if (c < '0' || c > '9' || jobs > 100000) return "-j: " + Quoted(value) + " is not a number of files";
+             if (c < '0' || c > '9' || jobs > 100000) return "-j: " + QuotedName(value) + " is not a number of files";
              jobs = jobs * 10 + static_cast<unsigned>(c - '0');
          }
-         if (jobs == 0) return "-j: " + Quoted(value) + " is not a number of files";
+         if (jobs == 0) return "-j: " + QuotedName(value) + " is not a number of files";
          line.Jobs = jobs;
          return std::string();
      }},
@@ -135,24 +130,24 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
         // A flag takes no value: "-hx" is no option, "--help=x" is a misused one.
         if (option != nullptr && option->Value.empty() && hasValue && !isLong) option = nullptr;
         if (option == nullptr) {
-            parsed.Error = "unknown option " + Quoted(arg);
+            parsed.Error = "unknown option " + QuotedName(arg);
             return parsed;
         }
         const std::string name = OptionName(*option, isLong);
         if (option->Value.empty()) {
             if (hasValue) {
-                parsed.Error = "option " + Quoted(name) + " takes no value";
+                parsed.Error = "option " + QuotedName(name) + " takes no value";
                 return parsed;
             }
         } else if (!hasValue) {
             if (i + 1 == args.size()) {
-                parsed.Error = "option " + Quoted(name) + " needs a value (" + std::string(option->Value) + ")";
+                parsed.Error = "option " + QuotedName(name) + " needs a value (" + std::string(option->Value) + ")";
                 return parsed;
             }
             value = args[++i];
         }
         if (!option->Value.empty() && value.empty()) {
-            parsed.Error = "option " + Quoted(name) + " needs a value (" + std::string(option->Value) + ")";
+            parsed.Error = "option " + QuotedName(name) + " needs a value (" + std::string(option->Value) + ")";
             return parsed;
         }
         parsed.Error = option->Apply(parsed.Line, value);

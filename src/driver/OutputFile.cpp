@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,46 +32,55 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
-mode_t NewFileMode() {
+OutputFiles::OutputFiles() {
     mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    Mode = 0666 & ~mask;
 }
 
-bool WriteOutputFile(const std::string& outputName, std::initializer_list<std::string_view> parts, mode_t mode,
-                     std::string& error) {
-    std::string directory = DirectoryOf(outputName);
-    std::string temporary = (directory.empty() ? std::string() : directory + "/") + ".c2bas-XXXXXX";
-    auto fail = [&](int code) {
-        error = "cannot write '" + outputName + "': " + std::strerror(code);
+bool OutputFiles::Write(const std::string& outputName, std::initializer_list<std::string_view> parts,
+                        std::string& error) {
+    auto fail = [&](const std::string& why) {
+        error = "cannot write " + QuotedName(outputName) + ": " + why;
         return false;
     };
     // Only a regular file is replaced: renaming over a device such as /dev/null would
     // replace the device itself.
     struct stat st {};
     if (stat(outputName.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-        error = "cannot write '" + outputName + "': not a regular file";
-        return false;
+        return fail(S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file");
     }
-    int fd = mkstemp(temporary.data());
-    if (fd < 0) return fail(errno);
-    bool ok = fchmod(fd, mode) == 0;
+    std::string directory = DirectoryOf(outputName);
+    std::string temporary = (directory.empty() ? std::string() : directory + "/") + ".c2bas-XXXXXX";
+    int fd;
+    {
+        std::lock_guard<std::mutex> held(Lock);
+        fd = mkstemp(temporary.data());
+        if (fd < 0) return fail(std::strerror(errno));
+        Temporaries.push_back(temporary);
+    }
+    bool ok = fchmod(fd, Mode) == 0;
     for (std::string_view part : parts) ok = ok && WriteAll(fd, part);
     int savedErrno = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
+    std::lock_guard<std::mutex> held(Lock);
     if (ok && rename(temporary.c_str(), outputName.c_str()) != 0) {
         ok = false;
         savedErrno = errno;
     }
-    if (!ok) {
-        unlink(temporary.c_str());
-        return fail(savedErrno);
-    }
+    if (!ok) unlink(temporary.c_str());
+    Temporaries.erase(std::find(Temporaries.begin(), Temporaries.end(), temporary));
+    if (!ok) return fail(std::strerror(savedErrno));
     return true;
+}
+
+void OutputFiles::RemoveTemporariesForExit() {
+    // The lock is kept: no temporary is made or renamed any more.
+    Lock.lock();
+    for (const std::string& temporary : Temporaries) unlink(temporary.c_str());
 }
 
 }  // namespace c2bas

@@ -14,13 +14,6 @@ std::size_t LastComponentStart(const std::string& path) {
     return slash == std::string::npos ? 0 : slash + 1;
 }
 
-std::string Quoted(const std::string& name) {
-    std::string quoted(1, '\'');
-    quoted += name;
-    quoted += '\'';
-    return quoted;
-}
-
 // A name as the directory it is in (device and inode) and its last component, so that
 // "a/x.BAS", "a/./x.BAS" and "b/../a/x.BAS" compare equal; where the directory does not
 // exist, the whole name as it is written.
@@ -70,6 +63,36 @@ std::string DirectoryOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string ShownName(std::string_view name) {
+    std::string shown;
+    shown.reserve(name.size());
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte != 127) {
+            shown += c;
+            continue;
+        }
+        static constexpr char Letters[] = "abtnvfr";  // \a (7) to \r (13)
+        shown += '\\';
+        if (byte >= 7 && byte <= 13) {
+            shown += Letters[byte - 7];
+        } else {
+            static constexpr char Hex[] = "0123456789ABCDEF";
+            shown += 'x';
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 15];
+        }
+    }
+    return shown;
+}
+
+std::string QuotedName(std::string_view name) {
+    std::string quoted(1, '\'');
+    quoted += ShownName(name);
+    quoted += '\'';
+    return quoted;
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
     if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
@@ -91,8 +114,8 @@ std::vector<std::string> OutputConflicts(const std::vector<std::string>& sources
         NameKey key = KeyOf(outputs[i]);
         auto [earlier, added] = outputNames.try_emplace(key, i);
         if (!added) {
-            conflicts.push_back(Quoted(sources[earlier->second]) + " and " + Quoted(sources[i]) +
-                                " both give the output " + Quoted(outputs[i]));
+            conflicts.push_back(QuotedName(sources[earlier->second]) + " and " + QuotedName(sources[i]) +
+                                " both give the output " + QuotedName(outputs[i]));
             continue;
         }
         std::size_t replaced = i;
@@ -102,8 +125,8 @@ std::vector<std::string> OutputConflicts(const std::vector<std::string>& sources
             if (auto same = sourceFiles.find(id); same != sourceFiles.end()) replaced = same->second;
         }
         if (replaced != i) {
-            conflicts.push_back("the output " + Quoted(outputs[i]) + " of " + Quoted(sources[i]) +
-                                " would replace the source " + Quoted(sources[replaced]));
+            conflicts.push_back("the output " + QuotedName(outputs[i]) + " of " + QuotedName(sources[i]) +
+                                " would replace the source " + QuotedName(sources[replaced]));
         }
     }
     return conflicts;

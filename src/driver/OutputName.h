@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace c2bas {
@@ -12,6 +13,11 @@ namespace c2bas {
 std::string OutputNameFor(const std::string& sourceName);
 // The directory part of a path ("" for none); only "/" separates directories here.
 std::string DirectoryOf(const std::string& path);
+// A file name as messages show it: control characters escaped as in C ("\n", "\t",
+// "\x1B"), so that no name can break a message line or drive the terminal.
+std::string ShownName(std::string_view name);
+// The same between single quotes: 'x.c'.
+std::string QuotedName(std::string_view name);
 // Both names exist and are one file (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
 

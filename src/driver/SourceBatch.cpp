@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -13,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "driver/OutputFile.h"
 #include "driver/OutputName.h"
 #include "driver/SourceRun.h"
 
@@ -61,13 +61,13 @@ public:
         if (!Progress) return;
         std::string line = "\r[" + std::to_string(index + 1) + "/" + std::to_string(Sources.size()) + "] ";
         std::size_t width = TerminalWidth();
-        std::string_view name = Sources[index];
+        const std::string name = ShownName(Sources[index]);
         if (line.size() + name.size() + 1 > width && width > line.size() + 4) {
             std::size_t keep = width - line.size() - 4;
             std::size_t cut = name.size() - keep;
             while (cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) ++cut;
             line += "...";
-            line += name.substr(cut);
+            line += std::string_view(name).substr(cut);
         } else {
             line += name;
         }
@@ -77,16 +77,18 @@ public:
         ProgressShown = true;
     }
 
-    // Writes what the next file gave: its console text, then its messages.
+    // Writes what the next file gave: its messages first, so that they are out whatever
+    // becomes of the console, then its console text.
     void Report(SourceResult result) {
         // The progress line stays up unless something is written below it.
         if (!result.Messages.empty() || (ConsoleOnTerminal && result.Translated)) ClearProgress();
-        if (result.Translated) {
-            result.Translated->ProduceConsole([this](std::string_view chunk) { Console.Write(chunk); });
-            Console.Flush();
-        }
         Errors.Write(result.Messages);
         Errors.Flush();
+        if (result.Translated && Console.Status() == OutputStream::State::Open) {
+            result.Translated->ProduceConsole([this](std::string_view chunk) { Console.Write(chunk); });
+            Console.Flush();
+            CheckConsole();
+        }
         Highest = std::max(Highest, result.Status);
         Outcomes.push_back(OutcomeOf(result));
     }
@@ -94,6 +96,8 @@ public:
     // Ends the run: the summary for several files; returns the exit status.
     int Finish() {
         ClearProgress();
+        Console.Flush();
+        CheckConsole();
         if (Sources.size() > 1) {
             std::string summary = "c2bas: " + std::to_string(Sources.size()) + " files:";
             const char* separator = " ";
@@ -111,7 +115,7 @@ public:
                     summary += "  ";
                     summary += text.Listed;
                     summary += ": ";
-                    summary += Sources[i];
+                    summary += ShownName(Sources[i]);
                     summary += '\n';
                 }
             }
@@ -122,6 +126,17 @@ public:
     }
 
 private:
+    // A console that cannot be written is reported once, and makes the exit status 2; a
+    // closed pipe (the reader has all it wanted) only ends the console text.
+    void CheckConsole() {
+        if (Console.Status() != OutputStream::State::Failed || ConsoleFailed) return;
+        ConsoleFailed = true;
+        Highest = 2;
+        ClearProgress();
+        Errors.Write(std::string("c2bas: cannot write to standard output: ") + std::strerror(Console.Errno()) + "\n");
+        Errors.Flush();
+    }
+
     void ClearProgress() {
         if (!ProgressShown) return;
         Errors.Write("\r\033[K");
@@ -141,6 +156,7 @@ private:
     const bool Progress;
     const bool ConsoleOnTerminal;
     bool ProgressShown = false;
+    bool ConsoleFailed = false;
     int Highest = 0;
     std::vector<Outcome> Outcomes;
 };
@@ -222,11 +238,13 @@ bool RunInParallel(std::size_t count, unsigned workers, const TranslateOne& tran
 
 }  // namespace
 
-int RunSources(const CommandLine& line, OutputStream& console, OutputStream& errors) {
+int RunSources(const CommandLine& line, OutputFiles& files, OutputStream& console, OutputStream& errors) {
     const std::vector<std::string>& sources = line.Sources;
     std::vector<std::string> outputs;
     outputs.reserve(sources.size());
-    for (const std::string& source : sources) outputs.push_back(line.OutputPath ? *line.OutputPath : OutputNameFor(source));
+    for (const std::string& source : sources) {
+        outputs.push_back(line.OutputPath ? *line.OutputPath : OutputNameFor(source));
+    }
 
     if (sources.size() > 1) {
         std::vector<std::string> conflicts = OutputConflicts(sources, outputs);
@@ -239,9 +257,8 @@ int RunSources(const CommandLine& line, OutputStream& console, OutputStream& err
         }
     }
 
-    const mode_t mode = NewFileMode();
     TranslateOne translate = [&](std::size_t i) {
-        return TranslateSourceFile(sources[i], outputs[i], line.Preprocess, mode);
+        return TranslateSourceFile(sources[i], outputs[i], line.Preprocess, files);
     };
     Reporter reporter(sources, console, errors);
     const unsigned workers =

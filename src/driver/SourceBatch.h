@@ -5,11 +5,15 @@
 
 #include "driver/CommandLine.h"
 #include "driver/Console.h"
+#include "driver/OutputFile.h"
 
 namespace c2bas {
 
-// Translates every source of `line`, each exactly as a run on it alone would; returns
-// the exit status, the highest of the files' statuses (2 for outputs in conflict).
-int RunSources(const CommandLine& line, OutputStream& console, OutputStream& errors);
+// Translates every source of `line`, each exactly as a run on it alone would, writing
+// the outputs through `outputs`. Each file's messages go to `errors` before its console
+// text goes to `console`. Returns the exit status: the highest of the files' statuses,
+// 2 for outputs in conflict or when the console could not be written (a closed pipe
+// only ends the console text).
+int RunSources(const CommandLine& line, OutputFiles& outputs, OutputStream& console, OutputStream& errors);
 
 }  // namespace c2bas

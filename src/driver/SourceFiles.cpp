@@ -9,16 +9,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "driver/OutputName.h"
+
 namespace c2bas {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted += text;
-    quoted += '\'';
-    return quoted;
-}
 
 // `directory` and `name` as one path; "" stands for the current directory.
 std::string Join(const std::string& directory, std::string_view name) {
@@ -76,18 +71,18 @@ ReadOutcome ReadRegularFile(const std::string& path, std::string& data, std::siz
     return {};
 }
 
-std::string DescribeReadFault(const ReadOutcome& outcome, std::string_view shownPath) {
+std::string DescribeReadFault(const ReadOutcome& outcome, std::string_view path) {
     switch (outcome.Fault) {
         case ReadFault::None:
             return {};
         case ReadFault::CannotOpen:
-            return "cannot open " + Quoted(shownPath) + ": " + std::strerror(outcome.Errno);
+            return "cannot open " + QuotedName(path) + ": " + std::strerror(outcome.Errno);
         case ReadFault::CannotRead:
-            return "cannot read " + Quoted(shownPath) + ": " + std::strerror(outcome.Errno);
+            return "cannot read " + QuotedName(path) + ": " + std::strerror(outcome.Errno);
         case ReadFault::IsDirectory:
-            return "cannot read " + Quoted(shownPath) + ": Is a directory";
+            return "cannot read " + QuotedName(path) + ": Is a directory";
         case ReadFault::NotRegular:
-            return "cannot read " + Quoted(shownPath) + ": not a regular file";
+            return "cannot read " + QuotedName(path) + ": not a regular file";
     }
     return {};
 }

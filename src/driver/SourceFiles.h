@@ -26,9 +26,8 @@ struct ReadOutcome {
 ReadOutcome ReadRegularFile(const std::string& path, std::string& data,
                             std::size_t (*capacityFor)(std::size_t) = nullptr);
 
-// The message for a fault ("cannot open 'x.c': No such file or directory"); `shownPath`
-// is the path as messages show it.
-std::string DescribeReadFault(const ReadOutcome& outcome, std::string_view shownPath);
+// The message for a fault ("cannot open 'x.c': No such file or directory").
+std::string DescribeReadFault(const ReadOutcome& outcome, std::string_view path);
 
 // The included files, read from the file system. A name is looked up component by
 // component from the given directory: a component of exactly that name, or else the

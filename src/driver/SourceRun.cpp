@@ -3,7 +3,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "driver/OutputFile.h"
 #include "driver/OutputName.h"
 #include "driver/SourceFiles.h"
 
@@ -21,20 +20,20 @@ SourceResult Failed(const std::string& message) {
 }  // namespace
 
 SourceResult TranslateSourceFile(const std::string& sourceName, const std::string& outputName,
-                                 const PreprocessOptions& options, mode_t mode) {
+                                 const PreprocessOptions& options, OutputFiles& outputs) {
     try {
         std::string source;
         ReadOutcome read = ReadRegularFile(sourceName, source, SourceCapacity);
         if (read.Fault != ReadFault::None) return Failed(DescribeReadFault(read, sourceName));
         if (outputName == sourceName || SameFile(sourceName, outputName)) {
-            return Failed("output '" + outputName + "' would replace the source file; nothing was written");
+            return Failed("output " + QuotedName(outputName) + " would replace the source file; nothing was written");
         }
         FileSystemSources includes;
         SourceResult result;
         result.Translated = std::make_unique<Translation>(std::move(source), sourceName, options, &includes);
         const Translation& t = *result.Translated;
         std::string error;
-        if (!WriteOutputFile(outputName, {t.Head(), "\r\n", t.Body()}, mode, error)) return Failed(error);
+        if (!outputs.Write(outputName, {t.Head(), "\r\n", t.Body()}, error)) return Failed(error);
         result.Status = t.Status();
         result.Messages = t.Diagnostics();
         return result;

@@ -1,11 +1,10 @@
 // One source file from the name on the command line to its written output.
 #pragma once
 
-#include <sys/types.h>
-
 #include <memory>
 #include <string>
 
+#include "driver/OutputFile.h"
 #include "driver/Translate.h"
 #include "preprocessor/PreprocessOptions.h"
 
@@ -19,9 +18,9 @@ struct SourceResult {
 };
 
 // Reads `sourceName`, translates it with `options` (included files read from the file
-// system) and writes the output to `outputName` with the permission bits `mode`. An
-// output that is the source itself is refused before anything is written.
+// system) and writes the output to `outputName` through `outputs`. An output that is
+// the source itself is refused before anything is written.
 SourceResult TranslateSourceFile(const std::string& sourceName, const std::string& outputName,
-                                 const PreprocessOptions& options, mode_t mode);
+                                 const PreprocessOptions& options, OutputFiles& outputs);
 
 }  // namespace c2bas

@@ -37,7 +37,11 @@ TEST(CommandLine, ValuesAreGluedOrTheNextArgumentAndKeepTheirOrder) {
          {},
          {"D DEBUG=1", "D LEVEL=2", "D EMPTY=", "D X=a=b"},
          ""},
-        {{"-UMSDOS", "-D", "MSDOS=0", "-U", "__STDC__", "p.c"}, {"p.c"}, {}, {"U MSDOS", "D MSDOS=0", "U __STDC__"}, ""},
+        {{"-UMSDOS", "-D", "MSDOS=0", "-U", "__STDC__", "p.c"},
+         {"p.c"},
+         {},
+         {"U MSDOS", "D MSDOS=0", "U __STDC__"},
+         ""},
         {{"-o", "out/x.BAS", "p.c"}, {"p.c"}, {}, {}, "out/x.BAS"},
         {{"-ox.BAS", "p.c"}, {"p.c"}, {}, {}, "x.BAS"},
         // options after the file name, and the last -o wins

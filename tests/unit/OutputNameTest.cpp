@@ -99,3 +99,26 @@ TEST(OutputName, ConflictsAreFoundByFileAndDirectoryNotByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OutputName, NamesInMessagesShowControlCharactersEscaped) {
+    struct Case {
+        std::string Name;
+        std::string Shown;
+    } cases[] = {
+        {"plain/dir\\file.c", "plain/dir\\file.c"},
+        {"tab\there.c", "tab\\there.c"},
+        {"line\nend\r.c", "line\\nend\\r.c"},
+        {"\a\b\v\f", "\\a\\b\\v\\f"},
+        {"esc\x1b[2J.c", "esc\\x1B[2J.c"},
+        {std::string("nul\0one\x01\x7f", 9), "nul\\x00one\\x01\\x7F"},
+        {"caf\xc3\xa9.c", "caf\xc3\xa9.c"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c2bas::ShownName(c.Name), c.Shown);
+    }
+    EXPECT_EQ(c2bas::QuotedName("a\tb"), "'a\\tb'");
+}
+
+}  // namespace
