@@ -162,7 +162,7 @@ private:
     void PushTypeStack(std::string t) { TypeStack.push_back(std::move(t)); }
     std::string PopTypeStack();
 
-    // ---- 5.1 translation unit and external declarations
+    // ---- the file: external declarations, function definitions and their type clauses
     bool TranslationUnit();
     bool ExternalDeclaration();
     bool InitDeclaratorList();
@@ -172,7 +172,7 @@ private:
     void AppendAsClause(const std::string& t);
     bool Declaration();
 
-    // ---- 5.2 declaration specifiers
+    // ---- declaration specifiers: storage classes, type words and qualifiers
     bool DeclarationSpecifiers();
     bool DeclarationSpecifier();
     bool StorageClassSpecifier();
@@ -181,7 +181,7 @@ private:
     bool TypeQualifier();
     bool SpecifierQualifierList();
 
-    // ---- 5.3 structures and unions
+    // ---- structures and unions as TYPE blocks
     bool StructOrUnionSpecifier();
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
@@ -193,11 +193,11 @@ private:
     const std::vector<MemberInfo>* MembersOf(const std::string& typeName) const;
     int OuterIndent = 0;  // the indentation around the outermost structure body being read
 
-    // ---- 5.4 enumerations
+    // ---- enumerations as INTEGER variables with their values
     bool EnumSpecifier();
     bool EnumeratorList();
 
-    // ---- 5.5 declarators and parameter lists
+    // ---- declarators: names, pointers, array bounds and parameter lists
     bool Declarator();
     bool DirectDeclarator();
     bool DirectDeclaratorHead();
@@ -211,7 +211,7 @@ private:
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
 
-    // ---- 5.6 initializers and type names
+    // ---- initializers as assignment lines; type names of casts and sizeof
     // An initialization target: a name, then the array indices that follow it.
     struct InitTarget {
         std::string Base;
@@ -232,19 +232,19 @@ private:
     bool TypeName();
     bool AbstractDeclarator();
 
-    // ---- 6.1 type mapping
+    // ---- C type words to a BASIC type
     std::string MapType(const std::string& text);
 
-    // ---- 6.3 typedefs
+    // ---- typedefs: recorded, then expanded where their names are used
     bool TypedefDefinition();
     void ExpandTypedef(int k);
     void RecordTypedefs(const std::vector<std::string>& tokens, const std::string& type,
                         const std::string& plainName);
 
-    // ---- 7.1 declaration lines
+    // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
     void EmitDeclarationLine(int channel);
 
-    // ---- 8.1 - 8.5 statements
+    // ---- statements and inline assembler
     bool Statement();
     bool LabelledStatement();
     bool CaseLabel();
@@ -266,11 +266,11 @@ private:
     bool AtExitStatement();
     bool CallAsStatement(const char* basicWord);
 
-    // ---- 9.1 printf
+    // ---- printf as PRINT or as a call of Printf
     bool PrintfStatement();
     bool PrintfArgument();
 
-    // ---- 10.1 - 10.4 expressions
+    // ---- expressions, from the comma operator down to primary expressions
     bool Expression();
     bool ExpressionTail();
     bool AssignmentExpression();
@@ -301,7 +301,7 @@ private:
         int Start = 0;         // where the walk from that name ends
     } LastArrow;
 
-    // ---- 11.1 - 11.2 constants and literals
+    // ---- numeric constants and string literals in BASIC notation
     bool NumericConstant();
     bool StringLiteral();
 };
