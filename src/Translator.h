@@ -133,7 +133,6 @@ private:
     bool IsLineEnd() const { return TextIs(Tokens.CurrentToken(), "\r"); }
     void NextToken() { Tokens.NextToken(); }
     bool IsIdentifier() const;
-    bool IsNotKeyword(std::string_view s) const { return Symbols.IsNotKeyword(s); }
 
     // ---- output helpers
     void Emit(std::string_view text, int kind) { Out.Emit(text, kind); }
@@ -307,7 +306,7 @@ private:
 };
 
 // One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
-bool IsDeclaratorModifierWord(std::string_view t);
+bool IsModifierWord(std::string_view t);
 
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant, or an empty string when `token` is none.

@@ -4,8 +4,6 @@
 
 namespace c2bas {
 
-namespace {
-
 bool IsModifierWord(std::string_view t) {
     static constexpr std::string_view words[] = {"cdecl", "pascal", "interrupt", "near", "far",  "huge",
                                                  "_seg",  "_cs",    "_ds",       "_es",  "_ss"};
@@ -14,10 +12,6 @@ bool IsModifierWord(std::string_view t) {
     }
     return false;
 }
-
-}  // namespace
-
-bool IsDeclaratorModifierWord(std::string_view t) { return IsModifierWord(t); }
 
 bool Translator::DeclaratorModifier() {
     if (!IsModifierWord(Cur())) return false;

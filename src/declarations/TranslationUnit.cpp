@@ -31,7 +31,7 @@ bool Translator::IsIdentifier() const {
     if (t.empty()) return false;
     char c = t[0];
     bool start = c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    return start && IsNotKeyword(t);
+    return start && SymbolTables::IsNotKeyword(t);
 }
 
 std::string Translator::PopTypeStack() {

@@ -32,7 +32,6 @@ void TokenStream::Refill() {
     Base = 0;
     Count = 0;
     Cursor = 0;
-    ++Generation;
     FillTokenBuffer();
 }
 
@@ -77,18 +76,8 @@ void TokenStream::DiscardConsumedTokens(int n) {
     if (n > 0) {
         Base += n;
         Count -= n;
-        ++Generation;
     }
     Cursor = 1;
-}
-
-TokenStream::State TokenStream::SaveTokenState() const { return State{Current, Cursor, Generation}; }
-
-void TokenStream::RestoreTokenState(const State& state) {
-    if (state.Generation != Generation) return;
-    Current = state.Current;
-    Cursor = state.Cursor;
-    LoadLookahead();
 }
 
 void TokenStream::ReplaceCurrent(const std::vector<std::string_view>& tokens, int from) {
@@ -106,7 +95,6 @@ void TokenStream::ReplaceCurrent(const std::vector<std::string_view>& tokens, in
     for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i], position, from, false});
     Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     Count += static_cast<int>(inserted.size());
-    ++Generation;
     LoadLookahead();
 }
 
@@ -131,7 +119,6 @@ std::vector<std::string_view> TokenStream::TakeArraySuffixes() {
     auto first = Buffer.begin() + (Base + Cursor - 1);
     Buffer.erase(first, first + (end - Cursor));
     Count -= end - Cursor;
-    ++Generation;
     LoadLookahead();
     return taken;
 }

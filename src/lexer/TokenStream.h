@@ -51,15 +51,6 @@ public:
     // Drops the first n tokens of the chunk; the lookahead then stands at index 1.
     void DiscardConsumedTokens(int n);
 
-    struct State {
-        Token Current;
-        int Cursor = 0;
-        std::uint64_t Generation = 0;
-    };
-    State SaveTokenState() const;
-    // Only restores when no refill or discard happened since the save.
-    void RestoreTokenState(const State& state);
-
     // Replaces CurrentToken by `tokens` (at least one; their texts must live for the
     // whole run), the expansion of typedef `from`: the first becomes current, the rest
     // are read before the former lookahead.
@@ -87,7 +78,6 @@ private:
     static constexpr Token EndToken{std::string_view(), UINT32_MAX, 0, true};
     Token Current = EndToken;
     Token Lookahead = EndToken;
-    std::uint64_t Generation = 0;
 
     const Token& Element(int i) const { return Buffer[static_cast<std::size_t>(Base + i - 1)]; }
     void FillTokenBuffer();

@@ -159,12 +159,6 @@ void OutputWriter::Write(int channel, std::string_view text) {
     NoteConsole(channel, begin, target.size());
 }
 
-std::string OutputWriter::ConsoleText() const {
-    std::string s;
-    ProduceConsole([&s](std::string_view chunk) { s.append(chunk); });
-    return s;
-}
-
 void OutputWriter::AssembleLine(int slot) { AssembleLineInto(Block(slot)); }
 
 void OutputWriter::AssembleLineInto(std::string& block) {

@@ -154,7 +154,6 @@ public:
     // on demand, in chunks handed to `sink(std::string_view)`.
     template <typename Sink>
     void ProduceConsole(Sink&& sink) const;
-    std::string ConsoleText() const;
 
 private:
     struct ConsoleRange {

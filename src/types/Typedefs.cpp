@@ -47,8 +47,8 @@ void Translator::RecordTypedefs(const std::vector<std::string>& tokens, const st
             }
             if (t == "(" || t == "[") ++depth;
             if (t == ")" || t == "]") --depth;
-            if (name.empty() && !t.empty() && (t[0] == '_' || Lexer::IsLetter(t)) && IsNotKeyword(t) &&
-                !IsDeclaratorModifierWord(t)) {
+            if (name.empty() && !t.empty() && (t[0] == '_' || Lexer::IsLetter(t)) && SymbolTables::IsNotKeyword(t) &&
+                !IsModifierWord(t)) {
                 name = t;
             }
             if (!text.empty()) text += ' ';
@@ -68,7 +68,7 @@ void Translator::ExpandTypedef(int k) {
         std::uint32_t position = 0;
         while (scanner.ScanToken(token, position)) {
             if (token == ";") break;
-            if (IsDeclaratorModifierWord(token)) continue;
+            if (IsModifierWord(token)) continue;
             cached.push_back(token);
         }
     }

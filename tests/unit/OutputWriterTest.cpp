@@ -16,6 +16,13 @@ constexpr int Name = c2bas::KindName;
 constexpr int Other = c2bas::KindOther;
 constexpr int Dot = c2bas::KindMemberDot;
 
+// The console text of `w`, all of it.
+std::string Console(const OutputWriter& w) {
+    std::string s;
+    w.ProduceConsole([&s](std::string_view chunk) { s.append(chunk); });
+    return s;
+}
+
 void EmitAll(OutputWriter& w, const std::vector<Piece>& pieces) {
     for (const Piece& p : pieces) w.Emit(p.Text, p.Kind);
 }
@@ -76,7 +83,7 @@ TEST(OutputWriter, EmitLineWithoutPiecesWritesOnlyTheIndentation) {
     w.IndentWidth = 4;
     w.EmitLine(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, "    \r\n");
-    EXPECT_EQ(w.ConsoleText(), "    \n");
+    EXPECT_EQ(Console(w), "    \n");
 }
 
 TEST(OutputWriter, JoinCountLimitsTheJoinedPieces) {
@@ -105,7 +112,7 @@ TEST(OutputWriter, ChannelsSeparateOutputAndDeferredText) {
     w.EmitLine(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.OutputText, "TYPE S\r\n");
     EXPECT_EQ(w.DeferredText, "DIM x\r\n");
-    EXPECT_EQ(w.ConsoleText(), "TYPE S\nDIM x\n");
+    EXPECT_EQ(Console(w), "TYPE S\nDIM x\n");
 }
 
 TEST(OutputWriter, InsertOutputLine) {
@@ -172,7 +179,7 @@ TEST(OutputWriter, TrailerFollowsTheFlushedBlock) {
     w.EmitMode = 0;
     w.EmitLine(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, "DIM a AS INTEGER\r\na = 1\r\n");
-    EXPECT_EQ(w.ConsoleText(), "DIM a AS INTEGER\na = 1\n");
+    EXPECT_EQ(Console(w), "DIM a AS INTEGER\na = 1\n");
 
     // The trailer was emptied by the flush.
     EmitAll(w, {{"b", Name}});
@@ -222,7 +229,7 @@ TEST(OutputWriter, TrailerBreaksBeforeTheTextThatReachesSeventy) {
     w.EmitMode = 0;
     w.FlushBlock(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, a + " " + b + "  _\r" + c + "\r\n");
-    EXPECT_EQ(w.ConsoleText(), a + " " + b + "  _\n" + c + "\n");
+    EXPECT_EQ(Console(w), a + " " + b + "  _\n" + c + "\n");
 }
 
 TEST(OutputWriter, TrailerWidthRestartsAfterABreak) {
@@ -244,7 +251,7 @@ TEST(OutputWriter, LongFirstTrailerTextStartsWithTheBreak) {
     w.EmitMode = 0;
     w.FlushBlock(DeferredChannel, c2bas::LineSlot);
     EXPECT_EQ(w.DeferredText, "_\r" + text + "\r\n");
-    EXPECT_EQ(w.ConsoleText(), "_\n" + text + "\n");
+    EXPECT_EQ(Console(w), "_\n" + text + "\n");
 }
 
 TEST(OutputWriter, TrailerWidthCountsTextsOnly) {
@@ -270,7 +277,7 @@ TEST(OutputWriter, ConsoleShowsEveryLineEndAsNewline) {
     w.Write(OutputChannel, "e\r\n");
     EXPECT_EQ(w.DeferredText, "a\r\nb\r\nc  _\rd\r\n");
     EXPECT_EQ(w.OutputText, "e\r\n");
-    EXPECT_EQ(w.ConsoleText(), "a\nb\nc  _\nd\ne\n");
+    EXPECT_EQ(Console(w), "a\nb\nc  _\nd\ne\n");
 }
 
 }  // namespace

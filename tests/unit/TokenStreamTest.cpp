@@ -180,23 +180,6 @@ TEST(TokenStream, DiscardOfNothingOnlyResetsTheCursor) {
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"a", "b", "c", ";"}));
 }
 
-TEST(TokenStream, SaveAndRestoreTokenState) {
-    Stream s("a b c d e;");
-    s.Ts.NextToken();
-    s.Ts.NextToken();
-    c2bas::TokenStream::State saved = s.Ts.SaveTokenState();
-    s.Ts.NextToken();
-    s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken(), "d");
-    s.Ts.RestoreTokenState(saved);
-    EXPECT_EQ(s.Ts.CurrentToken(), "b");
-    EXPECT_EQ(s.Ts.LookaheadToken(), "c");
-    EXPECT_EQ(s.Ts.TokenCursor(), 3);
-    s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken(), "c");
-    EXPECT_EQ(s.Ts.LookaheadToken(), "d");
-}
-
 TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
     Stream s("asm mov ax,1\r\nnop\r\n");
     s.Ts.SetKeepLineEnds(true);
