@@ -2,8 +2,9 @@
 // stands; a declaration typed by an enumeration is INTEGER.
 #include "Translator.h"
 
-#include <cctype>
 #include <optional>
+
+#include "text/Text.h"
 
 namespace c2bas {
 
@@ -26,14 +27,8 @@ std::optional<long long> IntegerValue(const std::string& text) {
     if (s.empty() || s.size() > 15) return std::nullopt;
     long long v = 0;
     for (char c : s) {
-        int d;
-        if (c >= '0' && c <= '9') {
-            d = c - '0';
-        } else if (base == 16 && std::isxdigit(static_cast<unsigned char>(c))) {
-            d = std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
-        } else {
-            return std::nullopt;
-        }
+        int d = base == 16 ? HexDigitValue(c) : IsDecimalDigit(c) ? c - '0' : -1;
+        if (d < 0) return std::nullopt;
         v = v * base + d;
     }
     return negative ? -v : v;

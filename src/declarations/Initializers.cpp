@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "text/Text.h"
+
 namespace c2bas {
 
 namespace {
@@ -22,7 +24,7 @@ long BoundValue(const std::string& text) {
     if (text.empty() || text.size() > 12) return -1;
     long v = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return -1;
+        if (!IsDecimalDigit(c)) return -1;
         v = v * 10 + (c - '0');
     }
     return v;

@@ -2,6 +2,8 @@
 // collected as C text and mapped to one BASIC type at the end of the run.
 #include "Translator.h"
 
+#include "text/Text.h"
+
 namespace c2bas {
 
 namespace {
@@ -11,10 +13,7 @@ std::string JoinWords(std::string_view a, std::string_view b) {
     std::string s(a);
     s += ' ';
     s += b;
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::size_t last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
+    return std::string(TrimBlanks(s));
 }
 
 }  // namespace

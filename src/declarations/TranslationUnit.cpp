@@ -2,6 +2,8 @@
 // type clause and the declarations at the head of a block.
 #include "Translator.h"
 
+#include "text/Text.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -41,26 +43,13 @@ std::string Translator::PopTypeStack() {
     return t;
 }
 
-namespace {
-
-std::string_view Trimmed(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-}  // namespace
-
 // DeclText := DeclText trimmed, one blank, text trimmed. Done in place, so that a long
 // declaration costs time in proportion to its length.
 void Translator::AppendDeclText(std::string_view text) {
-    while (!DeclText.empty() && DeclText.back() == ' ') DeclText.pop_back();
-    std::size_t lead = 0;
-    while (lead < DeclText.size() && DeclText[lead] == ' ') ++lead;
-    if (lead > 0) DeclText.erase(0, lead);
+    TrimTrailingBlanks(DeclText);
+    DeclText.erase(0, std::min(DeclText.find_first_not_of(' '), DeclText.size()));
     DeclText += ' ';
-    DeclText += Trimmed(text);
+    DeclText += TrimBlanks(text);
 }
 
 void Translator::HoldCommentsBeforeCurrent() {

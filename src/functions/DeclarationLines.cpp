@@ -6,23 +6,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "text/Text.h"
+
 namespace c2bas {
-
-namespace {
-
-std::string Upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
-}  // namespace
 
 void Translator::EmitDeclarationLine(int channel) {
     PieceList& line = Out.Line;
     int n = line.Count();
-    std::string last = Upper(std::string(line.Text(n)));
+    std::string last = ToUpper(line.Text(n));
 
     int p2 = INT_MAX, p3 = INT_MAX, p5 = INT_MAX;
     int parameterLists = 0;

@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/Text.h"
+
 namespace c2bas {
-
-namespace {
-
-void TrimTrailingBlanks(std::string& s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-}
-
-}  // namespace
 
 void PieceList::EmitView(std::string_view text, int kind) {
     if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
@@ -185,10 +179,7 @@ std::string OutputWriter::AssembleTrailer() const {
         line += p;
         if (!Trailer.GluesToNext(i)) line += ' ';
     }
-    TrimTrailingBlanks(line);
-    std::size_t lead = line.find_first_not_of(' ');
-    if (lead == std::string::npos) return {};
-    return line.substr(lead);
+    return std::string(TrimBlanks(line));
 }
 
 void OutputWriter::FlushTrailer(int channel) {

@@ -4,12 +4,11 @@
 #include "statements/PrintFormat.h"
 
 #include "Translator.h"
+#include "text/Text.h"
 
 namespace c2bas {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips one conversion specification starting at the "%" at `pos`; returns the position
 // after it.
@@ -18,10 +17,10 @@ std::size_t SkipConversion(std::string_view text, std::size_t pos) {
     while (i < text.size() && (text[i] == '-' || text[i] == '+' || text[i] == ' ' || text[i] == '#' || text[i] == '0')) {
         ++i;
     }
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDecimalDigit(text[i])) ++i;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        while (i < text.size() && IsDecimalDigit(text[i])) ++i;
     }
     if (i < text.size() && (text[i] == 'h' || text[i] == 'l' || text[i] == 'L')) ++i;
     if (i < text.size()) ++i;  // the conversion letter

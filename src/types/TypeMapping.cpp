@@ -56,9 +56,7 @@ const char* MapStandardSpelling(std::string_view text) {
 std::string Translator::MapType(const std::string& text) {
     std::string argument = text;
     SpecifierText.clear();
-    std::string_view trimmed(argument);
-    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-    if (const char* basic = MapStandardSpelling(trimmed)) return basic;
+    if (const char* basic = MapStandardSpelling(argument)) return basic;
     return argument;
 }
 

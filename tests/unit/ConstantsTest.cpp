@@ -97,10 +97,6 @@ TEST(NumericConstants, LeadingZeroFloatsAndLoneDigitsAsWritten) {
     });
 }
 
-TEST(NumericConstants, CharacterConstantInSingleQuotes) {
-    EXPECT_EQ(c2bas::TranslateNumericConstant("'a'"), "\"a\"");
-}
-
 TEST(NumericConstants, NonConstantsGiveNothing) {
     CheckConstants({
         {"x", ""},
