@@ -115,13 +115,13 @@ private:
     std::string* CommentSink = nullptr;  // a TYPE block being collected, else the deferred text
     // Writes the comments that stood before `position` as comment lines, to the TYPE
     // block being collected or else to `channel`.
-    void FlushComments(std::uint32_t position, int channel = DeferredChannel);
+    void FlushComments(std::uint32_t position, Channel channel = Channel::Deferred);
     void FlushCommentsBeforeCurrent() { FlushComments(Tokens.CurrentPosition()); }
     // Comments on lines of their own in front of a file-level structure declaration wait
     // for its first line, which may be a TYPE line of the output file.
     std::uint32_t HeldCommentsBefore = 0;
     void HoldCommentsBeforeCurrent();
-    void ReleaseHeldComments(int channel);
+    void ReleaseHeldComments(Channel channel);
 
     // ---- token helpers
     std::string_view Cur() const { return Tokens.CurrentToken(); }
@@ -135,23 +135,22 @@ private:
     bool IsIdentifier() const;
 
     // ---- output helpers
-    void Emit(std::string_view text, int kind) { Out.Emit(text, kind); }
+    void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
     template <std::size_t N>
-    void Emit(const char (&text)[N], int kind) {
+    void Emit(const char (&text)[N], PieceKind kind) {
         Out.Emit(text, kind);
     }
     // The current token as a piece; its text stays in place for the whole run.
-    void EmitToken(int kind) { Out.Active().EmitView(Cur(), kind); }
-    void EmitLine(int channel, int slot) { Out.EmitLine(channel, slot); }
+    void EmitToken(PieceKind kind) { Out.Active().EmitView(Cur(), kind); }
+    void EmitLine(Channel channel) { Out.EmitLine(channel); }
     void AppendDeclText(std::string_view text);
-    int LoopSlot(int depth) const { return FirstLoopSlot + depth; }
 
     // Pending pieces set aside while a construct writes lines of its own in the middle of
     // another one (a structure body or an enumeration inside a declaration).
     struct PendingStash {
         std::vector<HeldPiece> Line;
         std::vector<HeldPiece> Trailer;
-        int EmitMode = 0;
+        EmitMode Mode = EmitMode::Line;
         int JoinCount = 0;
     };
     PendingStash StashPending();
@@ -241,7 +240,7 @@ private:
                         const std::string& plainName);
 
     // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
-    void EmitDeclarationLine(int channel);
+    void EmitDeclarationLine(Channel channel);
 
     // ---- statements and inline assembler
     bool Statement();
@@ -258,7 +257,7 @@ private:
     bool SelectionStatement();
     bool ElsePart();
     bool IterationStatement();
-    void ForStepLine(int slot);
+    void ForStepLine(Slot slot);
     bool JumpStatement();
     bool BareJump(const char* basicWord);
     bool ExitStatement();

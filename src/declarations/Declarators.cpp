@@ -32,7 +32,7 @@ bool Translator::Declarator() {
     }
     if (PointerStar()) {
         Declarator();
-        Emit("PTR", KindPointer);
+        Emit("PTR", PieceKind::Pointer);
         AppendDeclText(" pointer to ");
         return true;
     }
@@ -84,7 +84,7 @@ bool Translator::DeclaratorName() {
     }
     AppendDeclText(Cur());
     DeclText += " is";  // the fragment "name is "
-    EmitToken(KindName);
+    EmitToken(PieceKind::Name);
     NextToken();
     return true;
 }
@@ -92,16 +92,16 @@ bool Translator::DeclaratorName() {
 void Translator::AddParameterAs(const std::string& t) {
     PieceList& line = Out.Active();
     int n = line.Count();
-    if (n >= 1 && line.Kind(n) == KindPointer) {
-        line.Insert(n, "AS " + t, KindType);
+    if (n >= 1 && line.Kind(n) == PieceKind::Pointer) {
+        line.Insert(n, "AS " + t, PieceKind::Type);
     } else {
-        line.Emit("AS " + t, KindType);
+        line.Emit("AS " + t, PieceKind::Type);
     }
 }
 
 bool Translator::DeclaratorSuffix() {
     if (Is("[")) {
-        Emit("(", KindBoundsOpen);
+        Emit("(", PieceKind::BoundsOpen);
         bool closed = false;
         for (;;) {
             AppendDeclText("array of ");
@@ -110,10 +110,10 @@ bool Translator::DeclaratorSuffix() {
             if (!Is("]")) break;
             NextToken();
             if (Is("[")) {
-                Emit(",", KindOther);
+                Emit(",", PieceKind::Other);
                 continue;
             }
-            Emit(")", KindBoundsClose);
+            Emit(")", PieceKind::BoundsClose);
             closed = true;
             break;
         }
@@ -121,7 +121,7 @@ bool Translator::DeclaratorSuffix() {
     }
     if (Is("(")) {
         AppendDeclText("function(");
-        Emit("(", KindParamOpen);
+        Emit("(", PieceKind::ParamOpen);
         NextToken();
         // The parameters have their own specifiers; those of the declaration stay.
         int savedTypedef = TypedefIndex;
@@ -135,7 +135,7 @@ bool Translator::DeclaratorSuffix() {
             std::string t = PopTypeStack();
             if (!t.empty()) AddParameterAs(t);
         }
-        Emit(")", KindOther);
+        Emit(")", PieceKind::Other);
         NextToken();
         return true;
     }
@@ -157,13 +157,13 @@ bool Translator::ParameterTypeList() {
     while (Is(",")) {
         std::string t = PopTypeStack();
         if (!t.empty()) AddParameterAs(t);
-        Emit(",", KindOther);
+        Emit(",", PieceKind::Other);
         AppendDeclText(",");
         NextToken();
         if (!ParameterDeclaration()) break;
     }
     if (Is("...")) {
-        Emit("...", KindOther);
+        Emit("...", PieceKind::Other);
         NextToken();
         PushTypeStack("");
     }
@@ -185,13 +185,13 @@ bool Translator::ParameterDeclaration() {
 
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
-    EmitToken(KindName);
+    EmitToken(PieceKind::Name);
     NextToken();
     while (Is(",")) {
-        Emit(",", KindOther);
+        Emit(",", PieceKind::Other);
         NextToken();
         if (!IsIdentifier()) break;
-        EmitToken(KindName);
+        EmitToken(PieceKind::Name);
         NextToken();
     }
     return true;

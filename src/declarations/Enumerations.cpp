@@ -93,21 +93,21 @@ bool Translator::EnumeratorList() {
         int savedIndent = Out.IndentWidth;
         if (OpenBodies > 0) Out.IndentWidth = OuterIndent;
         Out.Line.Clear();
-        Out.Line.Emit("DIM", KindDim);
+        Out.Line.Emit("DIM", PieceKind::Dim);
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (i > 0) {
-                Out.Line.Emit(",", KindOther);
-                Out.Trailer.Emit(":", KindOther);
+                Out.Line.Emit(",", PieceKind::Other);
+                Out.Trailer.Emit(":", PieceKind::Other);
             }
-            Out.Line.Emit(values[i].first, KindName);
-            Out.Line.Emit("AS", KindOther);
-            Out.Line.Emit("INTEGER", KindType);
-            Out.Trailer.Emit(values[i].first, KindName);
-            Out.Trailer.Emit("=", KindOther);
-            Out.Trailer.Emit(values[i].second, KindOther);
+            Out.Line.Emit(values[i].first, PieceKind::Name);
+            Out.Line.Emit("AS", PieceKind::Other);
+            Out.Line.Emit("INTEGER", PieceKind::Type);
+            Out.Trailer.Emit(values[i].first, PieceKind::Name);
+            Out.Trailer.Emit("=", PieceKind::Other);
+            Out.Trailer.Emit(values[i].second, PieceKind::Other);
         }
         Out.TrailerIndent = Out.IndentWidth;  // the values line stands where the enumeration does
-        Out.EmitLine(DeferredChannel, LineSlot);
+        Out.EmitLine(Channel::Deferred);
         Out.IndentWidth = savedIndent;
     }
     SpecifierText = savedSpecifiers;

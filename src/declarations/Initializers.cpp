@@ -56,27 +56,27 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
     bool pointerBeforeBounds = false;
     bool boundsRead = false;
     for (int i = from; i <= to && i <= line.Count(); ++i) {
-        int kind = line.Kind(i);
-        if (kind == KindName && name.empty()) {
+        PieceKind kind = line.Kind(i);
+        if (kind == PieceKind::Name && name.empty()) {
             name = line.Text(i);
-        } else if (kind == KindPointer || kind == KindParamOpen) {
+        } else if (kind == PieceKind::Pointer || kind == PieceKind::ParamOpen) {
             if (boundsRead) {
                 shape.IsPointer = true;
             } else {
                 pointerBeforeBounds = true;
             }
-        } else if (kind == KindBoundsOpen && !boundsRead) {
+        } else if (kind == PieceKind::BoundsOpen && !boundsRead) {
             boundsRead = true;
             int depth = 0;
             std::string bound;
             int j = i + 1;
             for (; j <= to && j <= line.Count(); ++j) {
-                int k = line.Kind(j);
+                PieceKind k = line.Kind(j);
                 std::string_view t = line.Text(j);
-                if (k == KindBoundsClose && depth == 0) break;
-                if (k == KindBoundsOpen || (k == KindOther && t == "(")) ++depth;
-                if (k == KindBoundsClose || (k == KindOther && t == ")")) --depth;
-                if (depth == 0 && k == KindOther && t == ",") {
+                if (k == PieceKind::BoundsClose && depth == 0) break;
+                if (k == PieceKind::BoundsOpen || (k == PieceKind::Other && t == "(")) ++depth;
+                if (k == PieceKind::BoundsClose || (k == PieceKind::Other && t == ")")) --depth;
+                if (depth == 0 && k == PieceKind::Other && t == ",") {
                     shape.Bounds.push_back(BoundValue(bound));
                     bound.clear();
                     continue;
@@ -100,11 +100,11 @@ bool Translator::Initialization(int start) {
     std::string name;
     std::string type = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
-    Out.EmitMode = 1;
+    Out.Mode = EmitMode::Trailer;
     NextToken();
     InitTarget target{name, {}};
     if (Initializer(target, shape)) {
-        Out.EmitMode = 0;
+        Out.Mode = EmitMode::Line;
         return true;
     }
     return false;
@@ -112,9 +112,9 @@ bool Translator::Initialization(int start) {
 
 void Translator::BeginAssignment(const InitTarget& target) {
     // Several assignments share the trailer line, separated by ":".
-    if (Out.Trailer.Count() > 0) Emit(":", KindOther);
-    Emit(target.Text(), KindOther);
-    Emit("=", KindOther);
+    if (Out.Trailer.Count() > 0) Emit(":", PieceKind::Other);
+    Emit(target.Text(), PieceKind::Other);
+    Emit("=", PieceKind::Other);
 }
 
 void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, long position,
@@ -166,7 +166,7 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
         element.Indices.push_back(static_cast<long>(i));
         BeginAssignment(element);
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-        Emit(std::to_string(code), KindOther);
+        Emit(std::to_string(code), PieceKind::Other);
     }
     return true;
 }
@@ -278,12 +278,12 @@ bool Translator::AbstractDeclarator() {
         }
     }
     while (Is("[")) {
-        Emit("(", KindBoundsOpen);
+        Emit("(", PieceKind::BoundsOpen);
         NextToken();
         ConstantExpression();
         if (!Is("]")) return any;
         NextToken();
-        Emit(")", KindBoundsClose);
+        Emit(")", PieceKind::BoundsClose);
         any = true;
     }
     return any;

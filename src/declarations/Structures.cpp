@@ -12,8 +12,8 @@ Translator::PendingStash Translator::StashPending() {
     s.JoinCount = Out.Line.JoinCount;
     s.Line = Out.Line.Take(1);
     s.Trailer = Out.Trailer.Take(1);
-    s.EmitMode = Out.EmitMode;
-    Out.EmitMode = 0;
+    s.Mode = Out.Mode;
+    Out.Mode = EmitMode::Line;
     return s;
 }
 
@@ -22,7 +22,7 @@ void Translator::RestorePending(const PendingStash& s) {
     Out.Line.Prepend(s.Line);
     Out.Line.JoinCount = s.JoinCount + leftover;
     Out.Trailer.Prepend(s.Trailer);
-    Out.EmitMode = s.EmitMode;
+    Out.Mode = s.Mode;
 }
 
 const std::vector<MemberInfo>* Translator::MembersOf(const std::string& typeName) const {
@@ -69,7 +69,7 @@ bool Translator::StructOrUnionSpecifier() {
 bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members) {
     NestingGuard guard(*this);
     // Comments held in front of the declaration come before its first TYPE line.
-    ReleaseHeldComments(OutputChannel);
+    ReleaseHeldComments(Channel::Output);
     PendingStash stash = StashPending();
     std::string savedDeclText = DeclText;
     std::size_t stackBase = TypeStack.size();
@@ -101,10 +101,10 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
 
 void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                                 std::vector<MemberInfo> members) {
-    Out.WriteLine(OutputChannel, "TYPE " + name);
-    Out.Write(OutputChannel, lines);
+    Out.WriteLine(Channel::Output, "TYPE " + name);
+    Out.Write(Channel::Output, lines);
     if (complete) {
-        Out.WriteLine(OutputChannel, "END TYPE");
+        Out.WriteLine(Channel::Output, "END TYPE");
         StructMembers[name] = std::move(members);
     }
 }
@@ -122,7 +122,7 @@ bool Translator::StructDeclaration() {
     StructDeclarator(width);
     widths.push_back(width);
     while (Is(",")) {
-        Emit(",", KindOther);
+        Emit(",", PieceKind::Other);
         NextToken();
         width.clear();
         starts.push_back(Out.Line.Count() + 1);
@@ -130,7 +130,7 @@ bool Translator::StructDeclaration() {
         widths.push_back(width);
     }
     if (!Is(";")) return false;
-    Out.EmitMode = 0;
+    Out.Mode = EmitMode::Line;
     int end = Out.Line.Count();
     SpecifierText = memberSpecifiers;
     std::string type = AppendMemberTypeClause(TypeStack.size());
@@ -146,7 +146,7 @@ bool Translator::StructDeclaration() {
     }
     // BASIC TYPE blocks have no bit-fields: the width becomes a comment.
     if (bitFields.size() == 1 && starts.size() == 1) {
-        Emit("' bit-field width " + bitFields[0].second, KindOther);
+        Emit("' bit-field width " + bitFields[0].second, PieceKind::Other);
     } else if (!bitFields.empty()) {
         std::string text = "' bit-field widths";
         for (std::size_t i = 0; i < bitFields.size(); ++i) {
@@ -154,7 +154,7 @@ bool Translator::StructDeclaration() {
             if (!bitFields[i].first.empty()) text += bitFields[i].first + " ";
             text += bitFields[i].second;
         }
-        Emit(text, KindOther);
+        Emit(text, PieceKind::Other);
     }
     NextToken();
     return true;
@@ -178,7 +178,7 @@ std::string Translator::AppendMemberTypeClause(std::size_t stackBase) {
     if (TypeStack.size() > stackBase) TypeStack.resize(stackBase);
     if (SpecifierText.empty()) SpecifierText = "int";
     std::string t = MapType(SpecifierText);
-    if (Out.EmitMode == 0) AppendAsClause(t);
+    if (Out.Mode == EmitMode::Line) AppendAsClause(t);
     return t;
 }
 

@@ -12,7 +12,7 @@ namespace c2bas {
 Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
     : Scanner(cleanedText), Tokens(Scanner), Comments(std::move(comments)) {}
 
-void Translator::FlushComments(std::uint32_t position, int channel) {
+void Translator::FlushComments(std::uint32_t position, Channel channel) {
     while (NextComment < Comments.size() && Comments[NextComment].Position < position) {
         for (const std::string& text : Comments[NextComment].Lines) {
             std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
@@ -62,10 +62,10 @@ void Translator::HoldCommentsBeforeCurrent() {
     HeldCommentsBefore = position;
 }
 
-void Translator::ReleaseHeldComments(int channel) {
+void Translator::ReleaseHeldComments(Channel channel) {
     if (HeldCommentsBefore == 0) return;
     int indent = Out.IndentWidth;
-    if (channel == OutputChannel) Out.IndentWidth = 0;
+    if (channel == Channel::Output) Out.IndentWidth = 0;
     FlushComments(HeldCommentsBefore, channel);
     Out.IndentWidth = indent;
     HeldCommentsBefore = 0;
@@ -118,7 +118,7 @@ bool Translator::ExternalDeclaration() {
 bool Translator::InitDeclaratorList() {
     InitDeclarator();
     while (Is(",")) {
-        Emit(",", KindOther);
+        Emit(",", PieceKind::Other);
         NextToken();
         InitDeclarator();
     }
@@ -137,29 +137,29 @@ bool Translator::InitDeclarator() {
 bool Translator::FinishExternalDeclaration() {
     AppendTypeClause();
     if (Is(";")) {
-        EmitDeclarationLine(DeferredChannel);
+        EmitDeclarationLine(Channel::Deferred);
         NextToken();
         return true;
     }
     BeforeFirstFunction = false;
-    EmitDeclarationLine(DeferredChannel);
+    EmitDeclarationLine(Channel::Deferred);
     Out.IndentWidth = 2;
     while (Declaration()) {
         Out.IndentWidth = 2;
         AppendTypeClause();
-        EmitDeclarationLine(DeferredChannel);
+        EmitDeclarationLine(Channel::Deferred);
     }
     LoopDepth = 0;
     if (!CompoundStatement()) return false;
     Out.IndentWidth = 0;
-    Emit(EndBlockText, KindOther);
-    EmitLine(DeferredChannel, LineSlot);
-    Out.WriteLine(DeferredChannel, "");
+    Emit(EndBlockText, PieceKind::Other);
+    EmitLine(Channel::Deferred);
+    Out.WriteLine(Channel::Deferred, "");
     return true;
 }
 
 void Translator::AppendTypeClause() {
-    if (Out.EmitMode != 0 || NoTypeClause) return;
+    if (Out.Mode != EmitMode::Line || NoTypeClause) return;
     std::string t = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
     AppendAsClause(t);
     AppendDeclText(t);
@@ -171,11 +171,11 @@ void Translator::AppendAsClause(const std::string& t) {
     PieceList& line = Out.Line;
     int n = line.Count();
     if (n >= 1 && line.Text(n) == "PTR") {
-        line.Insert(n, "AS", KindOther);
-        line.Insert(n + 1, t, KindType);
+        line.Insert(n, "AS", PieceKind::Other);
+        line.Insert(n + 1, t, PieceKind::Type);
     } else if (n >= 1) {
-        line.Emit("AS", KindOther);
-        line.Emit(t, KindType);
+        line.Emit("AS", PieceKind::Other);
+        line.Emit(t, PieceKind::Type);
     }
 }
 
@@ -186,12 +186,12 @@ bool Translator::Declaration() {
     InitDeclarator();
     while (Is(",")) {
         AppendTypeClause();
-        Emit(",", KindOther);
+        Emit(",", PieceKind::Other);
         NextToken();
         InitDeclarator();
     }
     if (Is(";")) {
-        Out.EmitMode = 0;
+        Out.Mode = EmitMode::Line;
         NextToken();
         return true;
     }

@@ -13,7 +13,7 @@ bool Translator::Expression() {
 
 bool Translator::ExpressionTail() {
     if (!Is(",")) return false;
-    Emit(",", KindOther);
+    Emit(",", PieceKind::Other);
     NextToken();
     return AssignmentExpression();
 }
@@ -32,12 +32,12 @@ bool Translator::AssignmentTail() {
 
 bool Translator::AssignmentOperator() {
     if (Is("=")) {
-        Emit("=", KindOther);
+        Emit("=", PieceKind::Other);
         NextToken();
         return true;
     }
     if (Is("<<=") || Is(">>=")) {
-        EmitToken(KindOther);
+        EmitToken(PieceKind::Other);
         NextToken();
         return true;
     }
@@ -58,11 +58,11 @@ bool Translator::AssignmentOperator() {
     PieceList& line = Out.Active();
     if (line.Count() == 1 && TextIs(Tokens.TokenAt(4), ";")) {
         std::string left(line.Text(1));
-        Emit("=", KindOther);
-        Emit(left, KindOther);
-        Out.Active().EmitView(basic, KindOther);
+        Emit("=", PieceKind::Other);
+        Emit(left, PieceKind::Other);
+        Out.Active().EmitView(basic, PieceKind::Other);
     } else {
-        EmitToken(KindOther);
+        EmitToken(PieceKind::Other);
     }
     NextToken();
     return true;

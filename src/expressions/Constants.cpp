@@ -94,7 +94,7 @@ bool Translator::NumericConstant() {
     if (Tokens.AtEnd()) return false;
     std::string piece = TranslateNumericConstant(Cur());
     if (piece.empty()) return false;
-    Emit(piece, KindOther);
+    Emit(piece, PieceKind::Other);
     NextToken();
     return true;
 }

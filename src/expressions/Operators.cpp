@@ -53,15 +53,15 @@ bool Translator::ConditionalExpression() {
 
 bool Translator::ConditionalTail(int startMark) {
     if (!Is("?")) return false;
-    Emit(",", KindOther);
-    Out.InsertOutputLine(startMark + 1, "Condition@%(", KindOther);
+    Emit(",", PieceKind::Other);
+    Out.InsertOutputLine(startMark + 1, "Condition@%(", PieceKind::Other);
     NextToken();
     if (!Expression()) return false;
     if (!Is(":")) return false;
-    Emit(",", KindOther);
+    Emit(",", PieceKind::Other);
     NextToken();
     if (!ConditionalExpression()) return false;
-    Emit(")", KindOther);
+    Emit(")", PieceKind::Other);
     return true;
 }
 
@@ -75,7 +75,7 @@ bool Translator::LogicalOrExpression() {
     for (;;) {
         BinaryOperator op = ClassifyBinary(Cur());
         if (op.Level < 0 || op.Level > tightestAllowed) return true;
-        Out.Active().EmitView(op.Basic, KindOther);
+        Out.Active().EmitView(op.Basic, PieceKind::Other);
         NextToken();
         tightestAllowed = CastExpression() ? 9 : op.Level - 1;
     }

@@ -14,40 +14,40 @@ bool Translator::PostfixExpression() {
 bool Translator::PostfixOperator() {
     if (Subscripts()) return true;
     if (Is("(")) {
-        Emit("(", KindOther);
+        Emit("(", PieceKind::Other);
         NextToken();
         ArgumentExpressionList();
         if (Is(")")) {
-            Emit(")", KindOther);
+            Emit(")", PieceKind::Other);
             NextToken();
             return true;
         }
     }
     if (Is(".")) {
-        Emit(".", KindMemberDot);
+        Emit(".", PieceKind::MemberDot);
         NextToken();
         if (IsIdentifier()) {
-            EmitToken(KindName);
+            EmitToken(PieceKind::Name);
             NextToken();
             return true;
         }
     }
     if (Is("->")) {
-        Emit(".", KindMemberDot);
+        Emit(".", PieceKind::MemberDot);
         PieceList& line = Out.Active();
         int p = FindOperandStart(line.Count());
         int mark = 0;  // the position of the "@" piece in front of the operand
-        if (p >= 2 && line.Kind(p - 1) == KindPointer && line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
+        if (p >= 2 && line.Kind(p - 1) == PieceKind::Pointer && line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
             // Right after the "@" of an earlier "->": one more mark in that piece.
             line.AddPointerMark(p - 1);
             mark = p - 1;
         } else if (p != 0) {
-            line.Insert(p, "@", KindPointer);
+            line.Insert(p, "@", PieceKind::Pointer);
             mark = p;
         }
         NextToken();
         if (IsIdentifier()) {
-            EmitToken(KindName);
+            EmitToken(PieceKind::Name);
             NextToken();
             if (mark != 0) LastArrow = ArrowOperand{&line, line.Edits, line.Count(), mark + 1};
             return true;
@@ -56,9 +56,9 @@ bool Translator::PostfixOperator() {
     if (Is("++") || Is("--")) {
         const char* word = Is("++") ? "INCR" : "DECR";
         if (Out.OutputLineCount() == 1 && TextIs(Tokens.TokenAt(3), ";")) {
-            Out.InsertOutputLine(1, word, KindOther);
+            Out.InsertOutputLine(1, word, PieceKind::Other);
         } else {
-            EmitToken(KindOther);
+            EmitToken(PieceKind::Other);
         }
         NextToken();
         return true;
@@ -71,20 +71,20 @@ bool Translator::PostfixOperator() {
 int Translator::FindOperandStart(int count) {
     PieceList& line = Out.Active();
     auto partOfOperand = [&](int k) {
-        int kind = line.Kind(k);
-        return kind == KindName || kind == KindBoundsClose || kind == KindMemberDot;
+        PieceKind kind = line.Kind(k);
+        return kind == PieceKind::Name || kind == PieceKind::BoundsClose || kind == PieceKind::MemberDot;
     };
     int k = count - 1;
     if (k < 1 || !partOfOperand(k)) return 0;
     bool cached = LastArrow.List == &line && LastArrow.Edits == line.Edits && LastArrow.NamePosition < count;
     for (;;) {
         if (cached && k == LastArrow.NamePosition) return LastArrow.Start;
-        if (line.Kind(k) == KindBoundsClose) {
+        if (line.Kind(k) == PieceKind::BoundsClose) {
             int depth = 1;
             while (k > 1 && depth > 0) {
                 --k;
-                if (line.Kind(k) == KindBoundsClose) ++depth;
-                if (line.Kind(k) == KindBoundsOpen) --depth;
+                if (line.Kind(k) == PieceKind::BoundsClose) ++depth;
+                if (line.Kind(k) == PieceKind::BoundsOpen) --depth;
             }
             if (depth > 0) return 1;
         }
@@ -96,7 +96,7 @@ int Translator::FindOperandStart(int count) {
 bool Translator::ArgumentExpressionList() {
     if (!AssignmentExpression()) return false;
     while (Is(",")) {
-        Emit(",", KindOther);
+        Emit(",", PieceKind::Other);
         NextToken();
         if (!AssignmentExpression()) break;
     }
@@ -105,17 +105,17 @@ bool Translator::ArgumentExpressionList() {
 
 bool Translator::Subscripts() {
     if (!Is("[")) return false;
-    Emit("(", KindBoundsOpen);
+    Emit("(", PieceKind::BoundsOpen);
     for (;;) {
         NextToken();
         if (!Expression()) return false;
         if (!Is("]")) return false;
         NextToken();
         if (!Is("[")) break;
-        Emit(",", KindOther);
+        Emit(",", PieceKind::Other);
     }
     AddressOfPending = false;
-    Emit(")", KindBoundsClose);
+    Emit(")", PieceKind::BoundsClose);
     return true;
 }
 
@@ -125,17 +125,17 @@ bool Translator::PrimaryExpression() {
             std::string name(Cur());
             AddressOfPending = false;
             if (LookIs("[")) {
-                Emit("VARPTR32(" + name, KindName);
+                Emit("VARPTR32(" + name, PieceKind::Name);
                 NextToken();
                 Subscripts();
-                Emit(")", KindOther);
+                Emit(")", PieceKind::Other);
                 return true;
             }
-            Emit("VARPTR32(" + name + ")", KindName);
+            Emit("VARPTR32(" + name + ")", PieceKind::Name);
             NextToken();
             return true;
         }
-        EmitToken(KindName);
+        EmitToken(PieceKind::Name);
         NextToken();
         return true;
     }
@@ -152,14 +152,14 @@ bool Translator::PrimaryExpression() {
         NextToken();
     }
     if (seen) {
-        Emit(text, KindOther);
+        Emit(text, PieceKind::Other);
         return true;
     }
     if (Is("(")) {
-        Emit("(", KindOther);
+        Emit("(", PieceKind::Other);
         NextToken();
         if (Expression() && Is(")")) {
-            Emit(")", KindOther);
+            Emit(")", PieceKind::Other);
             NextToken();
             return true;
         }

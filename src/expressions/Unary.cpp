@@ -37,9 +37,9 @@ bool Translator::UnaryExpression() {
     if (Is("++") || Is("--")) {
         bool whole = Out.OutputLineCount() == 0 && TextIs(Tokens.TokenAt(3), ";");
         if (whole) {
-            Emit(Is("++") ? "INCR" : "DECR", KindOther);
+            Emit(Is("++") ? "INCR" : "DECR", PieceKind::Other);
         } else {
-            EmitToken(KindOther);
+            EmitToken(PieceKind::Other);
         }
         NextToken();
         return UnaryExpression();
@@ -47,15 +47,15 @@ bool Translator::UnaryExpression() {
     if (UnaryOperator()) return CastExpression();
     if (Is("sizeof")) {
         NextToken();
-        Emit("SIZEOF(", KindOther);
+        Emit("SIZEOF(", PieceKind::Other);
         std::string savedSpecifiers = SpecifierText;
         int savedTypedef = TypedefIndex;
         SpecifierText.clear();
         bool ok = Is("(") ? SizeofOperand() : UnaryExpression();
         if (ok) {
             PieceList& line = Out.Active();
-            if (line.Text(line.Count()) == "SIZEOF(") Emit(SpecifierText, KindOther);
-            Emit(")", KindOther);
+            if (line.Text(line.Count()) == "SIZEOF(") Emit(SpecifierText, PieceKind::Other);
+            Emit(")", PieceKind::Other);
         }
         SpecifierText = savedSpecifiers;
         TypedefIndex = savedTypedef;
@@ -87,19 +87,19 @@ bool Translator::UnaryOperator() {
             AddressOfPending = true;
             break;
         case '*':
-            Emit("@", KindOther);
+            Emit("@", PieceKind::Other);
             break;
         case '+':
-            Emit("+", KindOther);
+            Emit("+", PieceKind::Other);
             break;
         case '-':
-            Emit("-", KindOther);
+            Emit("-", PieceKind::Other);
             break;
         case '!':
-            Emit("ISFALSE", KindOther);
+            Emit("ISFALSE", PieceKind::Other);
             break;
         case '~':
-            Emit("NOT", KindOther);
+            Emit("NOT", PieceKind::Other);
             break;
         default:
             return false;

@@ -10,7 +10,7 @@
 
 namespace c2bas {
 
-void Translator::EmitDeclarationLine(int channel) {
+void Translator::EmitDeclarationLine(Channel channel) {
     PieceList& line = Out.Line;
     int n = line.Count();
     std::string last = ToUpper(line.Text(n));
@@ -19,15 +19,15 @@ void Translator::EmitDeclarationLine(int channel) {
     int parameterLists = 0;
     int pointerPairs = 0;
     for (int i = n; i >= 1; --i) {
-        int kind = line.Kind(i);
-        if (kind == KindParamOpen) {
+        PieceKind kind = line.Kind(i);
+        if (kind == PieceKind::ParamOpen) {
             p2 = i;
             ++parameterLists;
-        } else if (kind == KindBoundsOpen) {
+        } else if (kind == PieceKind::BoundsOpen) {
             p3 = i;
-        } else if (kind == KindPointer) {
+        } else if (kind == PieceKind::Pointer) {
             p5 = i;
-            if (line.Kind(i + 1) == KindPointer) ++pointerPairs;
+            if (line.Kind(i + 1) == PieceKind::Pointer) ++pointerPairs;
         }
     }
 
@@ -35,24 +35,24 @@ void Translator::EmitDeclarationLine(int channel) {
     if (p3 > p2) {
         if (last == "ANY") {
             line.Truncate(n - 2);
-            line.Insert(1, prefix + "SUB", KindParamOpen);
+            line.Insert(1, prefix + "SUB", PieceKind::ParamOpen);
             EndBlockText = "END SUB";
             BlockKindText = "SUB";
         } else {
-            line.Insert(1, prefix + "FUNCTION", KindParamOpen);
+            line.Insert(1, prefix + "FUNCTION", PieceKind::ParamOpen);
             EndBlockText = "END FUNCTION";
             BlockKindText = "FUNCTION";
         }
-    } else if (Out.EmitMode == 0) {
-        line.Insert(1, "DIM", KindDim);
+    } else if (Out.Mode == EmitMode::Line) {
+        line.Insert(1, "DIM", PieceKind::Dim);
     }
 
     bool intricate = (p2 != INT_MAX && p5 < p2) || (p3 != INT_MAX && p5 < p3) || parameterLists > 1 ||
                      pointerPairs > 0;
 
-    if ((line.Count() > 1 && !line.Text(2).empty()) || Out.EmitMode != 0) {
+    if ((line.Count() > 1 && !line.Text(2).empty()) || Out.Mode != EmitMode::Line) {
         ReleaseHeldComments(channel);
-        Out.EmitLine(channel, LineSlot);
+        Out.EmitLine(channel);
         if (intricate) {
             std::string comment = "' " + DeclText;
             comment.insert(0, static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
@@ -63,7 +63,7 @@ void Translator::EmitDeclarationLine(int channel) {
     DeclText.clear();
     line.Clear();
     TypeStack.clear();
-    Out.EmitMode = 0;
+    Out.Mode = EmitMode::Line;
 }
 
 }  // namespace c2bas

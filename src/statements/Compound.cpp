@@ -5,11 +5,11 @@ namespace c2bas {
 
 bool Translator::CompoundStatement() {
     if (!Is("{")) return false;
-    EmitDeclarationLine(DeferredChannel);
+    EmitDeclarationLine(Channel::Deferred);
     NextToken();
     while (Declaration()) {
         AppendTypeClause();
-        EmitDeclarationLine(DeferredChannel);
+        EmitDeclarationLine(Channel::Deferred);
     }
     while (Statement()) {
     }
@@ -59,8 +59,8 @@ bool Translator::AsmLine() {
     bool any = false;
     while (AsmToken()) any = true;
     if (!any) return false;
-    Out.InsertOutputLine(1, "! ", KindOther);
-    EmitLine(DeferredChannel, SpecialSlot);
+    Out.InsertOutputLine(1, "! ", PieceKind::Other);
+    EmitLine(Channel::Deferred);
     return AsmLineEnd();
 }
 
@@ -79,7 +79,7 @@ bool Translator::AsmLineEnd() {
 
 bool Translator::AsmToken() {
     if (IsLineEnd() || Is(";") || Is("}") || Tokens.AtEnd()) return false;
-    EmitToken(KindOther);
+    EmitToken(PieceKind::Other);
     NextToken();
     return true;
 }

@@ -6,35 +6,35 @@ namespace c2bas {
 
 bool Translator::IterationStatement() {
     if (Is("while")) {
-        Emit("WHILE", KindOther);
+        Emit("WHILE", PieceKind::Other);
         NextToken();
         if (ParenthesizedExpression()) {
-            EmitLine(DeferredChannel, LineSlot);
+            EmitLine(Channel::Deferred);
             NextToken();
             Out.IndentWidth += 6;
             if (Statement()) {
                 Out.IndentWidth -= 6;
-                Emit("WEND", KindOther);
-                EmitLine(DeferredChannel, LineSlot);
+                Emit("WEND", PieceKind::Other);
+                EmitLine(Channel::Deferred);
                 return true;
             }
         }
     }
     if (Is("do")) {
-        Emit("DO", KindOther);
-        EmitLine(DeferredChannel, LineSlot);
+        Emit("DO", PieceKind::Other);
+        EmitLine(Channel::Deferred);
         Out.IndentWidth += 6;
         NextToken();
         if (Statement() && Is("while")) {
             FlushCommentsBeforeCurrent();
             Out.IndentWidth -= 6;
-            Emit("LOOP WHILE", KindOther);
+            Emit("LOOP WHILE", PieceKind::Other);
             NextToken();
             if (ParenthesizedExpression()) {
-                EmitLine(DeferredChannel, LineSlot);
+                EmitLine(Channel::Deferred);
                 NextToken();
                 if (Is(";")) {
-                    Out.EmitMode = 0;
+                    Out.Mode = EmitMode::Line;
                     NextToken();
                     return true;
                 }
@@ -42,20 +42,20 @@ bool Translator::IterationStatement() {
         }
     }
     if (Is("for")) {
-        int slot = LoopSlot(++LoopDepth);
+        Slot slot = LoopStepSlot(++LoopDepth);
         NextToken();
         if (!Is("(")) return false;
         NextToken();
         Expression();
-        EmitLine(DeferredChannel, LineSlot);
-        Emit("WHILE", KindOther);
+        EmitLine(Channel::Deferred);
+        Emit("WHILE", PieceKind::Other);
         if (!Is(";")) return false;
-        Out.EmitMode = 0;
+        Out.Mode = EmitMode::Line;
         NextToken();
         Expression();
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         if (!Is(";")) return false;
-        Out.EmitMode = 0;
+        Out.Mode = EmitMode::Line;
         NextToken();
         Expression();
         Out.IndentWidth += 6;
@@ -63,18 +63,18 @@ bool Translator::IterationStatement() {
         if (!Is(")")) return false;
         NextToken();
         if (!Statement()) return false;
-        Out.FlushBlock(DeferredChannel, slot);
+        Out.FlushBlock(Channel::Deferred, slot);
         Out.IndentWidth -= 6;
-        Emit("WEND", KindOther);
+        Emit("WEND", PieceKind::Other);
         --LoopDepth;
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         return true;
     }
     return false;
 }
 
 // A bare increment or decrement step becomes INCR or DECR.
-void Translator::ForStepLine(int slot) {
+void Translator::ForStepLine(Slot slot) {
     PieceList& line = Out.Line;
     if (line.JoinCount == 2) {
         if (line.Text(1) == "++") {
@@ -83,7 +83,7 @@ void Translator::ForStepLine(int slot) {
             line.SetText(1, "DECR");
         }
         if (line.Text(2) == "++" || line.Text(2) == "--") {
-            line.Insert(1, line.Text(2) == "++" ? "INCR" : "DECR", KindOther);
+            line.Insert(1, line.Text(2) == "++" ? "INCR" : "DECR", PieceKind::Other);
             line.JoinCount = 2;
         }
     }

@@ -5,14 +5,14 @@ namespace c2bas {
 
 bool Translator::JumpStatement() {
     if (Is("goto")) {
-        Emit("goto", KindOther);
+        Emit("goto", PieceKind::Other);
         NextToken();
         if (IsIdentifier()) {
-            EmitToken(KindName);
+            EmitToken(PieceKind::Name);
             NextToken();
             if (Is(";")) {
                 NextToken();
-                Out.EmitMode = 0;
+                Out.Mode = EmitMode::Line;
                 return true;
             }
         }
@@ -25,23 +25,23 @@ bool Translator::JumpStatement() {
         if (Is("(") && Tokens.MatchingCloseFollowedBy(";")) {
             // return (value);  the value without its parentheses
             NextToken();
-            Emit("FUNCTION = ", KindOther);
+            Emit("FUNCTION = ", PieceKind::Other);
             Expression();
             if (Is(")")) {
-                EmitLine(DeferredChannel, LineSlot);
-                Emit(exitText, KindOther);
+                EmitLine(Channel::Deferred);
+                Emit(exitText, PieceKind::Other);
                 NextToken();
             }
         } else if (!Is(";") && !Tokens.AtEnd()) {
-            Emit("FUNCTION = ", KindOther);
+            Emit("FUNCTION = ", PieceKind::Other);
             Expression();
-            EmitLine(DeferredChannel, LineSlot);
-            Emit(exitText, KindOther);
+            EmitLine(Channel::Deferred);
+            Emit(exitText, PieceKind::Other);
         } else {
-            Emit(exitText, KindOther);
+            Emit(exitText, PieceKind::Other);
         }
         if (Is(";")) {
-            Out.EmitMode = 0;
+            Out.Mode = EmitMode::Line;
             NextToken();
             return true;
         }
@@ -51,12 +51,12 @@ bool Translator::JumpStatement() {
 
 // The rest of name ( expression ) ; after its name: the BASIC word, then the expression.
 bool Translator::CallAsStatement(const char* basicWord) {
-    Emit(basicWord, KindOther);
+    Emit(basicWord, PieceKind::Other);
     NextToken();
     if (!Is("(")) return false;
     NextToken();
     if (!Expression() || !Is(")")) return false;
-    EmitLine(DeferredChannel, SpecialSlot);
+    EmitLine(Channel::Deferred);
     NextToken();
     if (!Is(";")) return false;
     NextToken();
@@ -65,10 +65,10 @@ bool Translator::CallAsStatement(const char* basicWord) {
 
 // continue or break: its BASIC word, then ";".
 bool Translator::BareJump(const char* basicWord) {
-    Emit(basicWord, KindOther);
+    Emit(basicWord, PieceKind::Other);
     NextToken();
     if (!Is(";")) return false;
-    Out.EmitMode = 0;
+    Out.Mode = EmitMode::Line;
     NextToken();
     return true;
 }

@@ -67,7 +67,7 @@ PrintFormat ScanPrintFormat(std::string_view raw) {
 
 bool Translator::PrintfArgument() {
     if (!Is(",")) return false;
-    Emit(",", KindOther);
+    Emit(",", PieceKind::Other);
     NextToken();
     return Expression();
 }
@@ -84,13 +84,13 @@ bool Translator::PrintfStatement() {
         }
         if (Is(")")) {
             NextToken();
-            Emit(")", KindOther);
-            EmitLine(DeferredChannel, SpecialSlot);
+            Emit(")", PieceKind::Other);
+            EmitLine(Channel::Deferred);
         }
     };
     if (!IsQuotedToken(Cur()) || Tokens.AtEnd()) {
-        Emit("Printf ", KindOther);
-        Emit("(", KindOther);
+        Emit("Printf ", PieceKind::Other);
+        Emit("(", PieceKind::Other);
         Expression();
         finishCall();
     } else {
@@ -108,32 +108,32 @@ bool Translator::PrintfStatement() {
                 if (!text.empty()) text += " + ";
                 text += ConvertEscapes(l);
             }
-            Emit("Printf ", KindOther);
-            Emit("(", KindOther);
-            Emit(text, KindOther);
+            Emit("Printf ", PieceKind::Other);
+            Emit("(", PieceKind::Other);
+            Emit(text, PieceKind::Other);
             finishCall();
         } else {
             PrintFormat format = ScanPrintFormat(raw);
             auto literal = [](const std::string& text) { return ConvertEscapes("\"" + text + "\""); };
             const std::string& lead = format.Texts[0];
-            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + literal(lead), KindOther);
+            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + literal(lead), PieceKind::Other);
             bool separate = !lead.empty();
             std::size_t conversion = 0;
             while (Is(",")) {
                 NextToken();
-                if (separate) Emit(";", KindOther);
+                if (separate) Emit(";", PieceKind::Other);
                 separate = true;
                 if (!AssignmentExpression()) break;
                 ++conversion;
                 if (conversion < format.Texts.size() && !format.Texts[conversion].empty()) {
-                    Emit(";", KindOther);
-                    Emit(literal(format.Texts[conversion]), KindOther);
+                    Emit(";", PieceKind::Other);
+                    Emit(literal(format.Texts[conversion]), PieceKind::Other);
                 }
             }
             if (Is(")")) {
                 NextToken();
-                if (!format.EndsInNewline) Emit(";", KindOther);
-                EmitLine(DeferredChannel, SpecialSlot);
+                if (!format.EndsInNewline) Emit(";", PieceKind::Other);
+                EmitLine(Channel::Deferred);
             }
         }
     }

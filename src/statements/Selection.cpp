@@ -12,34 +12,34 @@ bool Translator::ParenthesizedExpression() {
 
 bool Translator::SelectionStatement() {
     if (Is("if")) {
-        Emit("IF", KindOther);
+        Emit("IF", PieceKind::Other);
         NextToken();
         if (ParenthesizedExpression()) {
-            Emit("THEN", KindOther);
-            EmitLine(DeferredChannel, LineSlot);
+            Emit("THEN", PieceKind::Other);
+            EmitLine(Channel::Deferred);
             Out.IndentWidth += 4;
             Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
             NextToken();
             if (Statement()) {
                 ElsePart();
                 Out.IndentWidth -= 4;
-                Emit("END IF", KindOther);
-                EmitLine(DeferredChannel, LineSlot);
+                Emit("END IF", PieceKind::Other);
+                EmitLine(Channel::Deferred);
                 return true;
             }
         }
     }
     if (Is("switch")) {
-        Emit("SELECT CASE", KindOther);
+        Emit("SELECT CASE", PieceKind::Other);
         NextToken();
         if (ParenthesizedExpression()) {
-            EmitLine(DeferredChannel, LineSlot);
+            EmitLine(Channel::Deferred);
             NextToken();
             Out.IndentWidth += 2;
             if (Statement()) {
                 Out.IndentWidth -= 2;
-                Emit("END SELECT", KindOther);
-                EmitLine(DeferredChannel, LineSlot);
+                Emit("END SELECT", PieceKind::Other);
+                EmitLine(Channel::Deferred);
                 return true;
             }
         }
@@ -51,8 +51,8 @@ bool Translator::ElsePart() {
     if (!Is("else")) return false;
     FlushCommentsBeforeCurrent();  // a comment at the end of the then-branch stays in it
     Out.IndentWidth -= 4;
-    Emit("ELSE", KindOther);
-    EmitLine(DeferredChannel, LineSlot);
+    Emit("ELSE", PieceKind::Other);
+    EmitLine(Channel::Deferred);
     Out.IndentWidth += 4;
     NextToken();
     return Statement();

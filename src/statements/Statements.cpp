@@ -10,20 +10,20 @@ bool Translator::Statement() {
     if (SelectionStatement()) return true;
     if (IterationStatement()) return true;
     if (JumpStatement()) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         return true;
     }
     if (Is(";")) {
-        Out.EmitMode = 0;
+        Out.Mode = EmitMode::Line;
         NextToken();
         return true;
     }
     if (LookIs(":") && LabelledStatement()) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         return true;
     }
     if (CaseLabel()) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         return true;
     }
     if (Is("asm") && AsmStatement()) return true;
@@ -31,7 +31,7 @@ bool Translator::Statement() {
     if (ExitStatement()) return true;
     if (PrintfStatement()) return true;
     if (Expression() && Is(";")) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         NextToken();
         return true;
     }
@@ -40,22 +40,22 @@ bool Translator::Statement() {
 
 bool Translator::LabelledStatement() {
     if (!IsIdentifier()) return false;
-    EmitToken(KindName);
+    EmitToken(PieceKind::Name);
     NextToken();
     if (!Is(":")) return false;
-    Emit(":", KindOther);
+    Emit(":", PieceKind::Other);
     NextToken();
     // A label in front of a block is a line of its own.
-    if (Is("{")) EmitLine(DeferredChannel, LineSlot);
+    if (Is("{")) EmitLine(Channel::Deferred);
     return Statement();
 }
 
 bool Translator::CaseLabel() {
     if (Is("case")) {
-        Emit("CASE", KindOther);
+        Emit("CASE", PieceKind::Other);
         NextToken();
         if (ConstantExpression()) {
-            EmitLine(DeferredChannel, LineSlot);
+            EmitLine(Channel::Deferred);
             if (Is(":")) {
                 NextToken();
                 Out.IndentWidth += 6;
@@ -70,8 +70,8 @@ bool Translator::CaseLabel() {
         NextToken();
         if (Is(":")) {
             NextToken();
-            Emit("ELSE", KindOther);
-            EmitLine(DeferredChannel, LineSlot);
+            Emit("ELSE", PieceKind::Other);
+            EmitLine(Channel::Deferred);
             Out.IndentWidth += 6;
             if (Statement()) {
                 Out.IndentWidth -= 6;
