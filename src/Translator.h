@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,12 +25,6 @@ template <std::size_t N>
 inline bool TextIs(std::string_view t, const char (&s)[N]) {
     return t.size() == N - 1 && __builtin_memcmp(t.data(), s, N - 1) == 0;
 }
-
-// A token that begins and ends with a double quote: a literal as the lexer delivers it
-// (a lone quote left by an unterminated literal counts too).
-inline bool IsLiteralToken(std::string_view t) { return !t.empty() && t.front() == '"' && t.back() == '"'; }
-// A literal token with both its quotes.
-inline bool IsQuotedToken(std::string_view t) { return t.size() >= 2 && IsLiteralToken(t); }
 
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
@@ -70,8 +63,6 @@ private:
     Lexer Scanner;
     TokenStream Tokens;
     SymbolTables Symbols;
-    // Texts that tokens are given during the run (converted literals); they stay put.
-    std::deque<std::string> BuiltTexts;
 
     // ---- shared state of the recognizers
     std::vector<std::string> TypeStack;
@@ -130,9 +121,14 @@ private:
     bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
     template <std::size_t N>
     bool LookIs(const char (&s)[N]) const { return TextIs(Tokens.LookaheadToken(), s); }
-    bool IsLineEnd() const { return TextIs(Tokens.CurrentToken(), "\r"); }
+    bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
+    // A string literal or a character constant.
+    bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
+    // A word that is no keyword.
+    bool IsIdentifier() const {
+        return Tokens.CurrentKind() == TokenKind::Word && SymbolTables::IsNotKeyword(Tokens.CurrentToken());
+    }
     void NextToken() { Tokens.NextToken(); }
-    bool IsIdentifier() const;
 
     // ---- output helpers
     void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
@@ -236,7 +232,7 @@ private:
     // ---- typedefs: recorded, then expanded where their names are used
     bool TypedefDefinition();
     void ExpandTypedef(int k);
-    void RecordTypedefs(const std::vector<std::string>& tokens, const std::string& type,
+    void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
                         const std::string& plainName);
 
     // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
@@ -281,7 +277,7 @@ private:
     bool CastExpression();
     bool UnaryExpression();
     bool UnaryOperator();
-    bool StartsTypeName(std::string_view token) const;
+    bool LookaheadStartsTypeName() const;
     bool SizeofOperand();
     bool SizeofSubject();
     bool PostfixExpression();
@@ -301,16 +297,16 @@ private:
 
     // ---- numeric constants and string literals in BASIC notation
     bool NumericConstant();
-    bool StringLiteral();
+    bool StringLiterals();
 };
 
 // One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
 bool IsModifierWord(std::string_view t);
 
 // Constants and literals, usable on their own.
-// The BASIC text of a numeric constant, or an empty string when `token` is none.
+// The BASIC text of a numeric constant token.
 std::string TranslateNumericConstant(std::string_view token);
-// A literal token (double quotes at both ends) as a BASIC string expression.
+// A literal token (its text between double quotes) as a BASIC string expression.
 std::string ConvertEscapes(std::string_view token);
 // The text between the quotes of a literal token, with its escapes decoded to bytes.
 std::string DecodeLiteral(std::string_view token);

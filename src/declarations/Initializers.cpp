@@ -155,7 +155,7 @@ bool Translator::IsElidable(const ObjectShape& shape) const {
 
 bool Translator::CharacterCodes(const InitTarget& target, long bound) {
     std::string bytes;
-    while (!Tokens.AtEnd() && IsLiteralToken(Cur())) {
+    while (IsLiteral()) {
         bytes += DecodeLiteral(Cur());
         NextToken();
     }
@@ -198,7 +198,7 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
     NestingGuard guard(*this);
     if (Is("{")) {
         NextToken();
-        if (IsCharacterArray(shape) && IsLiteralToken(Cur())) {
+        if (IsCharacterArray(shape) && IsLiteral()) {
             CharacterCodes(target, shape.Bounds[0]);
             if (Is(",")) NextToken();
         } else {
@@ -208,7 +208,7 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
                 ObjectShape subShape;
                 SubObject(target, shape, position, subTarget, subShape);
                 bool ok;
-                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsLiteralToken(Cur()))) {
+                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsLiteral())) {
                     ok = Initializer(subTarget, subShape);
                 } else {
                     bool first = true;
@@ -225,7 +225,7 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
         NextToken();
         return true;
     }
-    if (IsCharacterArray(shape) && IsLiteralToken(Cur())) return CharacterCodes(target, shape.Bounds[0]);
+    if (IsCharacterArray(shape) && IsLiteral()) return CharacterCodes(target, shape.Bounds[0]);
     BeginAssignment(target);
     return AssignmentExpression();
 }

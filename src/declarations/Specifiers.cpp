@@ -51,6 +51,7 @@ bool Translator::TypeSpecifier() {
 }
 
 bool Translator::TypeWord() {
+    if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
         SpecifierText = JoinWords(Cur(), SpecifierText);
         NextToken();

@@ -214,9 +214,9 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     }
     WriteTypeBlock(name, lines, true, std::move(members));
     Symbols.AddTypeName(name);
-    std::vector<std::string> declarators;
+    std::vector<Token> declarators;
     while (!Is(";") && !Tokens.AtEnd()) {
-        declarators.emplace_back(Cur());
+        declarators.push_back(Tokens.Current());
         NextToken();
     }
     RecordTypedefs(declarators, name, plainName);

@@ -28,14 +28,6 @@ void Translator::FlushComments(std::uint32_t position, Channel channel) {
     }
 }
 
-bool Translator::IsIdentifier() const {
-    std::string_view t = Cur();
-    if (t.empty()) return false;
-    char c = t[0];
-    bool start = c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    return start && SymbolTables::IsNotKeyword(t);
-}
-
 std::string Translator::PopTypeStack() {
     if (TypeStack.empty()) return {};
     std::string t = std::move(TypeStack.back());

@@ -10,12 +10,6 @@ namespace c2bas {
 
 namespace {
 
-std::size_t LeadingNumberRun(std::string_view t) {
-    std::size_t n = 0;
-    while (n < t.size() && (IsDecimalDigit(t[n]) || t[n] == '.')) ++n;
-    return n;
-}
-
 // The exact decimal value of a string of octal digits, of any length.
 std::string OctalToDecimal(std::string_view digits) {
     constexpr std::uint64_t LimbBase = 1000000000;  // decimal limbs, least significant first
@@ -86,15 +80,12 @@ std::string TranslateNumericConstant(std::string_view token) {
         hex.append(token.substr(2, core.size() - 2));
         return hex + basicSuffix;
     }
-    if (LeadingNumberRun(token) >= 1) return std::string(token);  // floating constants, with or without exponent
-    return {};
+    return std::string(token);  // floating constants, with or without exponent, as written
 }
 
 bool Translator::NumericConstant() {
-    if (Tokens.AtEnd()) return false;
-    std::string piece = TranslateNumericConstant(Cur());
-    if (piece.empty()) return false;
-    Emit(piece, PieceKind::Other);
+    if (Tokens.CurrentKind() != TokenKind::Number) return false;
+    Emit(TranslateNumericConstant(Cur()), PieceKind::Other);
     NextToken();
     return true;
 }

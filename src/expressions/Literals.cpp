@@ -28,8 +28,7 @@ bool NeedsCharacterCode(unsigned char c) { return c < 32 || c == 34 || c == 127;
 }  // namespace
 
 std::string DecodeLiteral(std::string_view token) {
-    std::string_view s(token);
-    if (IsQuotedToken(token)) s = s.substr(1, s.size() - 2);
+    std::string_view s = token.size() >= 2 ? token.substr(1, token.size() - 2) : std::string_view();
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
@@ -98,10 +97,16 @@ std::string ConvertEscapes(std::string_view token) {
     return out;
 }
 
-bool Translator::StringLiteral() {
-    std::string_view t = Cur();
-    if (!IsLiteralToken(t)) return false;
-    Tokens.SetCurrentText(BuiltTexts.emplace_back(ConvertEscapes(t)));
+bool Translator::StringLiterals() {
+    if (!IsLiteral()) return false;
+    std::string text = ConvertEscapes(Cur());
+    NextToken();
+    while (IsLiteral()) {
+        text += " + ";
+        text += ConvertEscapes(Cur());
+        NextToken();
+    }
+    Emit(text, PieceKind::Other);
     return true;
 }
 

@@ -143,18 +143,7 @@ bool Translator::PrimaryExpression() {
         AddressOfPending = false;
         return true;
     }
-    std::string text;
-    bool seen = false;
-    while (!Tokens.AtEnd() && StringLiteral()) {
-        if (seen) text += " + ";
-        text += Cur();
-        seen = true;
-        NextToken();
-    }
-    if (seen) {
-        Emit(text, PieceKind::Other);
-        return true;
-    }
+    if (StringLiterals()) return true;
     if (Is("(")) {
         Emit("(", PieceKind::Other);
         NextToken();

@@ -4,7 +4,9 @@
 
 namespace c2bas {
 
-bool Translator::StartsTypeName(std::string_view token) const {
+bool Translator::LookaheadStartsTypeName() const {
+    if (Tokens.LookaheadKind() != TokenKind::Word) return false;
+    std::string_view token = Look();
     if (TextIs(token, "struct") || TextIs(token, "union") || TextIs(token, "enum") || TextIs(token, "const") ||
         TextIs(token, "volatile")) {
         return true;
@@ -14,7 +16,7 @@ bool Translator::StartsTypeName(std::string_view token) const {
 
 bool Translator::CastExpression() {
     NestingGuard guard(*this);
-    if (Is("(") && StartsTypeName(Look())) {
+    if (Is("(") && LookaheadStartsTypeName()) {
         NextToken();
         // A type name of an expression starts with no words of its own.
         std::string savedSpecifiers = SpecifierText;

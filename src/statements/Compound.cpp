@@ -15,13 +15,13 @@ bool Translator::CompoundStatement() {
     }
     if (!Is("}")) return false;
     FlushCommentsBeforeCurrent();
-    Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
+    Tokens.DiscardConsumedTokens();
     NextToken();
     return true;
 }
 
 bool Translator::AsmStatement() {
-    Scanner.AsmMode = true;
+    Scanner.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
     NextToken();
     bool ok = AsmBlock();
@@ -44,11 +44,11 @@ bool Translator::AsmBlock() {
         if (!Is("}")) return false;
         NextToken();
         SkipLineEnds();
-        Scanner.AsmMode = false;
+        Scanner.SetLineEndTokens(false);
         return true;
     }
     if (AsmLine()) {
-        Scanner.AsmMode = false;
+        Scanner.SetLineEndTokens(false);
         return true;
     }
     return false;

@@ -88,7 +88,7 @@ bool Translator::PrintfStatement() {
             EmitLine(Channel::Deferred);
         }
     };
-    if (!IsQuotedToken(Cur()) || Tokens.AtEnd()) {
+    if (!IsLiteral()) {
         Emit("Printf ", PieceKind::Other);
         Emit("(", PieceKind::Other);
         Expression();
@@ -97,7 +97,7 @@ bool Translator::PrintfStatement() {
         // Adjacent literals form one format.
         std::vector<std::string> literals;
         std::string raw;
-        while (!Tokens.AtEnd() && IsQuotedToken(Cur())) {
+        while (IsLiteral()) {
             literals.emplace_back(Cur());
             raw.append(Cur().substr(1, Cur().size() - 2));
             NextToken();

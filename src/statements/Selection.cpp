@@ -18,7 +18,7 @@ bool Translator::SelectionStatement() {
             Emit("THEN", PieceKind::Other);
             EmitLine(Channel::Deferred);
             Out.IndentWidth += 4;
-            Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
+            Tokens.DiscardConsumedTokens();
             NextToken();
             if (Statement()) {
                 ElsePart();

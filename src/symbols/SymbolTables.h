@@ -6,7 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "lexer/Token.h"
+
 namespace c2bas {
+
+// A token of a typedef's declarator text, kept for every use of the typedef.
+struct StoredToken {
+    std::string Text;
+    TokenKind Kind = TokenKind::End;
+};
 
 // Keys are numbered 1, 2, ... in insertion order; the table grows when it reaches its
 // capacity, so every inserted key stays findable.
@@ -41,7 +49,7 @@ public:
     std::vector<std::string> TypedefTypes{""};
     std::vector<std::string> TypedefTexts{""};
     // Per typedef key number: the declarator text cut into tokens, filled on first use.
-    std::vector<std::vector<std::string>> TypedefTokens{{}};
+    std::vector<std::vector<StoredToken>> TypedefTokens{{}};
 
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);

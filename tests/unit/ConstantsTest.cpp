@@ -97,14 +97,4 @@ TEST(NumericConstants, LeadingZeroFloatsAndLoneDigitsAsWritten) {
     });
 }
 
-TEST(NumericConstants, NonConstantsGiveNothing) {
-    CheckConstants({
-        {"x", ""},
-        {"_1", ""},
-        {"abc1", ""},
-        {"\"1\"", ""},
-        {"(", ""},
-    });
-}
-
 }  // namespace

@@ -151,6 +151,24 @@ TEST(TokenStream, EndOfInputStaysEmpty) {
     EXPECT_TRUE(empty.Ts.AtEnd());
 }
 
+TEST(TokenStream, KindsTravelWithTheirTokens) {
+    // Across a chunk end, and for the end-of-input token.
+    Stream s("x; 'c' 1");
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentKind(), c2bas::TokenKind::Word);
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::Punctuator);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::CharacterConstant);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentKind(), c2bas::TokenKind::CharacterConstant);
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::Number);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::End);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentKind(), c2bas::TokenKind::End);
+    EXPECT_TRUE(s.Ts.AtEnd());
+}
+
 TEST(TokenStream, EmptyLiteralIsNoEndOfInput) {
     // The empty literal is the two-character token "", never the end-of-input token.
     EXPECT_EQ(CurrentTokens("s = \"\";"), (Tokens{"s", "=", "\"\"", ";"}));
@@ -161,7 +179,7 @@ TEST(TokenStream, DiscardConsumedTokensRealignsTheChunk) {
     s.Ts.NextToken();
     while (s.Ts.CurrentToken() != ")" && !s.Ts.AtEnd()) s.Ts.NextToken();
     ASSERT_EQ(s.Ts.CurrentToken(), ")");
-    s.Ts.DiscardConsumedTokens(s.Ts.TokenCursor() - 1);
+    s.Ts.DiscardConsumedTokens();
     EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"x", "+=", "2", ";"}));
     s.Ts.NextToken();
@@ -171,20 +189,25 @@ TEST(TokenStream, DiscardConsumedTokensRealignsTheChunk) {
     EXPECT_EQ(s.Ts.TokenCursor(), 2);
 }
 
-TEST(TokenStream, DiscardOfNothingOnlyResetsTheCursor) {
-    Stream s("a b c;");
+TEST(TokenStream, DiscardRightAfterARefillKeepsTheChunk) {
+    // The current token ";" was the last of the first chunk: nothing of the new one is consumed.
+    Stream s("a; b c;");
     s.Ts.NextToken();
     s.Ts.NextToken();
-    s.Ts.DiscardConsumedTokens(0);
+    ASSERT_EQ(s.Ts.CurrentToken(), ";");
+    ASSERT_EQ(s.Ts.TokenCursor(), 1);
+    s.Ts.DiscardConsumedTokens();
     EXPECT_EQ(s.Ts.TokenCursor(), 1);
-    EXPECT_EQ(Chunk(s.Ts), (Tokens{"a", "b", "c", ";"}));
+    EXPECT_EQ(Chunk(s.Ts), (Tokens{"b", "c", ";"}));
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentToken(), "b");
 }
 
 TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
     Stream s("asm mov ax,1\r\nnop\r\n");
     s.Ts.SetKeepLineEnds(true);
     s.Ts.NextToken();
-    EXPECT_TRUE(s.Lex.AsmMode);
+    EXPECT_TRUE(s.Lex.MakesLineEndTokens());
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"asm", "mov", "ax", ",", "1", "\r"}));
     Tokens seen;
     for (int guard = 0; guard < 50 && !s.Ts.AtEnd(); ++guard) {
