@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "declarations/DeclarationState.h"
 #include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
 #include "output/OutputWriter.h"
@@ -64,15 +65,11 @@ private:
     TokenStream Tokens;
     SymbolTables Symbols;
 
+    // The declaration being read.
+    DeclarationState Decl;
+
     // ---- shared state of the recognizers
-    std::vector<std::string> TypeStack;
-    std::string SpecifierText;
-    std::string DeclText;
-    bool NoTypeClause = false;
     bool BeforeFirstFunction = true;
-    int TypedefIndex = 0;
-    bool TypedefExpanded = false;
-    bool TypedefRestart = false;
     bool AddressOfPending = false;
     int LoopDepth = 0;
     std::string EndBlockText;
@@ -139,7 +136,6 @@ private:
     // The current token as a piece; its text stays in place for the whole run.
     void EmitToken(PieceKind kind) { Out.Active().EmitView(Cur(), kind); }
     void EmitLine(Channel channel) { Out.EmitLine(channel); }
-    void AppendDeclText(std::string_view text);
 
     // Pending pieces set aside while a construct writes lines of its own in the middle of
     // another one (a structure body or an enumeration inside a declaration).
@@ -151,10 +147,6 @@ private:
     };
     PendingStash StashPending();
     void RestorePending(const PendingStash& stash);
-
-    // ---- type stack
-    void PushTypeStack(std::string t) { TypeStack.push_back(std::move(t)); }
-    std::string PopTypeStack();
 
     // ---- the file: external declarations, function definitions and their type clauses
     bool TranslationUnit();
@@ -180,7 +172,7 @@ private:
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
     bool StructDeclarator(std::string& bitFieldWidth);
-    std::string AppendMemberTypeClause(std::size_t stackBase);
+    std::string AppendMemberTypeClause();
     bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                         std::vector<MemberInfo> members);
@@ -195,6 +187,7 @@ private:
     bool Declarator();
     bool DirectDeclarator();
     bool DirectDeclaratorHead();
+    bool ExpandTypedefAtName();
     bool DeclaratorName();
     bool DeclaratorSuffix();
     bool DeclaratorModifier();
@@ -225,9 +218,6 @@ private:
     ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
     bool TypeName();
     bool AbstractDeclarator();
-
-    // ---- C type words to a BASIC type
-    std::string MapType(const std::string& text);
 
     // ---- typedefs: recorded, then expanded where their names are used
     bool TypedefDefinition();
@@ -299,6 +289,10 @@ private:
     bool NumericConstant();
     bool StringLiterals();
 };
+
+// The BASIC type of the C type words of a declaration's specifiers ("unsigned int" gives
+// WORD); words it does not know (a structure name) are the type as they stand.
+std::string MapType(std::string_view typeWords);
 
 // One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
 bool IsModifierWord(std::string_view t);

@@ -33,7 +33,7 @@ bool Translator::Declarator() {
     if (PointerStar()) {
         Declarator();
         Emit("PTR", PieceKind::Pointer);
-        AppendDeclText(" pointer to ");
+        Decl.Explain(" pointer to ");
         return true;
     }
     DirectDeclarator();
@@ -57,8 +57,7 @@ bool Translator::DirectDeclaratorHead() {
                 return true;
             }
         }
-        if (DeclaratorName() && TypedefRestart) {
-            TypedefRestart = false;
+        if (IsIdentifier() && ExpandTypedefAtName()) {
             // A typedef of a pointer restarts at the pointer level.
             if (Is("*") || IsModifierWord(Cur())) {
                 Declarator();
@@ -66,24 +65,27 @@ bool Translator::DirectDeclaratorHead() {
             }
             continue;
         }
+        DeclaratorName();
         return true;
     }
 }
 
-bool Translator::DeclaratorName() {
-    if (!IsIdentifier()) return false;
+// At the declared name of a declaration typed by a typedef, the typedef's declarator text
+// takes the place of the name. True when that text does not begin with the name, so that
+// the declarator is read again from there.
+bool Translator::ExpandTypedefAtName() {
     // A name that an expansion of the same typedef put here is not expanded again (a
     // declarator text the parse cannot close would otherwise grow the input for ever).
-    if (TypedefIndex != 0 && !TypedefExpanded && Tokens.CurrentExpandedFrom() != TypedefIndex) {
-        ExpandTypedef(TypedefIndex);
-        if (!IsIdentifier()) {
-            TypedefRestart = true;
-            TypedefExpanded = true;
-            return true;
-        }
-    }
-    AppendDeclText(Cur());
-    DeclText += " is";  // the fragment "name is "
+    if (Decl.Typedef == 0 || Decl.TypedefExpanded || Tokens.CurrentExpandedFrom() == Decl.Typedef) return false;
+    ExpandTypedef(Decl.Typedef);
+    if (IsIdentifier()) return false;
+    Decl.TypedefExpanded = true;
+    return true;
+}
+
+bool Translator::DeclaratorName() {
+    if (!IsIdentifier()) return false;
+    Decl.ExplainName(Cur());
     EmitToken(PieceKind::Name);
     NextToken();
     return true;
@@ -104,7 +106,7 @@ bool Translator::DeclaratorSuffix() {
         Emit("(", PieceKind::BoundsOpen);
         bool closed = false;
         for (;;) {
-            AppendDeclText("array of ");
+            Decl.Explain("array of ");
             NextToken();
             ConstantExpression();
             if (!Is("]")) break;
@@ -120,19 +122,19 @@ bool Translator::DeclaratorSuffix() {
         if (closed) return true;
     }
     if (Is("(")) {
-        AppendDeclText("function(");
+        Decl.Explain("function(");
         Emit("(", PieceKind::ParamOpen);
         NextToken();
-        // The parameters have their own specifiers; those of the declaration stay.
-        int savedTypedef = TypedefIndex;
-        std::string savedSpecifiers = SpecifierText;
-        bool typeList = ParameterPart();
-        TypedefIndex = savedTypedef;
-        SpecifierText = savedSpecifiers;
+        bool typeList;
+        {
+            // The parameters have their own specifiers; those of the declaration stay.
+            NestedDeclaration parameters(Decl, Nested::Parameters);
+            typeList = ParameterPart();
+        }
         if (!Is(")")) return false;
-        AppendDeclText(") returning");
+        Decl.Explain(") returning");
         if (typeList) {
-            std::string t = PopTypeStack();
+            std::string t = Decl.PopType();
             if (!t.empty()) AddParameterAs(t);
         }
         Emit(")", PieceKind::Other);
@@ -152,33 +154,28 @@ bool Translator::ParameterPart() {
 }
 
 bool Translator::ParameterTypeList() {
-    SpecifierText.clear();
     if (!ParameterDeclaration()) return false;
     while (Is(",")) {
-        std::string t = PopTypeStack();
+        std::string t = Decl.PopType();
         if (!t.empty()) AddParameterAs(t);
         Emit(",", PieceKind::Other);
-        AppendDeclText(",");
+        Decl.Explain(",");
         NextToken();
         if (!ParameterDeclaration()) break;
     }
     if (Is("...")) {
         Emit("...", PieceKind::Other);
         NextToken();
-        PushTypeStack("");
+        Decl.PushType("");
     }
     return true;
 }
 
 bool Translator::ParameterDeclaration() {
     // A parameter always pushes its type, also inside a structure body or a typedef.
-    bool savedNoTypeClause = NoTypeClause;
-    NoTypeClause = false;
-    bool any = DeclarationSpecifiers();
-    NoTypeClause = savedNoTypeClause;
-    if (!any) return false;
-    TypedefExpanded = false;
-    TypedefRestart = false;
+    Decl.NoTypeClause = false;
+    if (!DeclarationSpecifiers()) return false;
+    Decl.StartDeclarator();
     Declarator();
     return true;
 }

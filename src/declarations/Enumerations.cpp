@@ -39,7 +39,7 @@ std::optional<long long> IntegerValue(const std::string& text) {
 bool Translator::EnumSpecifier() {
     if (!Is("enum")) return false;
     NextToken();
-    SpecifierText = SpecifierText.empty() ? std::string("int") : SpecifierText + " int";
+    Decl.Specifiers = Decl.Specifiers.empty() ? std::string("int") : Decl.Specifiers + " int";
     if (IsIdentifier()) {
         NextToken();
         if (Is("{")) {
@@ -62,7 +62,7 @@ bool Translator::EnumSpecifier() {
 
 bool Translator::EnumeratorList() {
     PendingStash stash = StashPending();
-    std::string savedSpecifiers = SpecifierText;
+    NestedDeclaration enumerators(Decl, Nested::TypeName);
     std::vector<std::pair<std::string, std::string>> values;  // name, value text
     std::optional<long long> previous;
     bool recognized = false;
@@ -110,7 +110,6 @@ bool Translator::EnumeratorList() {
         Out.EmitLine(Channel::Deferred);
         Out.IndentWidth = savedIndent;
     }
-    SpecifierText = savedSpecifiers;
     RestorePending(stash);
     return recognized;
 }

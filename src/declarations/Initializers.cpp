@@ -98,7 +98,7 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
 bool Translator::Initialization(int start) {
     if (!Is("=")) return false;
     std::string name;
-    std::string type = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
+    std::string type = Decl.OwnType();
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
     Out.Mode = EmitMode::Trailer;
     NextToken();
@@ -255,18 +255,13 @@ bool Translator::AbstractDeclarator() {
                     // A parameter list leaves neither pieces nor types behind.
                     PieceList& line = Out.Active();
                     int pieces = line.Count();
-                    std::size_t types = TypeStack.size();
-                    std::string savedDeclText = DeclText;
-                    std::string savedSpecifiers = SpecifierText;
-                    int savedTypedef = TypedefIndex;
-                    NextToken();
-                    ParameterTypeList();
-                    while (Is("const") || Is("volatile")) NextToken();
+                    {
+                        NestedDeclaration parameters(Decl, Nested::TypeName);
+                        NextToken();
+                        ParameterTypeList();
+                        while (Is("const") || Is("volatile")) NextToken();
+                    }
                     line.Truncate(pieces);
-                    TypeStack.resize(std::min(TypeStack.size(), types));
-                    DeclText = savedDeclText;
-                    SpecifierText = savedSpecifiers;
-                    TypedefIndex = savedTypedef;
                     if (!Is(")")) return any;
                     NextToken();
                     any = true;

@@ -19,12 +19,11 @@ std::string JoinWords(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool Translator::DeclarationSpecifiers() {
-    TypedefIndex = 0;
-    SpecifierText.clear();
+    Decl.StartSpecifiers();
     bool any = false;
     while (DeclarationSpecifier()) any = true;
     if (!any) return false;
-    if (!NoTypeClause) PushTypeStack(MapType(SpecifierText));
+    if (!Decl.NoTypeClause) Decl.PushType(MapType(Decl.Specifiers));
     return true;
 }
 
@@ -40,7 +39,7 @@ bool Translator::StorageClassSpecifier() {
     if (Is("typedef")) {
         NextToken();
         TypedefDefinition();
-        NoTypeClause = true;
+        Decl.NoTypeClause = true;
         return true;
     }
     return false;
@@ -53,18 +52,18 @@ bool Translator::TypeSpecifier() {
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
-        SpecifierText = JoinWords(Cur(), SpecifierText);
+        Decl.Specifiers = JoinWords(Cur(), Decl.Specifiers);
         NextToken();
         return true;
     }
     if (Symbols.BaseTypeTable.SymLookup(Cur()) != 0) {
-        SpecifierText = JoinWords(SpecifierText, Cur());
+        Decl.Specifiers = JoinWords(Decl.Specifiers, Cur());
         NextToken();
         return true;
     }
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
-        TypedefIndex = k;
-        SpecifierText = JoinWords(SpecifierText, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        Decl.Typedef = k;
+        Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
         NextToken();
         return true;
     }

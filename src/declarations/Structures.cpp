@@ -33,7 +33,7 @@ const std::vector<MemberInfo>* Translator::MembersOf(const std::string& typeName
 bool Translator::StructOrUnionSpecifier() {
     if (!Is("struct") && !Is("union")) return false;
     NextToken();
-    NoTypeClause = true;
+    Decl.NoTypeClause = true;
     if (Is("{")) {
         ++AnonymousTypeCount;
         std::string name = "Type" + std::to_string(AnonymousTypeCount);
@@ -44,8 +44,8 @@ bool Translator::StructOrUnionSpecifier() {
         WriteTypeBlock(name, lines, complete, std::move(members));
         if (complete) {
             // The declarators that follow the body are of its type.
-            SpecifierText = name;
-            NoTypeClause = false;
+            Decl.Specifiers = name;
+            Decl.NoTypeClause = false;
             return true;
         }
     }
@@ -59,8 +59,8 @@ bool Translator::StructOrUnionSpecifier() {
             WriteTypeBlock(tag, lines, complete, std::move(members));
             if (!complete) return false;
         }
-        SpecifierText = tag;
-        NoTypeClause = false;
+        Decl.Specifiers = tag;
+        Decl.NoTypeClause = false;
         return true;
     }
     return false;
@@ -71,8 +71,7 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
     // Comments held in front of the declaration come before its first TYPE line.
     ReleaseHeldComments(Channel::Output);
     PendingStash stash = StashPending();
-    std::string savedDeclText = DeclText;
-    std::size_t stackBase = TypeStack.size();
+    NestedDeclaration body(Decl, Nested::Members);
     int savedIndent = Out.IndentWidth;
     if (OpenBodies++ == 0) OuterIndent = savedIndent;
     NextToken();  // "{"
@@ -93,8 +92,6 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
     --OpenBodies;
     bool complete = count > 0 && Is("}");
     if (complete) NextToken();
-    TypeStack.resize(std::min(TypeStack.size(), stackBase));
-    DeclText = savedDeclText;
     RestorePending(stash);
     return complete;
 }
@@ -111,10 +108,8 @@ void Translator::WriteTypeBlock(const std::string& name, const std::string& line
 
 bool Translator::StructDeclaration() {
     FlushCommentsBeforeCurrent();
-    SpecifierText.clear();
-    TypedefIndex = 0;
+    Decl.StartSpecifiers();
     if (!SpecifierQualifierList()) return false;
-    std::string memberSpecifiers = SpecifierText;
     std::vector<int> starts;
     std::vector<std::string> widths;
     std::string width;
@@ -132,8 +127,7 @@ bool Translator::StructDeclaration() {
     if (!Is(";")) return false;
     Out.Mode = EmitMode::Line;
     int end = Out.Line.Count();
-    SpecifierText = memberSpecifiers;
-    std::string type = AppendMemberTypeClause(TypeStack.size());
+    std::string type = AppendMemberTypeClause();
 
     // Remember the members, for initializers of this type.
     std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
@@ -161,8 +155,7 @@ bool Translator::StructDeclaration() {
 }
 
 bool Translator::StructDeclarator(std::string& bitFieldWidth) {
-    TypedefExpanded = false;
-    TypedefRestart = false;
+    Decl.StartDeclarator();
     Declarator();
     if (Is(":")) {
         NextToken();
@@ -174,10 +167,9 @@ bool Translator::StructDeclarator(std::string& bitFieldWidth) {
     return true;
 }
 
-std::string Translator::AppendMemberTypeClause(std::size_t stackBase) {
-    if (TypeStack.size() > stackBase) TypeStack.resize(stackBase);
-    if (SpecifierText.empty()) SpecifierText = "int";
-    std::string t = MapType(SpecifierText);
+std::string Translator::AppendMemberTypeClause() {
+    // Qualifiers alone make an int.
+    std::string t = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
     if (Out.Mode == EmitMode::Line) AppendAsClause(t);
     return t;
 }
@@ -196,7 +188,7 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
         bodilessTag = tag;
         return false;
     }
-    NoTypeClause = true;
+    Decl.NoTypeClause = true;
     ++AnonymousTypeCount;
     std::string name = tag.empty() ? "Type" + std::to_string(AnonymousTypeCount) : tag;
     std::string lines;

@@ -28,22 +28,6 @@ void Translator::FlushComments(std::uint32_t position, Channel channel) {
     }
 }
 
-std::string Translator::PopTypeStack() {
-    if (TypeStack.empty()) return {};
-    std::string t = std::move(TypeStack.back());
-    TypeStack.pop_back();
-    return t;
-}
-
-// DeclText := DeclText trimmed, one blank, text trimmed. Done in place, so that a long
-// declaration costs time in proportion to its length.
-void Translator::AppendDeclText(std::string_view text) {
-    TrimTrailingBlanks(DeclText);
-    DeclText.erase(0, std::min(DeclText.find_first_not_of(' '), DeclText.size()));
-    DeclText += ' ';
-    DeclText += TrimBlanks(text);
-}
-
 void Translator::HoldCommentsBeforeCurrent() {
     std::uint32_t position = Tokens.CurrentPosition();
     // Comments that end a line of code stay with that code.
@@ -100,9 +84,9 @@ bool Translator::ExternalDeclaration() {
     } else {
         FlushCommentsBeforeCurrent();
     }
-    NoTypeClause = false;
-    TypeStack.clear();
-    if (!DeclarationSpecifiers()) SpecifierText = "int";
+    Decl.StartDeclaration();
+    // Without specifiers the declaration is int: its type clause says INTEGER.
+    DeclarationSpecifiers();
     InitDeclaratorList();
     return FinishExternalDeclaration();
 }
@@ -118,8 +102,7 @@ bool Translator::InitDeclaratorList() {
 }
 
 bool Translator::InitDeclarator() {
-    TypedefExpanded = false;
-    TypedefRestart = false;
+    Decl.StartDeclarator();
     int start = Out.Line.Count() + 1;
     Declarator();
     Initialization(start);
@@ -151,10 +134,10 @@ bool Translator::FinishExternalDeclaration() {
 }
 
 void Translator::AppendTypeClause() {
-    if (Out.Mode != EmitMode::Line || NoTypeClause) return;
-    std::string t = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
+    if (Out.Mode != EmitMode::Line || Decl.NoTypeClause) return;
+    std::string t = Decl.OwnType();
     AppendAsClause(t);
-    AppendDeclText(t);
+    Decl.Explain(t);
 }
 
 // "AS" and the type after the pending pieces, or in front of a last "PTR" so that a
@@ -173,7 +156,7 @@ void Translator::AppendAsClause(const std::string& t) {
 
 bool Translator::Declaration() {
     FlushCommentsBeforeCurrent();
-    NoTypeClause = false;
+    Decl.StartDeclaration();
     if (!DeclarationSpecifiers()) return false;
     InitDeclarator();
     while (Is(",")) {

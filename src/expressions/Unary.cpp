@@ -18,13 +18,12 @@ bool Translator::CastExpression() {
     NestingGuard guard(*this);
     if (Is("(") && LookaheadStartsTypeName()) {
         NextToken();
-        // A type name of an expression starts with no words of its own.
-        std::string savedSpecifiers = SpecifierText;
-        int savedTypedef = TypedefIndex;
-        SpecifierText.clear();
-        bool typeName = TypeName();
-        SpecifierText = savedSpecifiers;
-        TypedefIndex = savedTypedef;
+        bool typeName;
+        {
+            // The type name is a declaration of its own, which writes nothing.
+            NestedDeclaration scope(Decl, Nested::TypeName);
+            typeName = TypeName();
+        }
         if (typeName && Is(")")) {
             NextToken();
             if (CastExpression()) return true;
@@ -50,17 +49,14 @@ bool Translator::UnaryExpression() {
     if (Is("sizeof")) {
         NextToken();
         Emit("SIZEOF(", PieceKind::Other);
-        std::string savedSpecifiers = SpecifierText;
-        int savedTypedef = TypedefIndex;
-        SpecifierText.clear();
+        // A type name operand is a declaration of its own: its C words are the operand.
+        NestedDeclaration operand(Decl, Nested::TypeName);
         bool ok = Is("(") ? SizeofOperand() : UnaryExpression();
         if (ok) {
             PieceList& line = Out.Active();
-            if (line.Text(line.Count()) == "SIZEOF(") Emit(SpecifierText, PieceKind::Other);
+            if (line.Text(line.Count()) == "SIZEOF(") Emit(Decl.Specifiers, PieceKind::Other);
             Emit(")", PieceKind::Other);
         }
-        SpecifierText = savedSpecifiers;
-        TypedefIndex = savedTypedef;
         return ok;
     }
     return false;

@@ -54,15 +54,14 @@ void Translator::EmitDeclarationLine(Channel channel) {
         ReleaseHeldComments(channel);
         Out.EmitLine(channel);
         if (intricate) {
-            std::string comment = "' " + DeclText;
+            std::string comment = "' " + Decl.Explanation();
             comment.insert(0, static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
             Out.WriteLine(channel, comment);
         }
     }
 
-    DeclText.clear();
+    Decl.EndDeclaration();
     line.Clear();
-    TypeStack.clear();
     Out.Mode = EmitMode::Line;
 }
 

@@ -53,11 +53,9 @@ const char* MapStandardSpelling(std::string_view text) {
 
 }  // namespace
 
-std::string Translator::MapType(const std::string& text) {
-    std::string argument = text;
-    SpecifierText.clear();
-    if (const char* basic = MapStandardSpelling(argument)) return basic;
-    return argument;
+std::string MapType(std::string_view typeWords) {
+    if (const char* basic = MapStandardSpelling(typeWords)) return basic;
+    return std::string(typeWords);
 }
 
 }  // namespace c2bas

@@ -12,7 +12,7 @@ bool Translator::TypedefDefinition() {
     bool sawKeyword = false;
     if (TypedefStructDefinition(bodilessTag, sawKeyword)) return true;
     // typedef struct tag Name;  Name stands for the structure type.
-    if (sawKeyword) SpecifierText = bodilessTag;
+    if (sawKeyword) Decl.Specifiers = bodilessTag;
     for (;;) {
         if (TypeWord() || EnumSpecifier() || TypeQualifier()) continue;
         if (Is("auto") || Is("register") || Is("static") || Is("extern")) {
@@ -26,7 +26,7 @@ bool Translator::TypedefDefinition() {
         declarators.push_back(Tokens.Current());
         NextToken();
     }
-    RecordTypedefs(declarators, SpecifierText, "");
+    RecordTypedefs(declarators, Decl.Specifiers, "");
     return true;
 }
 
