@@ -14,6 +14,7 @@
 #include "declarations/DeclarationState.h"
 #include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
+#include "output/CommentPlacement.h"
 #include "output/OutputWriter.h"
 #include "symbols/SymbolTables.h"
 #include "driver/Prepass.h"
@@ -98,18 +99,8 @@ private:
     };
 
     // ---- comments and preprocessor lines of the source, written where they stood
-    std::vector<SourceComment> Comments;
-    std::size_t NextComment = 0;
-    std::string* CommentSink = nullptr;  // a TYPE block being collected, else the deferred text
-    // Writes the comments that stood before `position` as comment lines, to the TYPE
-    // block being collected or else to `channel`.
-    void FlushComments(std::uint32_t position, Channel channel = Channel::Deferred);
-    void FlushCommentsBeforeCurrent() { FlushComments(Tokens.CurrentPosition()); }
-    // Comments on lines of their own in front of a file-level structure declaration wait
-    // for its first line, which may be a TYPE line of the output file.
-    std::uint32_t HeldCommentsBefore = 0;
-    void HoldCommentsBeforeCurrent();
-    void ReleaseHeldComments(Channel channel);
+    CommentPlacement Comments;
+    void WriteCommentsBeforeCurrent() { Comments.WriteBefore(Tokens.CurrentPosition()); }
 
     // ---- token helpers
     std::string_view Cur() const { return Tokens.CurrentToken(); }

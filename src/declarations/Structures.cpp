@@ -69,23 +69,23 @@ bool Translator::StructOrUnionSpecifier() {
 bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members) {
     NestingGuard guard(*this);
     // Comments held in front of the declaration come before its first TYPE line.
-    ReleaseHeldComments(Channel::Output);
+    Comments.ReleaseHeld(Channel::Output);
     PendingStash stash = StashPending();
     NestedDeclaration body(Decl, Nested::Members);
     int savedIndent = Out.IndentWidth;
     if (OpenBodies++ == 0) OuterIndent = savedIndent;
     NextToken();  // "{"
     Out.IndentWidth = 2;
-    std::string* savedSink = CommentSink;
-    CommentSink = &lines;
     int count = 0;
     MemberStack.emplace_back();
-    while (StructDeclaration()) {
-        ++count;
-        Out.AssembleLineInto(lines);
+    {
+        CommentPlacement::Collect intoBlock(Comments, lines);
+        while (StructDeclaration()) {
+            ++count;
+            Out.AssembleLineInto(lines);
+        }
+        if (Is("}")) WriteCommentsBeforeCurrent();
     }
-    if (Is("}")) FlushCommentsBeforeCurrent();
-    CommentSink = savedSink;
     members = std::move(MemberStack.back());
     MemberStack.pop_back();
     Out.IndentWidth = savedIndent;
@@ -107,7 +107,7 @@ void Translator::WriteTypeBlock(const std::string& name, const std::string& line
 }
 
 bool Translator::StructDeclaration() {
-    FlushCommentsBeforeCurrent();
+    WriteCommentsBeforeCurrent();
     Decl.StartSpecifiers();
     if (!SpecifierQualifierList()) return false;
     std::vector<int> starts;

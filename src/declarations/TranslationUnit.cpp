@@ -10,42 +10,7 @@
 namespace c2bas {
 
 Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
-    : Scanner(cleanedText), Tokens(Scanner), Comments(std::move(comments)) {}
-
-void Translator::FlushComments(std::uint32_t position, Channel channel) {
-    while (NextComment < Comments.size() && Comments[NextComment].Position < position) {
-        for (const std::string& text : Comments[NextComment].Lines) {
-            std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
-            line += text.empty() ? "'" : "' " + text;
-            if (CommentSink) {
-                *CommentSink += line;
-                *CommentSink += "\r\n";
-            } else {
-                Out.WriteLine(channel, line);
-            }
-        }
-        ++NextComment;
-    }
-}
-
-void Translator::HoldCommentsBeforeCurrent() {
-    std::uint32_t position = Tokens.CurrentPosition();
-    // Comments that end a line of code stay with that code.
-    while (NextComment < Comments.size() && Comments[NextComment].Position < position &&
-           Comments[NextComment].Trailing) {
-        FlushComments(Comments[NextComment].Position + 1);
-    }
-    HeldCommentsBefore = position;
-}
-
-void Translator::ReleaseHeldComments(Channel channel) {
-    if (HeldCommentsBefore == 0) return;
-    int indent = Out.IndentWidth;
-    if (channel == Channel::Output) Out.IndentWidth = 0;
-    FlushComments(HeldCommentsBefore, channel);
-    Out.IndentWidth = indent;
-    HeldCommentsBefore = 0;
-}
+    : Scanner(cleanedText), Tokens(Scanner), Comments(Out, std::move(comments)) {}
 
 bool Translator::Run() {
     Out.IndentWidth = 0;
@@ -55,7 +20,7 @@ bool Translator::Run() {
     try {
         NextToken();
         complete = TranslationUnit();
-        if (complete) FlushComments(UINT32_MAX);
+        if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
     }
@@ -77,12 +42,12 @@ bool Translator::TranslationUnit() {
 }
 
 bool Translator::ExternalDeclaration() {
-    HeldCommentsBefore = 0;
+    Comments.DropHold();
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
     if (structure) {
-        HoldCommentsBeforeCurrent();
+        Comments.HoldBefore(Tokens.CurrentPosition());
     } else {
-        FlushCommentsBeforeCurrent();
+        WriteCommentsBeforeCurrent();
     }
     Decl.StartDeclaration();
     // Without specifiers the declaration is int: its type clause says INTEGER.
@@ -155,7 +120,7 @@ void Translator::AppendAsClause(const std::string& t) {
 }
 
 bool Translator::Declaration() {
-    FlushCommentsBeforeCurrent();
+    WriteCommentsBeforeCurrent();
     Decl.StartDeclaration();
     if (!DeclarationSpecifiers()) return false;
     InitDeclarator();

@@ -51,7 +51,7 @@ void Translator::EmitDeclarationLine(Channel channel) {
                      pointerPairs > 0;
 
     if ((line.Count() > 1 && !line.Text(2).empty()) || Out.Mode != EmitMode::Line) {
-        ReleaseHeldComments(channel);
+        Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);
         if (intricate) {
             std::string comment = "' " + Decl.Explanation();

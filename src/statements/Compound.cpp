@@ -14,7 +14,7 @@ bool Translator::CompoundStatement() {
     while (Statement()) {
     }
     if (!Is("}")) return false;
-    FlushCommentsBeforeCurrent();
+    WriteCommentsBeforeCurrent();
     Tokens.DiscardConsumedTokens();
     NextToken();
     return true;
@@ -55,7 +55,7 @@ bool Translator::AsmBlock() {
 }
 
 bool Translator::AsmLine() {
-    FlushCommentsBeforeCurrent();
+    WriteCommentsBeforeCurrent();
     bool any = false;
     while (AsmToken()) any = true;
     if (!any) return false;

@@ -26,7 +26,7 @@ bool Translator::IterationStatement() {
         Out.IndentWidth += 6;
         NextToken();
         if (Statement() && Is("while")) {
-            FlushCommentsBeforeCurrent();
+            WriteCommentsBeforeCurrent();
             Out.IndentWidth -= 6;
             Emit("LOOP WHILE", PieceKind::Other);
             NextToken();

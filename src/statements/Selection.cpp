@@ -49,7 +49,7 @@ bool Translator::SelectionStatement() {
 
 bool Translator::ElsePart() {
     if (!Is("else")) return false;
-    FlushCommentsBeforeCurrent();  // a comment at the end of the then-branch stays in it
+    WriteCommentsBeforeCurrent();  // a comment at the end of the then-branch stays in it
     Out.IndentWidth -= 4;
     Emit("ELSE", PieceKind::Other);
     EmitLine(Channel::Deferred);

@@ -5,7 +5,7 @@ namespace c2bas {
 
 bool Translator::Statement() {
     NestingGuard guard(*this);
-    FlushCommentsBeforeCurrent();
+    WriteCommentsBeforeCurrent();
     if (CompoundStatement()) return true;
     if (SelectionStatement()) return true;
     if (IterationStatement()) return true;
