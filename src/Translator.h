@@ -109,6 +109,19 @@ private:
     bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
     template <std::size_t N>
     bool LookIs(const char (&s)[N]) const { return TextIs(Tokens.LookaheadToken(), s); }
+    // Consumes the current token when it is `s`, a token the construct may have.
+    template <std::size_t N>
+    bool Accept(const char (&s)[N]) {
+        if (!Is(s)) return false;
+        NextToken();
+        return true;
+    }
+    // Consumes the current token when it is `s`, a token the construct requires: when it
+    // is missing, nothing is consumed and the construct fails there.
+    template <std::size_t N>
+    bool Expect(const char (&s)[N]) {
+        return Accept(s);
+    }
     bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
     // A string literal or a character constant.
     bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
@@ -142,8 +155,8 @@ private:
     // ---- the file: external declarations, function definitions and their type clauses
     bool TranslationUnit();
     bool ExternalDeclaration();
-    bool InitDeclaratorList();
-    bool InitDeclarator();
+    void InitDeclaratorList();
+    void InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
     void AppendAsClause(const std::string& t);
@@ -153,6 +166,7 @@ private:
     bool DeclarationSpecifiers();
     bool DeclarationSpecifier();
     bool StorageClassSpecifier();
+    bool StorageClassWord();
     bool TypeSpecifier();
     bool TypeWord();
     bool TypeQualifier();
@@ -162,7 +176,7 @@ private:
     bool StructOrUnionSpecifier();
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
-    bool StructDeclarator(std::string& bitFieldWidth);
+    void StructDeclarator(std::string& bitFieldWidth);
     std::string AppendMemberTypeClause();
     bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
@@ -175,9 +189,9 @@ private:
     bool EnumeratorList();
 
     // ---- declarators: names, pointers, array bounds and parameter lists
-    bool Declarator();
-    bool DirectDeclarator();
-    bool DirectDeclaratorHead();
+    void Declarator();
+    void DirectDeclarator();
+    void DirectDeclaratorHead();
     bool ExpandTypedefAtName();
     bool DeclaratorName();
     bool DeclaratorSuffix();
@@ -211,7 +225,8 @@ private:
     bool AbstractDeclarator();
 
     // ---- typedefs: recorded, then expanded where their names are used
-    bool TypedefDefinition();
+    void TypedefDefinition();
+    std::vector<Token> TokensBeforeSemicolon();
     void ExpandTypedef(int k);
     void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
                         const std::string& plainName);

@@ -13,20 +13,25 @@ bool IsModifierWord(std::string_view t) {
     return false;
 }
 
+// declarator-modifier = "cdecl" | "pascal" | "interrupt" | "near" | "far" | "huge" | "_seg" | ...
+// The memory-model and calling-convention words leave no trace.
 bool Translator::DeclaratorModifier() {
     if (!IsModifierWord(Cur())) return false;
     NextToken();
     return true;
 }
 
+// pointer-star = "*" type-qualifier*
 bool Translator::PointerStar() {
-    if (!Is("*")) return false;
-    NextToken();
-    while (Is("const") || Is("volatile")) NextToken();
+    if (!Accept("*")) return false;
+    while (TypeQualifier()) {
+    }
     return true;
 }
 
-bool Translator::Declarator() {
+// declarator = declarator-modifier* ("*" type-qualifier* declarator | direct-declarator)
+// A pointer level writes "PTR" after what its declarator wrote.
+void Translator::Declarator() {
     NestingGuard guard(*this);
     while (DeclaratorModifier()) {
     }
@@ -34,39 +39,36 @@ bool Translator::Declarator() {
         Declarator();
         Emit("PTR", PieceKind::Pointer);
         Decl.Explain(" pointer to ");
-        return true;
+        return;
     }
     DirectDeclarator();
-    return true;
 }
 
-bool Translator::DirectDeclarator() {
+// direct-declarator = ("(" declarator ")" | identifier) declarator-suffix*
+void Translator::DirectDeclarator() {
     DirectDeclaratorHead();
     while (DeclaratorSuffix()) {
     }
-    return true;
 }
 
-bool Translator::DirectDeclaratorHead() {
+// The head of a direct declarator, where the typedef of the specifiers is expanded at the
+// name. A "(" whose declarator has no ")" after it goes on as if it were not there.
+void Translator::DirectDeclaratorHead() {
     for (;;) {
-        if (Is("(")) {
-            NextToken();
+        if (Accept("(")) {
             Declarator();
-            if (Is(")")) {
-                NextToken();
-                return true;
-            }
+            if (Accept(")")) return;
         }
         if (IsIdentifier() && ExpandTypedefAtName()) {
             // A typedef of a pointer restarts at the pointer level.
             if (Is("*") || IsModifierWord(Cur())) {
                 Declarator();
-                return true;
+                return;
             }
             continue;
         }
         DeclaratorName();
-        return true;
+        return;
     }
 }
 
@@ -83,6 +85,7 @@ bool Translator::ExpandTypedefAtName() {
     return true;
 }
 
+// declarator-name = identifier
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
     Decl.ExplainName(Cur());
@@ -91,6 +94,7 @@ bool Translator::DeclaratorName() {
     return true;
 }
 
+// "AS type" of a parameter, in front of a last "PTR" so that a pointer reads AS type PTR.
 void Translator::AddParameterAs(const std::string& t) {
     PieceList& line = Out.Active();
     int n = line.Count();
@@ -101,6 +105,9 @@ void Translator::AddParameterAs(const std::string& t) {
     }
 }
 
+// declarator-suffix = ("[" constant-expression? "]")+ | "(" parameter-part ")"
+// Array bounds become one list "( a, b )"; a parameter list gets an "AS" type for every
+// parameter of a type list.
 bool Translator::DeclaratorSuffix() {
     if (Is("[")) {
         Emit("(", PieceKind::BoundsOpen);
@@ -109,8 +116,7 @@ bool Translator::DeclaratorSuffix() {
             Decl.Explain("array of ");
             NextToken();
             ConstantExpression();
-            if (!Is("]")) break;
-            NextToken();
+            if (!Accept("]")) break;
             if (Is("[")) {
                 Emit(",", PieceKind::Other);
                 continue;
@@ -121,56 +127,56 @@ bool Translator::DeclaratorSuffix() {
         }
         if (closed) return true;
     }
-    if (Is("(")) {
-        Decl.Explain("function(");
-        Emit("(", PieceKind::ParamOpen);
-        NextToken();
-        bool typeList;
-        {
-            // The parameters have their own specifiers; those of the declaration stay.
-            NestedDeclaration parameters(Decl, Nested::Parameters);
-            typeList = ParameterPart();
-        }
-        if (!Is(")")) return false;
-        Decl.Explain(") returning");
-        if (typeList) {
-            std::string t = Decl.PopType();
-            if (!t.empty()) AddParameterAs(t);
-        }
-        Emit(")", PieceKind::Other);
-        NextToken();
-        return true;
+    if (!Accept("(")) return false;
+    Decl.Explain("function(");
+    Emit("(", PieceKind::ParamOpen);
+    bool typeList;
+    {
+        // The parameters have their own specifiers; those of the declaration stay.
+        NestedDeclaration parameters(Decl, Nested::Parameters);
+        typeList = ParameterPart();
     }
-    return false;
+    if (!Expect(")")) return false;
+    Decl.Explain(") returning");
+    if (typeList) {
+        std::string t = Decl.PopType();
+        if (!t.empty()) AddParameterAs(t);
+    }
+    Emit(")", PieceKind::Other);
+    return true;
 }
 
+// parameter-part = parameter-type-list type-qualifier* | identifier-list?
+// True for a type list, whose last type is still to be written.
 bool Translator::ParameterPart() {
     if (ParameterTypeList()) {
-        while (Is("const") || Is("volatile")) NextToken();
+        while (TypeQualifier()) {
+        }
         return true;
     }
     IdentifierList();
     return false;
 }
 
+// parameter-type-list = parameter-declaration ("," parameter-declaration)* ("," "...")?
+// Each type is written when the "," after its parameter is reached.
 bool Translator::ParameterTypeList() {
     if (!ParameterDeclaration()) return false;
-    while (Is(",")) {
+    while (Accept(",")) {
         std::string t = Decl.PopType();
         if (!t.empty()) AddParameterAs(t);
         Emit(",", PieceKind::Other);
         Decl.Explain(",");
-        NextToken();
         if (!ParameterDeclaration()) break;
     }
-    if (Is("...")) {
+    if (Accept("...")) {
         Emit("...", PieceKind::Other);
-        NextToken();
         Decl.PushType("");
     }
     return true;
 }
 
+// parameter-declaration = declaration-specifiers declarator
 bool Translator::ParameterDeclaration() {
     // A parameter always pushes its type, also inside a structure body or a typedef.
     Decl.NoTypeClause = false;
@@ -180,13 +186,14 @@ bool Translator::ParameterDeclaration() {
     return true;
 }
 
+// identifier-list = identifier ("," identifier)*
+// The names of old-style parameters.
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
     EmitToken(PieceKind::Name);
     NextToken();
-    while (Is(",")) {
+    while (Accept(",")) {
         Emit(",", PieceKind::Other);
-        NextToken();
         if (!IsIdentifier()) break;
         EmitToken(PieceKind::Name);
         NextToken();

@@ -36,30 +36,31 @@ std::optional<long long> IntegerValue(const std::string& text) {
 
 }  // namespace
 
+// enum-specifier = "enum" (identifier? "{" enumerator-list "}" | identifier)
+// The specifiers say int.
 bool Translator::EnumSpecifier() {
-    if (!Is("enum")) return false;
-    NextToken();
+    if (!Accept("enum")) return false;
     Decl.Specifiers = Decl.Specifiers.empty() ? std::string("int") : Decl.Specifiers + " int";
     if (IsIdentifier()) {
         NextToken();
-        if (Is("{")) {
-            NextToken();
+        if (Accept("{")) {
             EnumeratorList();
-            if (Is("}")) NextToken();
+            Accept("}");
         }
         return true;
     }
-    if (Is("{")) {
-        NextToken();
+    if (Accept("{")) {
         bool recognized = EnumeratorList();
-        if (recognized && Is("}")) {
-            NextToken();
-            return true;
-        }
+        if (recognized && Expect("}")) return true;
     }
     return false;
 }
 
+// enumerator-list = enumerator ("," enumerator)*
+// enumerator = identifier ("=" constant-expression)?
+// One DIM line of INTEGER variables and a line of their values after it, written where
+// the enumeration stands. An enumerator without a value counts on from the one before:
+// as a number when that one's value is an integer constant, else as "previous + 1".
 bool Translator::EnumeratorList() {
     PendingStash stash = StashPending();
     NestedDeclaration enumerators(Decl, Nested::TypeName);
@@ -72,8 +73,7 @@ bool Translator::EnumeratorList() {
         std::string name(Cur());
         NextToken();
         std::string value;
-        if (Is("=")) {
-            NextToken();
+        if (Accept("=")) {
             ConstantExpression();
             value = Out.Line.JoinedFrom(1);
             Out.Line.Clear();
@@ -86,8 +86,7 @@ bool Translator::EnumeratorList() {
         }
         previous = IntegerValue(value);
         values.emplace_back(std::move(name), std::move(value));
-        if (!Is(",")) break;
-        NextToken();
+        if (!Accept(",")) break;
     }
     if (!values.empty()) {
         int savedIndent = Out.IndentWidth;

@@ -95,13 +95,15 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
     return shape;
 }
 
+// initialization = "=" initializer
+// The assignments of the initial value go to the trailer line, written after the
+// declaration's line; `start` is where the declarator's pieces begin.
 bool Translator::Initialization(int start) {
-    if (!Is("=")) return false;
+    if (!Accept("=")) return false;
     std::string name;
     std::string type = Decl.OwnType();
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
     Out.Mode = EmitMode::Trailer;
-    NextToken();
     InitTarget target{name, {}};
     if (Initializer(target, shape)) {
         Out.Mode = EmitMode::Line;
@@ -153,6 +155,9 @@ bool Translator::IsElidable(const ObjectShape& shape) const {
     return members && !members->empty();
 }
 
+// character-codes = string-literal+
+// One assignment per byte of the literals and one for the terminating 0, as far as the
+// array's bound leaves room.
 bool Translator::CharacterCodes(const InitTarget& target, long bound) {
     std::string bytes;
     while (IsLiteral()) {
@@ -194,13 +199,15 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
     return Initializer(target, shape);
 }
 
+// initializer = "{" initializer ("," initializer)* ","? "}" | character-codes | assignment-expression
+// Each element of an aggregate is assigned by its index or member name; where its inner
+// braces are left out, the scalars are filled in order.
 bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape) {
     NestingGuard guard(*this);
-    if (Is("{")) {
-        NextToken();
+    if (Accept("{")) {
         if (IsCharacterArray(shape) && IsLiteral()) {
             CharacterCodes(target, shape.Bounds[0]);
-            if (Is(",")) NextToken();
+            Accept(",");
         } else {
             long position = 0;
             while (!Is("}") && !Tokens.AtEnd()) {
@@ -217,53 +224,50 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
                 }
                 if (!ok) return false;
                 ++position;
-                if (!Is(",")) break;
-                NextToken();
+                if (!Accept(",")) break;
             }
         }
-        if (!Is("}")) return false;
-        NextToken();
-        return true;
+        return Expect("}");
     }
     if (IsCharacterArray(shape) && IsLiteral()) return CharacterCodes(target, shape.Bounds[0]);
     BeginAssignment(target);
     return AssignmentExpression();
 }
 
+// type-name = specifier-qualifier-list abstract-declarator?
 bool Translator::TypeName() {
     if (!SpecifierQualifierList()) return false;
     AbstractDeclarator();
     return true;
 }
 
+// abstract-declarator = declarator-modifier* ("*" type-qualifier* abstract-declarator?
+//     | ("(" abstract-declarator ")" ("(" parameter-type-list ")")*)? ("[" constant-expression "]")*)
+// Only array bounds write pieces: a pointer level is complete on its own, and a parameter
+// list leaves neither pieces nor types behind.
 bool Translator::AbstractDeclarator() {
     NestingGuard guard(*this);
     while (DeclaratorModifier()) {
     }
     if (PointerStar()) {
-        // A pointer level is complete on its own; pointers place no piece here.
         AbstractDeclarator();
         return true;
     }
     bool any = false;
-    if (Is("(")) {
-        NextToken();
-        if (AbstractDeclarator() && Is(")")) {
-            NextToken();
+    if (Accept("(")) {
+        if (AbstractDeclarator() && Accept(")")) {
             for (;;) {
-                if (Is("(")) {
-                    // A parameter list leaves neither pieces nor types behind.
+                if (Accept("(")) {
                     PieceList& line = Out.Active();
                     int pieces = line.Count();
                     {
                         NestedDeclaration parameters(Decl, Nested::TypeName);
-                        NextToken();
                         ParameterTypeList();
-                        while (Is("const") || Is("volatile")) NextToken();
+                        while (TypeQualifier()) {
+                        }
                     }
                     line.Truncate(pieces);
-                    if (!Is(")")) return any;
-                    NextToken();
+                    if (!Expect(")")) return any;
                     any = true;
                     continue;
                 }
@@ -272,12 +276,10 @@ bool Translator::AbstractDeclarator() {
             }
         }
     }
-    while (Is("[")) {
+    while (Accept("[")) {
         Emit("(", PieceKind::BoundsOpen);
-        NextToken();
         ConstantExpression();
-        if (!Is("]")) return any;
-        NextToken();
+        if (!Expect("]")) return any;
         Emit(")", PieceKind::BoundsClose);
         any = true;
     }

@@ -18,6 +18,9 @@ std::string JoinWords(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// declaration-specifiers = (type-specifier | storage-class-specifier | type-qualifier)+
+// The type words are mapped to the declaration's own BASIC type, unless the specifiers
+// give no type clause.
 bool Translator::DeclarationSpecifiers() {
     Decl.StartSpecifiers();
     bool any = false;
@@ -31,24 +34,29 @@ bool Translator::DeclarationSpecifier() {
     return TypeSpecifier() || StorageClassSpecifier() || TypeQualifier();
 }
 
+// storage-class-specifier = "auto" | "register" | "static" | "extern" | "typedef"
+// The storage classes leave no trace; a typedef is read to its ";" and recorded.
 bool Translator::StorageClassSpecifier() {
-    if (Is("auto") || Is("register") || Is("static") || Is("extern")) {
-        NextToken();
-        return true;
-    }
-    if (Is("typedef")) {
-        NextToken();
-        TypedefDefinition();
-        Decl.NoTypeClause = true;
-        return true;
-    }
-    return false;
+    if (StorageClassWord()) return true;
+    if (!Accept("typedef")) return false;
+    TypedefDefinition();
+    Decl.NoTypeClause = true;
+    return true;
 }
 
+bool Translator::StorageClassWord() {
+    return Accept("auto") || Accept("register") || Accept("static") || Accept("extern");
+}
+
+// type-specifier = type-word | struct-or-union-specifier | enum-specifier
 bool Translator::TypeSpecifier() {
     return TypeWord() || StructOrUnionSpecifier() || EnumSpecifier();
 }
 
+// type-word = "void" | "char" | "short" | "int" | "long" | "float" | "double" | "signed"
+//           | "unsigned" | typedef-name | a TYPE name
+// The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
+// name adds the type words it was defined with.
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
@@ -70,14 +78,10 @@ bool Translator::TypeWord() {
     return false;
 }
 
-bool Translator::TypeQualifier() {
-    if (Is("const") || Is("volatile")) {
-        NextToken();
-        return true;
-    }
-    return false;
-}
+// type-qualifier = "const" | "volatile"
+bool Translator::TypeQualifier() { return Accept("const") || Accept("volatile"); }
 
+// specifier-qualifier-list = (type-specifier | type-qualifier)+
 bool Translator::SpecifierQualifierList() {
     bool any = false;
     while (TypeSpecifier() || TypeQualifier()) any = true;

@@ -30,9 +30,11 @@ const std::vector<MemberInfo>* Translator::MembersOf(const std::string& typeName
     return it == StructMembers.end() ? nullptr : &it->second;
 }
 
+// struct-or-union-specifier = ("struct" | "union") (identifier? "{" struct-declaration+ "}" | identifier)
+// The body becomes a TYPE block, named by the tag or, without one, TypeN; the declarators
+// that follow are of that type.
 bool Translator::StructOrUnionSpecifier() {
-    if (!Is("struct") && !Is("union")) return false;
-    NextToken();
+    if (!Accept("struct") && !Accept("union")) return false;
     Decl.NoTypeClause = true;
     if (Is("{")) {
         ++AnonymousTypeCount;
@@ -43,7 +45,6 @@ bool Translator::StructOrUnionSpecifier() {
         bool complete = ReadStructBody(lines, members);
         WriteTypeBlock(name, lines, complete, std::move(members));
         if (complete) {
-            // The declarators that follow the body are of its type.
             Decl.Specifiers = name;
             Decl.NoTypeClause = false;
             return true;
@@ -66,6 +67,9 @@ bool Translator::StructOrUnionSpecifier() {
     return false;
 }
 
+// "{" struct-declaration+ "}": the member lines of a TYPE block, collected into `lines`
+// with the comments that stand among them. The pending pieces of the declaration around
+// it wait meanwhile.
 bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members) {
     NestingGuard guard(*this);
     // Comments held in front of the declaration come before its first TYPE line.
@@ -106,6 +110,8 @@ void Translator::WriteTypeBlock(const std::string& name, const std::string& line
     }
 }
 
+// struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* ";"
+// One member line; the members are remembered for initializers of the type.
 bool Translator::StructDeclaration() {
     WriteCommentsBeforeCurrent();
     Decl.StartSpecifiers();
@@ -116,20 +122,18 @@ bool Translator::StructDeclaration() {
     starts.push_back(Out.Line.Count() + 1);
     StructDeclarator(width);
     widths.push_back(width);
-    while (Is(",")) {
+    while (Accept(",")) {
         Emit(",", PieceKind::Other);
-        NextToken();
         width.clear();
         starts.push_back(Out.Line.Count() + 1);
         StructDeclarator(width);
         widths.push_back(width);
     }
-    if (!Is(";")) return false;
+    if (!Expect(";")) return false;
     Out.Mode = EmitMode::Line;
     int end = Out.Line.Count();
     std::string type = AppendMemberTypeClause();
 
-    // Remember the members, for initializers of this type.
     std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
     for (std::size_t i = 0; i < starts.size(); ++i) {
         int to = i + 1 < starts.size() ? starts[i + 1] - 2 : end;
@@ -150,23 +154,23 @@ bool Translator::StructDeclaration() {
         }
         Emit(text, PieceKind::Other);
     }
-    NextToken();
     return true;
 }
 
-bool Translator::StructDeclarator(std::string& bitFieldWidth) {
+// struct-declarator = declarator (":" constant-expression)?
+// The width of a bit-field is given back as text; it writes no piece.
+void Translator::StructDeclarator(std::string& bitFieldWidth) {
     Decl.StartDeclarator();
     Declarator();
-    if (Is(":")) {
-        NextToken();
+    if (Accept(":")) {
         int before = Out.Line.Count();
         ConstantExpression();
         bitFieldWidth = Out.Line.JoinedFrom(before + 1);
         Out.Line.Truncate(before);
     }
-    return true;
 }
 
+// The "AS" clause of a member line; gives the member type.
 std::string Translator::AppendMemberTypeClause() {
     // Qualifiers alone make an int.
     std::string t = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
@@ -174,11 +178,13 @@ std::string Translator::AppendMemberTypeClause() {
     return t;
 }
 
+// typedef-structure = ("struct" | "union") identifier? "{" struct-declaration+ "}" declarator-list
+// The type of "typedef struct ... Name;": the TYPE block takes the tag, or else the plain
+// typedef name that follows the body, or else the next TypeN. `bodilessTag` is the tag of
+// "typedef struct tag Name;", which has no body.
 bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword) {
-    sawKeyword = false;
-    if (!Is("struct") && !Is("union")) return false;
-    sawKeyword = true;
-    NextToken();
+    sawKeyword = Accept("struct") || Accept("union");
+    if (!sawKeyword) return false;
     std::string tag;
     if (IsIdentifier()) {
         tag = Cur();
@@ -198,7 +204,6 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
         WriteTypeBlock(name, lines, false, {});
         return false;
     }
-    // An anonymous body takes the name of a plain typedef name that follows it.
     std::string plainName;
     if (tag.empty() && IsIdentifier() && (LookIs(";") || LookIs(","))) {
         name = Cur();
@@ -206,12 +211,7 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     }
     WriteTypeBlock(name, lines, true, std::move(members));
     Symbols.AddTypeName(name);
-    std::vector<Token> declarators;
-    while (!Is(";") && !Tokens.AtEnd()) {
-        declarators.push_back(Tokens.Current());
-        NextToken();
-    }
-    RecordTypedefs(declarators, name, plainName);
+    RecordTypedefs(TokensBeforeSemicolon(), name, plainName);
     return true;
 }
 

@@ -2,9 +2,6 @@
 // type clause and the declarations at the head of a block.
 #include "Translator.h"
 
-#include "text/Text.h"
-
-#include <algorithm>
 #include <cstdint>
 
 namespace c2bas {
@@ -32,8 +29,9 @@ bool Translator::Run() {
     return complete;
 }
 
-// Translates external declarations until one fails. The translation is complete when
-// that last one started at the end of the input.
+// translation-unit = external-declaration*
+// The translation is complete when the external declaration that fails started at the
+// end of the input.
 bool Translator::TranslationUnit() {
     for (;;) {
         bool startedAtEnd = Tokens.AtEnd();
@@ -41,6 +39,9 @@ bool Translator::TranslationUnit() {
     }
 }
 
+// external-declaration = declaration-specifiers? init-declarator-list (";" | function-body)
+// Without specifiers the declaration is int: its type clause says INTEGER. The comments
+// in front of a structure declaration wait for its first line, a TYPE line.
 bool Translator::ExternalDeclaration() {
     Comments.DropHold();
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
@@ -50,30 +51,31 @@ bool Translator::ExternalDeclaration() {
         WriteCommentsBeforeCurrent();
     }
     Decl.StartDeclaration();
-    // Without specifiers the declaration is int: its type clause says INTEGER.
     DeclarationSpecifiers();
     InitDeclaratorList();
     return FinishExternalDeclaration();
 }
 
-bool Translator::InitDeclaratorList() {
+// init-declarator-list = init-declarator ("," init-declarator)*
+void Translator::InitDeclaratorList() {
     InitDeclarator();
-    while (Is(",")) {
+    while (Accept(",")) {
         Emit(",", PieceKind::Other);
-        NextToken();
         InitDeclarator();
     }
-    return true;
 }
 
-bool Translator::InitDeclarator() {
+// init-declarator = declarator ("=" initializer)?
+void Translator::InitDeclarator() {
     Decl.StartDeclarator();
     int start = Out.Line.Count() + 1;
     Declarator();
     Initialization(start);
-    return true;
 }
 
+// function-body = declaration* compound-statement
+// After ";" the declaration is one line. Otherwise its line opens the SUB or FUNCTION,
+// the declarations of old-style parameters follow it, then the body and the END line.
 bool Translator::FinishExternalDeclaration() {
     AppendTypeClause();
     if (Is(";")) {
@@ -98,6 +100,8 @@ bool Translator::FinishExternalDeclaration() {
     return true;
 }
 
+// The "AS" clause of the declaration's own type, unless its specifiers give none or an
+// initializer is being read.
 void Translator::AppendTypeClause() {
     if (Out.Mode != EmitMode::Line || Decl.NoTypeClause) return;
     std::string t = Decl.OwnType();
@@ -119,23 +123,22 @@ void Translator::AppendAsClause(const std::string& t) {
     }
 }
 
+// declaration = declaration-specifiers init-declarator ("," init-declarator)* ";"
+// A declaration at the head of a block or of old-style parameters; every declarator
+// but the last gets its type clause here, the last one from the caller.
 bool Translator::Declaration() {
     WriteCommentsBeforeCurrent();
     Decl.StartDeclaration();
     if (!DeclarationSpecifiers()) return false;
     InitDeclarator();
-    while (Is(",")) {
+    while (Accept(",")) {
         AppendTypeClause();
         Emit(",", PieceKind::Other);
-        NextToken();
         InitDeclarator();
     }
-    if (Is(";")) {
-        Out.Mode = EmitMode::Line;
-        NextToken();
-        return true;
-    }
-    return false;
+    if (!Expect(";")) return false;
+    Out.Mode = EmitMode::Line;
+    return true;
 }
 
 }  // namespace c2bas

@@ -7,27 +7,28 @@
 
 namespace c2bas {
 
-bool Translator::TypedefDefinition() {
+// typedef-definition = typedef-structure | (type-word | enum-specifier | type-qualifier
+//                      | storage-class-word)* declarator-list
+// What follows "typedef", up to its ";". The declarators are recorded as tokens, not read.
+void Translator::TypedefDefinition() {
     std::string bodilessTag;
     bool sawKeyword = false;
-    if (TypedefStructDefinition(bodilessTag, sawKeyword)) return true;
+    if (TypedefStructDefinition(bodilessTag, sawKeyword)) return;
     // typedef struct tag Name;  Name stands for the structure type.
     if (sawKeyword) Decl.Specifiers = bodilessTag;
-    for (;;) {
-        if (TypeWord() || EnumSpecifier() || TypeQualifier()) continue;
-        if (Is("auto") || Is("register") || Is("static") || Is("extern")) {
-            NextToken();
-            continue;
-        }
-        break;
+    while (TypeWord() || EnumSpecifier() || TypeQualifier() || StorageClassWord()) {
     }
-    std::vector<Token> declarators;
+    RecordTypedefs(TokensBeforeSemicolon(), Decl.Specifiers, "");
+}
+
+// The tokens up to the next ";" (which stays current) or the end of the input.
+std::vector<Token> Translator::TokensBeforeSemicolon() {
+    std::vector<Token> tokens;
     while (!Is(";") && !Tokens.AtEnd()) {
-        declarators.push_back(Tokens.Current());
+        tokens.push_back(Tokens.Current());
         NextToken();
     }
-    RecordTypedefs(declarators, Decl.Specifiers, "");
-    return true;
+    return tokens;
 }
 
 // Records one typedef per declarator of the list (split at top-level commas). The name of
