@@ -3,10 +3,13 @@
 
 namespace c2bas {
 
+// compound-statement = "{" declaration* statement* "}"
+// The line pending in front of the block (a function head, an IF line) is written first.
+// After the block the chunk is realigned, so that tests of chunk positions count from the
+// statement that follows.
 bool Translator::CompoundStatement() {
-    if (!Is("{")) return false;
+    if (!Accept("{")) return false;
     EmitDeclarationLine(Channel::Deferred);
-    NextToken();
     while (Declaration()) {
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
@@ -20,6 +23,8 @@ bool Translator::CompoundStatement() {
     return true;
 }
 
+// asm-statement = "asm" asm-block
+// Line ends are tokens inside it, so that every assembler line becomes a line "! ...".
 bool Translator::AsmStatement() {
     Scanner.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
@@ -35,14 +40,13 @@ void Translator::SkipLineEnds() {
     while (IsLineEnd()) NextToken();
 }
 
+// asm-block = "{" asm-line* "}" | asm-line
 bool Translator::AsmBlock() {
-    if (Is("{")) {
-        NextToken();
+    if (Accept("{")) {
         SkipLineEnds();
         while (AsmLine()) {
         }
-        if (!Is("}")) return false;
-        NextToken();
+        if (!Expect("}")) return false;
         SkipLineEnds();
         Scanner.SetLineEndTokens(false);
         return true;
@@ -54,6 +58,7 @@ bool Translator::AsmBlock() {
     return false;
 }
 
+// asm-line = asm-token+ asm-line-end
 bool Translator::AsmLine() {
     WriteCommentsBeforeCurrent();
     bool any = false;
@@ -64,9 +69,9 @@ bool Translator::AsmLine() {
     return AsmLineEnd();
 }
 
+// asm-line-end = (";" | line-end) line-end*
 bool Translator::AsmLineEnd() {
-    if (Is(";")) {
-        NextToken();
+    if (Accept(";")) {
         SkipLineEnds();
         return true;
     }
@@ -77,6 +82,7 @@ bool Translator::AsmLineEnd() {
     return false;
 }
 
+// asm-token = any token but a line end, ";" or "}", written as it stands
 bool Translator::AsmToken() {
     if (IsLineEnd() || Is(";") || Is("}") || Tokens.AtEnd()) return false;
     EmitToken(PieceKind::Other);

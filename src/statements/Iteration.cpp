@@ -4,10 +4,12 @@
 
 namespace c2bas {
 
+// iteration-statement = "while" "(" expression ")" statement
+//                     | "do" statement "while" "(" expression ")" ";"
+//                     | "for" "(" expression? ";" expression? ";" expression? ")" statement
 bool Translator::IterationStatement() {
-    if (Is("while")) {
+    if (Accept("while")) {
         Emit("WHILE", PieceKind::Other);
-        NextToken();
         if (ParenthesizedExpression()) {
             EmitLine(Channel::Deferred);
             NextToken();
@@ -20,11 +22,10 @@ bool Translator::IterationStatement() {
             }
         }
     }
-    if (Is("do")) {
+    if (Accept("do")) {
         Emit("DO", PieceKind::Other);
         EmitLine(Channel::Deferred);
         Out.IndentWidth += 6;
-        NextToken();
         if (Statement() && Is("while")) {
             WriteCommentsBeforeCurrent();
             Out.IndentWidth -= 6;
@@ -33,35 +34,29 @@ bool Translator::IterationStatement() {
             if (ParenthesizedExpression()) {
                 EmitLine(Channel::Deferred);
                 NextToken();
-                if (Is(";")) {
+                if (Accept(";")) {
                     Out.Mode = EmitMode::Line;
-                    NextToken();
                     return true;
                 }
             }
         }
     }
-    if (Is("for")) {
+    if (Accept("for")) {
         Slot slot = LoopStepSlot(++LoopDepth);
-        NextToken();
-        if (!Is("(")) return false;
-        NextToken();
+        if (!Expect("(")) return false;
         Expression();
         EmitLine(Channel::Deferred);
         Emit("WHILE", PieceKind::Other);
-        if (!Is(";")) return false;
+        if (!Expect(";")) return false;
         Out.Mode = EmitMode::Line;
-        NextToken();
         Expression();
         EmitLine(Channel::Deferred);
-        if (!Is(";")) return false;
+        if (!Expect(";")) return false;
         Out.Mode = EmitMode::Line;
-        NextToken();
         Expression();
         Out.IndentWidth += 6;
         ForStepLine(slot);
-        if (!Is(")")) return false;
-        NextToken();
+        if (!Expect(")")) return false;
         if (!Statement()) return false;
         Out.FlushBlock(Channel::Deferred, slot);
         Out.IndentWidth -= 6;
@@ -73,7 +68,8 @@ bool Translator::IterationStatement() {
     return false;
 }
 
-// A bare increment or decrement step becomes INCR or DECR.
+// The step of a for loop, assembled into the block of its loop depth to be written after
+// the body. A bare increment or decrement step becomes INCR or DECR.
 void Translator::ForStepLine(Slot slot) {
     PieceList& line = Out.Line;
     if (line.JoinCount == 2) {

@@ -3,27 +3,26 @@
 
 namespace c2bas {
 
+// jump-statement = "goto" identifier ";" | "continue" ";" | "break" ";" | "return" expression? ";"
+// A return writes the value as FUNCTION = value on a line of its own, then EXIT SUB or
+// EXIT FUNCTION; parentheses around the whole value are dropped.
 bool Translator::JumpStatement() {
-    if (Is("goto")) {
+    if (Accept("goto")) {
         Emit("goto", PieceKind::Other);
-        NextToken();
         if (IsIdentifier()) {
             EmitToken(PieceKind::Name);
             NextToken();
-            if (Is(";")) {
-                NextToken();
+            if (Accept(";")) {
                 Out.Mode = EmitMode::Line;
                 return true;
             }
         }
     }
-    if (Is("continue") && BareJump("ITERATE")) return true;
-    if (Is("break") && BareJump("EXIT")) return true;
-    if (Is("return")) {
-        NextToken();
+    if (Accept("continue") && BareJump("ITERATE")) return true;
+    if (Accept("break") && BareJump("EXIT")) return true;
+    if (Accept("return")) {
         std::string exitText = "EXIT " + BlockKindText;
         if (Is("(") && Tokens.MatchingCloseFollowedBy(";")) {
-            // return (value);  the value without its parentheses
             NextToken();
             Emit("FUNCTION = ", PieceKind::Other);
             Expression();
@@ -40,41 +39,36 @@ bool Translator::JumpStatement() {
         } else {
             Emit(exitText, PieceKind::Other);
         }
-        if (Is(";")) {
+        if (Accept(";")) {
             Out.Mode = EmitMode::Line;
-            NextToken();
             return true;
         }
     }
     return false;
 }
 
-// The rest of name ( expression ) ; after its name: the BASIC word, then the expression.
+// The "(" expression ")" ";" after the name of a call that becomes a statement of its own:
+// the BASIC word, then the expression.
 bool Translator::CallAsStatement(const char* basicWord) {
     Emit(basicWord, PieceKind::Other);
-    NextToken();
-    if (!Is("(")) return false;
-    NextToken();
-    if (!Expression() || !Is(")")) return false;
+    if (!Expect("(")) return false;
+    if (!Expression() || !Expect(")")) return false;
     EmitLine(Channel::Deferred);
-    NextToken();
-    if (!Is(";")) return false;
-    NextToken();
-    return true;
+    return Expect(";");
 }
 
-// continue or break: its BASIC word, then ";".
+// The ";" after continue or break, which become their BASIC word.
 bool Translator::BareJump(const char* basicWord) {
     Emit(basicWord, PieceKind::Other);
-    NextToken();
-    if (!Is(";")) return false;
+    if (!Expect(";")) return false;
     Out.Mode = EmitMode::Line;
-    NextToken();
     return true;
 }
 
-bool Translator::ExitStatement() { return Is("exit") && CallAsStatement("END"); }
+// exit-statement = "exit" "(" expression ")" ";"
+bool Translator::ExitStatement() { return Accept("exit") && CallAsStatement("END"); }
 
-bool Translator::AtExitStatement() { return Is("atexit") && CallAsStatement("SetOnExit"); }
+// atexit-statement = "atexit" "(" expression ")" ";"
+bool Translator::AtExitStatement() { return Accept("atexit") && CallAsStatement("SetOnExit"); }
 
 }  // namespace c2bas

@@ -65,25 +65,26 @@ PrintFormat ScanPrintFormat(std::string_view raw) {
     return format;
 }
 
+// printf-argument = "," expression
 bool Translator::PrintfArgument() {
-    if (!Is(",")) return false;
+    if (!Accept(",")) return false;
     Emit(",", PieceKind::Other);
-    NextToken();
     return Expression();
 }
 
+// printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ";"
+// With a literal format (adjacent literals joined) and no "*" in it, a PRINT line: the
+// texts between the conversions and the arguments, separated by ";", ending in ";"
+// unless the format ends in a newline. Otherwise a call of the BASIC routine Printf.
 bool Translator::PrintfStatement() {
-    if (!Is("printf")) return false;
-    NextToken();
-    if (!Is("(")) return false;
-    NextToken();
+    if (!Accept("printf")) return false;
+    if (!Expect("(")) return false;
 
     // The Printf form: the arguments after the first, then the closing parenthesis.
     auto finishCall = [this] {
         while (PrintfArgument()) {
         }
-        if (Is(")")) {
-            NextToken();
+        if (Accept(")")) {
             Emit(")", PieceKind::Other);
             EmitLine(Channel::Deferred);
         }
@@ -94,7 +95,6 @@ bool Translator::PrintfStatement() {
         Expression();
         finishCall();
     } else {
-        // Adjacent literals form one format.
         std::vector<std::string> literals;
         std::string raw;
         while (IsLiteral()) {
@@ -119,8 +119,7 @@ bool Translator::PrintfStatement() {
             Emit(lead.empty() ? std::string("PRINT") : "PRINT " + literal(lead), PieceKind::Other);
             bool separate = !lead.empty();
             std::size_t conversion = 0;
-            while (Is(",")) {
-                NextToken();
+            while (Accept(",")) {
                 if (separate) Emit(";", PieceKind::Other);
                 separate = true;
                 if (!AssignmentExpression()) break;
@@ -130,18 +129,13 @@ bool Translator::PrintfStatement() {
                     Emit(literal(format.Texts[conversion]), PieceKind::Other);
                 }
             }
-            if (Is(")")) {
-                NextToken();
+            if (Accept(")")) {
                 if (!format.EndsInNewline) Emit(";", PieceKind::Other);
                 EmitLine(Channel::Deferred);
             }
         }
     }
-    if (Is(";")) {
-        NextToken();
-        return true;
-    }
-    return false;
+    return Expect(";");
 }
 
 }  // namespace c2bas

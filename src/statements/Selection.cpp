@@ -3,17 +3,19 @@
 
 namespace c2bas {
 
-// "(" expression ")": true when all three were recognized; the ")" stays current.
+// parenthesized-expression = "(" expression ")"
+// True when all three were recognized; the ")" stays current.
 bool Translator::ParenthesizedExpression() {
-    if (!Is("(")) return false;
-    NextToken();
-    return Expression() && Is(")");
+    return Accept("(") && Expression() && Is(")");
 }
 
+// selection-statement = "if" "(" expression ")" statement else-part?
+//                     | "switch" "(" expression ")" statement
+// The chunk is realigned after the condition of an if, so that its statement begins a
+// chunk of its own.
 bool Translator::SelectionStatement() {
-    if (Is("if")) {
+    if (Accept("if")) {
         Emit("IF", PieceKind::Other);
-        NextToken();
         if (ParenthesizedExpression()) {
             Emit("THEN", PieceKind::Other);
             EmitLine(Channel::Deferred);
@@ -29,9 +31,8 @@ bool Translator::SelectionStatement() {
             }
         }
     }
-    if (Is("switch")) {
+    if (Accept("switch")) {
         Emit("SELECT CASE", PieceKind::Other);
-        NextToken();
         if (ParenthesizedExpression()) {
             EmitLine(Channel::Deferred);
             NextToken();
@@ -47,6 +48,7 @@ bool Translator::SelectionStatement() {
     return false;
 }
 
+// else-part = "else" statement
 bool Translator::ElsePart() {
     if (!Is("else")) return false;
     WriteCommentsBeforeCurrent();  // a comment at the end of the then-branch stays in it

@@ -3,6 +3,9 @@
 
 namespace c2bas {
 
+// statement = compound-statement | selection-statement | iteration-statement
+//           | jump-statement | ";" | labelled-statement | case-label | asm-statement
+//           | exit-statement | atexit-statement | printf-statement | expression ";"
 bool Translator::Statement() {
     NestingGuard guard(*this);
     WriteCommentsBeforeCurrent();
@@ -13,9 +16,8 @@ bool Translator::Statement() {
         EmitLine(Channel::Deferred);
         return true;
     }
-    if (Is(";")) {
+    if (Accept(";")) {
         Out.Mode = EmitMode::Line;
-        NextToken();
         return true;
     }
     if (LookIs(":") && LabelledStatement()) {
@@ -38,26 +40,26 @@ bool Translator::Statement() {
     return false;
 }
 
+// labelled-statement = identifier ":" statement
+// A label in front of a block is a line of its own.
 bool Translator::LabelledStatement() {
     if (!IsIdentifier()) return false;
     EmitToken(PieceKind::Name);
     NextToken();
-    if (!Is(":")) return false;
+    if (!Expect(":")) return false;
     Emit(":", PieceKind::Other);
-    NextToken();
-    // A label in front of a block is a line of its own.
     if (Is("{")) EmitLine(Channel::Deferred);
     return Statement();
 }
 
+// case-label = "case" constant-expression ":" statement | "default" ":" statement
+// CASE value or ELSE, with the statement indented below it.
 bool Translator::CaseLabel() {
-    if (Is("case")) {
+    if (Accept("case")) {
         Emit("CASE", PieceKind::Other);
-        NextToken();
         if (ConstantExpression()) {
             EmitLine(Channel::Deferred);
-            if (Is(":")) {
-                NextToken();
+            if (Accept(":")) {
                 Out.IndentWidth += 6;
                 if (Statement()) {
                     Out.IndentWidth -= 6;
@@ -66,17 +68,13 @@ bool Translator::CaseLabel() {
             }
         }
     }
-    if (Is("default")) {
-        NextToken();
-        if (Is(":")) {
-            NextToken();
-            Emit("ELSE", PieceKind::Other);
-            EmitLine(Channel::Deferred);
-            Out.IndentWidth += 6;
-            if (Statement()) {
-                Out.IndentWidth -= 6;
-                return true;
-            }
+    if (Accept("default") && Accept(":")) {
+        Emit("ELSE", PieceKind::Other);
+        EmitLine(Channel::Deferred);
+        Out.IndentWidth += 6;
+        if (Statement()) {
+            Out.IndentWidth -= 6;
+            return true;
         }
     }
     return false;
