@@ -262,12 +262,11 @@ private:
 
     // ---- expressions, from the comma operator down to primary expressions
     bool Expression();
-    bool ExpressionTail();
     bool AssignmentExpression();
-    bool AssignmentTail();
     bool AssignmentOperator();
     bool ConditionalExpression();
     bool ConditionalTail(int startMark);
+    // constant-expression = conditional-expression
     bool ConstantExpression() { return ConditionalExpression(); }
     bool LogicalOrExpression();
     bool CastExpression();
@@ -275,7 +274,6 @@ private:
     bool UnaryOperator();
     bool LookaheadStartsTypeName() const;
     bool SizeofOperand();
-    bool SizeofSubject();
     bool PostfixExpression();
     bool PostfixOperator();
     bool Subscripts();

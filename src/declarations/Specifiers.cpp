@@ -30,6 +30,7 @@ bool Translator::DeclarationSpecifiers() {
     return true;
 }
 
+// declaration-specifier = type-specifier | storage-class-specifier | type-qualifier
 bool Translator::DeclarationSpecifier() {
     return TypeSpecifier() || StorageClassSpecifier() || TypeQualifier();
 }

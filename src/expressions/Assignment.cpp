@@ -1,39 +1,32 @@
-// Expression lists and assignments. A compound assignment that stands alone as
-// name op= operand ; at the start of its chunk is expanded (x += 2 becomes x = x + 2).
+// Expression lists and assignments.
 #include "Translator.h"
 
 namespace c2bas {
 
+// expression = assignment-expression ("," assignment-expression)*
 bool Translator::Expression() {
     if (!AssignmentExpression()) return false;
-    while (ExpressionTail()) {
+    while (Accept(",")) {
+        Emit(",", PieceKind::Other);
+        if (!AssignmentExpression()) break;
     }
     return true;
 }
 
-bool Translator::ExpressionTail() {
-    if (!Is(",")) return false;
-    Emit(",", PieceKind::Other);
-    NextToken();
-    return AssignmentExpression();
-}
-
+// assignment-expression = conditional-expression (assignment-operator assignment-expression)?
 bool Translator::AssignmentExpression() {
     NestingGuard guard(*this);
     if (!ConditionalExpression()) return false;
-    AssignmentTail();
+    if (AssignmentOperator()) AssignmentExpression();
     return true;
 }
 
-bool Translator::AssignmentTail() {
-    if (AssignmentOperator()) return AssignmentExpression();
-    return false;
-}
-
+// assignment-operator = "=" | "*=" | "/=" | "%=" | "+=" | "-=" | "<<=" | ">>=" | "&=" | "^=" | "|="
+// A compound assignment that stands alone as name op= operand ";" at the start of its
+// chunk is written out: x += 2 becomes x = x + 2.
 bool Translator::AssignmentOperator() {
-    if (Is("=")) {
+    if (Accept("=")) {
         Emit("=", PieceKind::Other);
-        NextToken();
         return true;
     }
     if (Is("<<=") || Is(">>=")) {

@@ -83,6 +83,7 @@ std::string TranslateNumericConstant(std::string_view token) {
     return std::string(token);  // floating constants, with or without exponent, as written
 }
 
+// numeric-constant = number
 bool Translator::NumericConstant() {
     if (Tokens.CurrentKind() != TokenKind::Number) return false;
     Emit(TranslateNumericConstant(Cur()), PieceKind::Other);

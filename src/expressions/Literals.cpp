@@ -97,6 +97,8 @@ std::string ConvertEscapes(std::string_view token) {
     return out;
 }
 
+// string-literals = (string-literal | character-constant)+
+// Adjacent literals are joined by "+".
 bool Translator::StringLiterals() {
     if (!IsLiteral()) return false;
     std::string text = ConvertEscapes(Cur());

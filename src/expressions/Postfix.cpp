@@ -4,6 +4,7 @@
 
 namespace c2bas {
 
+// postfix-expression = primary-expression postfix-operator*
 bool Translator::PostfixExpression() {
     if (!PrimaryExpression()) return false;
     while (PostfixOperator()) {
@@ -11,28 +12,30 @@ bool Translator::PostfixExpression() {
     return true;
 }
 
+// postfix-operator = subscripts | "(" argument-expression-list? ")" | "." identifier
+//                  | "->" identifier | "++" | "--"
+// p->x becomes @p.x: the "@" goes in front of the whole operand, and a chain p->a->b
+// gathers its marks in one piece (@@p.a.b). A postfix increment that is the whole
+// statement at the start of its chunk becomes INCR or DECR.
 bool Translator::PostfixOperator() {
     if (Subscripts()) return true;
-    if (Is("(")) {
+    if (Accept("(")) {
         Emit("(", PieceKind::Other);
-        NextToken();
         ArgumentExpressionList();
-        if (Is(")")) {
+        if (Accept(")")) {
             Emit(")", PieceKind::Other);
-            NextToken();
             return true;
         }
     }
-    if (Is(".")) {
+    if (Accept(".")) {
         Emit(".", PieceKind::MemberDot);
-        NextToken();
         if (IsIdentifier()) {
             EmitToken(PieceKind::Name);
             NextToken();
             return true;
         }
     }
-    if (Is("->")) {
+    if (Accept("->")) {
         Emit(".", PieceKind::MemberDot);
         PieceList& line = Out.Active();
         int p = FindOperandStart(line.Count());
@@ -45,7 +48,6 @@ bool Translator::PostfixOperator() {
             line.Insert(p, "@", PieceKind::Pointer);
             mark = p;
         }
-        NextToken();
         if (IsIdentifier()) {
             EmitToken(PieceKind::Name);
             NextToken();
@@ -93,25 +95,24 @@ int Translator::FindOperandStart(int count) {
     }
 }
 
+// argument-expression-list = assignment-expression ("," assignment-expression)*
 bool Translator::ArgumentExpressionList() {
     if (!AssignmentExpression()) return false;
-    while (Is(",")) {
+    while (Accept(",")) {
         Emit(",", PieceKind::Other);
-        NextToken();
         if (!AssignmentExpression()) break;
     }
     return true;
 }
 
+// subscripts = ("[" expression "]")+
+// One subscript list: a[i][j] becomes a (i, j ).
 bool Translator::Subscripts() {
-    if (!Is("[")) return false;
+    if (!Accept("[")) return false;
     Emit("(", PieceKind::BoundsOpen);
     for (;;) {
-        NextToken();
-        if (!Expression()) return false;
-        if (!Is("]")) return false;
-        NextToken();
-        if (!Is("[")) break;
+        if (!Expression() || !Expect("]")) return false;
+        if (!Accept("[")) break;
         Emit(",", PieceKind::Other);
     }
     AddressOfPending = false;
@@ -119,6 +120,8 @@ bool Translator::Subscripts() {
     return true;
 }
 
+// primary-expression = identifier | numeric-constant | string-literals | "(" expression ")"
+// A name after "&" becomes VARPTR32(name), its subscripts inside the parentheses.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
         if (AddressOfPending) {
@@ -144,12 +147,10 @@ bool Translator::PrimaryExpression() {
         return true;
     }
     if (StringLiterals()) return true;
-    if (Is("(")) {
+    if (Accept("(")) {
         Emit("(", PieceKind::Other);
-        NextToken();
-        if (Expression() && Is(")")) {
+        if (Expression() && Accept(")")) {
             Emit(")", PieceKind::Other);
-            NextToken();
             return true;
         }
     }

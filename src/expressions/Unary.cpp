@@ -4,6 +4,8 @@
 
 namespace c2bas {
 
+// The token after the current one begins a type name: a type word, a structure, union or
+// enumeration, or a qualifier.
 bool Translator::LookaheadStartsTypeName() const {
     if (Tokens.LookaheadKind() != TokenKind::Word) return false;
     std::string_view token = Look();
@@ -14,6 +16,8 @@ bool Translator::LookaheadStartsTypeName() const {
     return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0;
 }
 
+// cast-expression = "(" type-name ")" cast-expression | unary-expression
+// A cast writes only its operand.
 bool Translator::CastExpression() {
     NestingGuard guard(*this);
     if (Is("(") && LookaheadStartsTypeName()) {
@@ -24,14 +28,15 @@ bool Translator::CastExpression() {
             NestedDeclaration scope(Decl, Nested::TypeName);
             typeName = TypeName();
         }
-        if (typeName && Is(")")) {
-            NextToken();
-            if (CastExpression()) return true;
-        }
+        if (typeName && Accept(")") && CastExpression()) return true;
     }
     return UnaryExpression();
 }
 
+// unary-expression = postfix-expression | ("++" | "--") unary-expression
+//                  | unary-operator cast-expression | "sizeof" (sizeof-operand | unary-expression)
+// An increment that is the whole statement at the start of its chunk becomes INCR or
+// DECR; sizeof becomes SIZEOF( ) around its operand.
 bool Translator::UnaryExpression() {
     NestingGuard guard(*this);
     if (PostfixExpression()) return true;
@@ -46,8 +51,7 @@ bool Translator::UnaryExpression() {
         return UnaryExpression();
     }
     if (UnaryOperator()) return CastExpression();
-    if (Is("sizeof")) {
-        NextToken();
+    if (Accept("sizeof")) {
         Emit("SIZEOF(", PieceKind::Other);
         // A type name operand is a declaration of its own: its C words are the operand.
         NestedDeclaration operand(Decl, Nested::TypeName);
@@ -62,21 +66,14 @@ bool Translator::UnaryExpression() {
     return false;
 }
 
+// sizeof-operand = "(" (specifier-qualifier-list | unary-expression) ")"
+// A type's C words are written by the caller, as they stand.
 bool Translator::SizeofOperand() {
-    if (!Is("(")) return false;
-    NextToken();
-    if (SizeofSubject() && Is(")")) {
-        NextToken();
-        return true;
-    }
-    return false;
+    return Accept("(") && (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
 }
 
-bool Translator::SizeofSubject() {
-    if (SpecifierQualifierList()) return true;
-    return UnaryExpression();
-}
-
+// unary-operator = "&" | "*" | "+" | "-" | "!" | "~"
+// "&" writes nothing here: the operand that follows becomes VARPTR32(operand).
 bool Translator::UnaryOperator() {
     std::string_view t = Cur();
     if (t.size() != 1) return false;
