@@ -8,16 +8,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "declarations/DeclarationState.h"
+#include "declarations/StructureTypes.h"
 #include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
 #include "output/OutputWriter.h"
 #include "symbols/SymbolTables.h"
-#include "driver/Prepass.h"
 
 namespace c2bas {
 
@@ -31,20 +30,6 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
-
-// The shape of an initialized object: its array bounds (-1 when not a constant) and,
-// for a structure, its TYPE name.
-struct ObjectShape {
-    std::vector<long> Bounds;
-    std::string TypeName;
-    bool IsPointer = false;
-    bool IsCharacter = false;
-};
-
-struct MemberInfo {
-    std::string Name;
-    ObjectShape Shape;
-};
 
 class Translator {
 public:
@@ -68,19 +53,22 @@ private:
 
     // The declaration being read.
     DeclarationState Decl;
+    // The structures and unions written as TYPE blocks.
+    StructureTypes Structures;
 
-    // ---- shared state of the recognizers
+    // The function definitions: none yet (prototypes then get DECLARE), and the one being
+    // translated.
     bool BeforeFirstFunction = true;
+    struct FunctionState {
+        std::string EndLine;   // "END SUB" or "END FUNCTION"
+        std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
+        int LoopDepth = 0;     // for loops open in it
+    } Function;
+
+    // A "&" was read: the name of the operand that follows becomes VARPTR32(name).
     bool AddressOfPending = false;
-    int LoopDepth = 0;
-    std::string EndBlockText;
-    std::string BlockKindText;
-    int AnonymousTypeCount = 0;
+
     int Nesting = 0;
-    // Member lists of the TYPE blocks written so far, by TYPE name.
-    std::unordered_map<std::string, std::vector<MemberInfo>> StructMembers;
-    int OpenBodies = 0;  // structure bodies being read
-    std::vector<std::vector<MemberInfo>> MemberStack;  // members of those bodies, innermost last
 
     class NestingGuard {
     public:
@@ -181,8 +169,6 @@ private:
     bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                         std::vector<MemberInfo> members);
-    const std::vector<MemberInfo>* MembersOf(const std::string& typeName) const;
-    int OuterIndent = 0;  // the indentation around the outermost structure body being read
 
     // ---- enumerations as INTEGER variables with their values
     bool EnumSpecifier();

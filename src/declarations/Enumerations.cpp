@@ -90,7 +90,7 @@ bool Translator::EnumeratorList() {
     }
     if (!values.empty()) {
         int savedIndent = Out.IndentWidth;
-        if (OpenBodies > 0) Out.IndentWidth = OuterIndent;
+        if (Structures.InBody()) Out.IndentWidth = Structures.OuterIndent();
         Out.Line.Clear();
         Out.Line.Emit("DIM", PieceKind::Dim);
         for (std::size_t i = 0; i < values.size(); ++i) {

@@ -128,7 +128,7 @@ void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, l
         subShape.Bounds.erase(subShape.Bounds.begin());
         return;
     }
-    const std::vector<MemberInfo>* members = shape.IsPointer ? nullptr : MembersOf(shape.TypeName);
+    const std::vector<MemberInfo>* members = shape.IsPointer ? nullptr : Structures.MembersOf(shape.TypeName);
     if (members && position < static_cast<long>(members->size())) {
         const MemberInfo& m = (*members)[static_cast<std::size_t>(position)];
         subTarget = InitTarget{target.Text() + "." + m.Name, {}};
@@ -151,7 +151,7 @@ bool Translator::IsElidable(const ObjectShape& shape) const {
         return true;
     }
     if (shape.IsPointer) return false;
-    const std::vector<MemberInfo>* members = MembersOf(shape.TypeName);
+    const std::vector<MemberInfo>* members = Structures.MembersOf(shape.TypeName);
     return members && !members->empty();
 }
 
@@ -179,7 +179,7 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
 // Fills the scalars of an aggregate in order from a list without inner braces.
 bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
     if (IsElidable(shape)) {
-        long count = shape.Bounds.empty() ? static_cast<long>(MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
+        long count = shape.Bounds.empty() ? static_cast<long>(Structures.MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
         for (long i = 0; i < count && !stopped; ++i) {
             InitTarget subTarget;
             ObjectShape subShape;

@@ -25,11 +25,6 @@ void Translator::RestorePending(const PendingStash& s) {
     Out.Mode = s.Mode;
 }
 
-const std::vector<MemberInfo>* Translator::MembersOf(const std::string& typeName) const {
-    auto it = StructMembers.find(typeName);
-    return it == StructMembers.end() ? nullptr : &it->second;
-}
-
 // struct-or-union-specifier = ("struct" | "union") (identifier? "{" struct-declaration+ "}" | identifier)
 // The body becomes a TYPE block, named by the tag or, without one, TypeN; the declarators
 // that follow are of that type.
@@ -37,8 +32,7 @@ bool Translator::StructOrUnionSpecifier() {
     if (!Accept("struct") && !Accept("union")) return false;
     Decl.NoTypeClause = true;
     if (Is("{")) {
-        ++AnonymousTypeCount;
-        std::string name = "Type" + std::to_string(AnonymousTypeCount);
+        std::string name = Structures.NextAnonymousName();
         Symbols.AddTypeName(name);
         std::string lines;
         std::vector<MemberInfo> members;
@@ -77,11 +71,10 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
     PendingStash stash = StashPending();
     NestedDeclaration body(Decl, Nested::Members);
     int savedIndent = Out.IndentWidth;
-    if (OpenBodies++ == 0) OuterIndent = savedIndent;
+    Structures.OpenBody(savedIndent);
     NextToken();  // "{"
     Out.IndentWidth = 2;
     int count = 0;
-    MemberStack.emplace_back();
     {
         CommentPlacement::Collect intoBlock(Comments, lines);
         while (StructDeclaration()) {
@@ -90,10 +83,8 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
         }
         if (Is("}")) WriteCommentsBeforeCurrent();
     }
-    members = std::move(MemberStack.back());
-    MemberStack.pop_back();
+    members = Structures.CloseBody();
     Out.IndentWidth = savedIndent;
-    --OpenBodies;
     bool complete = count > 0 && Is("}");
     if (complete) NextToken();
     RestorePending(stash);
@@ -106,7 +97,7 @@ void Translator::WriteTypeBlock(const std::string& name, const std::string& line
     Out.Write(Channel::Output, lines);
     if (complete) {
         Out.WriteLine(Channel::Output, "END TYPE");
-        StructMembers[name] = std::move(members);
+        Structures.Define(name, std::move(members));
     }
 }
 
@@ -140,7 +131,7 @@ bool Translator::StructDeclaration() {
         std::string name;
         ObjectShape shape = ShapeOfPieces(starts[i], to, type, name);
         if (!widths[i].empty()) bitFields.emplace_back(name, widths[i]);
-        if (!name.empty() && !MemberStack.empty()) MemberStack.back().push_back(MemberInfo{name, shape});
+        if (!name.empty()) Structures.AddMember(MemberInfo{name, shape});
     }
     // BASIC TYPE blocks have no bit-fields: the width becomes a comment.
     if (bitFields.size() == 1 && starts.size() == 1) {
@@ -195,8 +186,8 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
         return false;
     }
     Decl.NoTypeClause = true;
-    ++AnonymousTypeCount;
-    std::string name = tag.empty() ? "Type" + std::to_string(AnonymousTypeCount) : tag;
+    std::string anonymous = Structures.NextAnonymousName();
+    std::string name = tag.empty() ? anonymous : tag;
     std::string lines;
     std::vector<MemberInfo> members;
     bool complete = ReadStructBody(lines, members);

@@ -11,7 +11,7 @@ Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> 
 
 bool Translator::Run() {
     Out.IndentWidth = 0;
-    LoopDepth = 0;
+    Function.LoopDepth = 0;
     BeforeFirstFunction = true;
     bool complete = false;
     try {
@@ -91,10 +91,10 @@ bool Translator::FinishExternalDeclaration() {
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
     }
-    LoopDepth = 0;
+    Function.LoopDepth = 0;
     if (!CompoundStatement()) return false;
     Out.IndentWidth = 0;
-    Emit(EndBlockText, PieceKind::Other);
+    Emit(Function.EndLine, PieceKind::Other);
     EmitLine(Channel::Deferred);
     Out.WriteLine(Channel::Deferred, "");
     return true;

@@ -36,12 +36,12 @@ void Translator::EmitDeclarationLine(Channel channel) {
         if (last == "ANY") {
             line.Truncate(n - 2);
             line.Insert(1, prefix + "SUB", PieceKind::ParamOpen);
-            EndBlockText = "END SUB";
-            BlockKindText = "SUB";
+            Function.EndLine = "END SUB";
+            Function.ExitWord = "SUB";
         } else {
             line.Insert(1, prefix + "FUNCTION", PieceKind::ParamOpen);
-            EndBlockText = "END FUNCTION";
-            BlockKindText = "FUNCTION";
+            Function.EndLine = "END FUNCTION";
+            Function.ExitWord = "FUNCTION";
         }
     } else if (Out.Mode == EmitMode::Line) {
         line.Insert(1, "DIM", PieceKind::Dim);

@@ -42,7 +42,7 @@ bool Translator::IterationStatement() {
         }
     }
     if (Accept("for")) {
-        Slot slot = LoopStepSlot(++LoopDepth);
+        Slot slot = LoopStepSlot(++Function.LoopDepth);
         if (!Expect("(")) return false;
         Expression();
         EmitLine(Channel::Deferred);
@@ -61,7 +61,7 @@ bool Translator::IterationStatement() {
         Out.FlushBlock(Channel::Deferred, slot);
         Out.IndentWidth -= 6;
         Emit("WEND", PieceKind::Other);
-        --LoopDepth;
+        --Function.LoopDepth;
         EmitLine(Channel::Deferred);
         return true;
     }

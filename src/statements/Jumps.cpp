@@ -21,7 +21,7 @@ bool Translator::JumpStatement() {
     if (Accept("continue") && BareJump("ITERATE")) return true;
     if (Accept("break") && BareJump("EXIT")) return true;
     if (Accept("return")) {
-        std::string exitText = "EXIT " + BlockKindText;
+        std::string exitText = "EXIT " + Function.ExitWord;
         if (Is("(") && Tokens.MatchingCloseFollowedBy(";")) {
             NextToken();
             Emit("FUNCTION = ", PieceKind::Other);
