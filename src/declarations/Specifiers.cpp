@@ -35,7 +35,7 @@ bool Translator::DeclarationSpecifier() {
     return TypeSpecifier() || StorageClassSpecifier() || TypeQualifier();
 }
 
-// storage-class-specifier = "auto" | "register" | "static" | "extern" | "typedef"
+// storage-class-specifier = storage-class-word | "typedef"
 // The storage classes leave no trace; a typedef is read to its ";" and recorded.
 bool Translator::StorageClassSpecifier() {
     if (StorageClassWord()) return true;
@@ -45,6 +45,7 @@ bool Translator::StorageClassSpecifier() {
     return true;
 }
 
+// storage-class-word = "auto" | "register" | "static" | "extern"
 bool Translator::StorageClassWord() {
     return Accept("auto") || Accept("register") || Accept("static") || Accept("extern");
 }

@@ -91,6 +91,7 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
     return complete;
 }
 
+// TYPE name, the member lines and, when the body was complete, END TYPE.
 void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                                 std::vector<MemberInfo> members) {
     Out.WriteLine(Channel::Output, "TYPE " + name);

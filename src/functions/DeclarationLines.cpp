@@ -10,6 +10,7 @@
 
 namespace c2bas {
 
+// Writes the pending declaration line to `channel` and ends the declaration.
 void Translator::EmitDeclarationLine(Channel channel) {
     PieceList& line = Out.Line;
     int n = line.Count();

@@ -19,7 +19,6 @@ public:
     // ExpandedFrom is 0.
     bool Next(Token& token) override;
     void SetLineEndTokens(bool on) override { LineEndTokens = on; }
-    bool MakesLineEndTokens() const { return LineEndTokens; }
 
 private:
     std::string_view Source;

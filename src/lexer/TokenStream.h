@@ -33,8 +33,6 @@ public:
 
     // Element i (1-based) of the current chunk; empty beyond the chunk.
     std::string_view TokenAt(int i) const;
-    int TokenCount() const { return Count; }
-    int TokenCursor() const { return Cursor; }
 
     // Drops the tokens of the chunk that are consumed; the lookahead then stands at
     // index 1, so that tests of chunk positions count from the next statement.

@@ -36,6 +36,7 @@ bool Translator::AsmStatement() {
     return ok;
 }
 
+// line-end*
 void Translator::SkipLineEnds() {
     while (IsLineEnd()) NextToken();
 }

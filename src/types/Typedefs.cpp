@@ -60,6 +60,8 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
     }
 }
 
+// Puts the declarator tokens recorded for typedef `k` in place of the current token, the
+// declared name, which stands where the typedef's own name stood.
 void Translator::ExpandTypedef(int k) {
     std::size_t index = static_cast<std::size_t>(k);
     std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];

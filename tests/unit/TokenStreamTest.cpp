@@ -38,9 +38,10 @@ Tokens CurrentTokens(const std::string& source) {
     return seen;
 }
 
+// The tokens of the current chunk (no token of a chunk is empty).
 Tokens Chunk(const c2bas::TokenStream& ts) {
     Tokens chunk;
-    for (int i = 1; i <= ts.TokenCount(); ++i) chunk.emplace_back(ts.TokenAt(i));
+    for (int i = 1; !ts.TokenAt(i).empty(); ++i) chunk.emplace_back(ts.TokenAt(i));
     return chunk;
 }
 
@@ -49,14 +50,12 @@ TEST(TokenStream, FirstNextTokenLoadsCurrentAndLookahead) {
     s.Ts.NextToken();
     EXPECT_EQ(s.Ts.CurrentToken(), "int");
     EXPECT_EQ(s.Ts.LookaheadToken(), "a");
-    EXPECT_EQ(s.Ts.TokenCursor(), 2);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "a", ";"}));
 
     s.Ts.NextToken();  // a, ;
     s.Ts.NextToken();  // ;, int  (the lookahead comes from the refilled chunk)
     EXPECT_EQ(s.Ts.CurrentToken(), ";");
     EXPECT_EQ(s.Ts.LookaheadToken(), "int");
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "b", ";"}));
 }
 
@@ -84,7 +83,7 @@ TEST(TokenStream, ChunkEndsAfterAThousandTokensWithoutLosingAny) {
     source += ";";
     Stream s(source);
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.TokenCount(), 1000);
+    EXPECT_EQ(Chunk(s.Ts).size(), 1000u);
     EXPECT_EQ(s.Ts.TokenAt(1000), "t1000");
     EXPECT_EQ(s.Ts.TokenAt(1001), "");  // beyond the chunk reads as empty
     EXPECT_EQ(s.Ts.TokenAt(0), "");
@@ -92,8 +91,8 @@ TEST(TokenStream, ChunkEndsAfterAThousandTokensWithoutLosingAny) {
     for (int i = 0; i < 999; ++i) s.Ts.NextToken();
     EXPECT_EQ(s.Ts.CurrentToken(), "t1000");
     EXPECT_EQ(s.Ts.LookaheadToken(), "t1001");
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
-    EXPECT_EQ(s.Ts.TokenCount(), 501);
+    EXPECT_EQ(s.Ts.TokenAt(1), "t1001");
+    EXPECT_EQ(Chunk(s.Ts).size(), 501u);
 
     Tokens all = CurrentTokens(source);
     ASSERT_EQ(all.size(), 1501u);
@@ -180,13 +179,11 @@ TEST(TokenStream, DiscardConsumedTokensRealignsTheChunk) {
     while (s.Ts.CurrentToken() != ")" && !s.Ts.AtEnd()) s.Ts.NextToken();
     ASSERT_EQ(s.Ts.CurrentToken(), ")");
     s.Ts.DiscardConsumedTokens();
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"x", "+=", "2", ";"}));
     s.Ts.NextToken();
     EXPECT_EQ(s.Ts.CurrentToken(), "x");
     EXPECT_EQ(s.Ts.LookaheadToken(), "+=");
     EXPECT_EQ(s.Ts.TokenAt(4), ";");
-    EXPECT_EQ(s.Ts.TokenCursor(), 2);
 }
 
 TEST(TokenStream, DiscardRightAfterARefillKeepsTheChunk) {
@@ -195,9 +192,7 @@ TEST(TokenStream, DiscardRightAfterARefillKeepsTheChunk) {
     s.Ts.NextToken();
     s.Ts.NextToken();
     ASSERT_EQ(s.Ts.CurrentToken(), ";");
-    ASSERT_EQ(s.Ts.TokenCursor(), 1);
     s.Ts.DiscardConsumedTokens();
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"b", "c", ";"}));
     s.Ts.NextToken();
     EXPECT_EQ(s.Ts.CurrentToken(), "b");
@@ -207,7 +202,7 @@ TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
     Stream s("asm mov ax,1\r\nnop\r\n");
     s.Ts.SetKeepLineEnds(true);
     s.Ts.NextToken();
-    EXPECT_TRUE(s.Lex.MakesLineEndTokens());
+    // The lexer makes line-end tokens from the token asm on.
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"asm", "mov", "ax", ",", "1", "\r"}));
     Tokens seen;
     for (int guard = 0; guard < 50 && !s.Ts.AtEnd(); ++guard) {
