@@ -1,6 +1,7 @@
-// The translator: one state made of the token stream, the output writer and the symbol
-// tables, and the recognizers of the C grammar as member functions. Each recognizer
-// looks at CurrentToken and LookaheadToken, consumes what it matches, emits the BASIC
+// The translator: the recognizers of the C grammar as member functions, reading their
+// state through the components that own it (token stream, output writer, comment
+// placement, symbol tables, declaration state, structure types). Each recognizer looks
+// at the current and the lookahead token, consumes what it matches, emits the BASIC
 // pieces as soon as it has matched them, and reports whether the construct started
 // validly. Nothing is ever undone.
 #pragma once
@@ -68,8 +69,8 @@ private:
     // A "&" was read: the name of the operand that follows becomes VARPTR32(name).
     bool AddressOfPending = false;
 
+    // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;
-
     class NestingGuard {
     public:
         explicit NestingGuard(Translator& t) : T(t) {
