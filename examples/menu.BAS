@@ -35,21 +35,21 @@ FUNCTION main () AS INTEGER
         key = getch ()
         ' no echo, no Enter needed
         SELECT CASE key
-          CASE "1"
+          CASE ASC("1")
                 deposit (100& )
           
           EXIT
-          CASE "2"
+          CASE ASC("2")
                 IF ISFALSE withdraw (50& ) THEN
                     PRINT "not enough money"
                 END IF
           
           EXIT
-          CASE "3"
+          CASE ASC("3")
                 PRINT "balance: " ; balance
           
           EXIT
-          CASE "q"
+          CASE ASC("q")
                 CASE ESC
                       ' Esc quits as well
                       done = 1

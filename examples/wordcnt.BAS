@@ -13,11 +13,11 @@ FUNCTION main () AS INTEGER
   c = getchar ()
   WHILE c <> EOF
         INCR nc
-        IF c = CHR$(10) THEN
+        IF c = 10 THEN
             INCR nl
         END IF
         ' blanks, tabs and newlines separate words
-        IF c = " " OR c = CHR$(10) OR c = CHR$(9) THEN
+        IF c = ASC(" ") OR c = 10 OR c = 9 THEN
             state = OUT
         ELSE
             IF state = OUT THEN

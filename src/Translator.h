@@ -114,6 +114,7 @@ private:
     bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
     // A string literal or a character constant.
     bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
+    bool IsStringLiteral() const { return Tokens.CurrentKind() == TokenKind::StringLiteral; }
     // A word that is no keyword.
     bool IsIdentifier() const {
         return Tokens.CurrentKind() == TokenKind::Word && SymbolTables::IsNotKeyword(Tokens.CurrentToken());
@@ -278,6 +279,7 @@ private:
 
     // ---- numeric constants and string literals in BASIC notation
     bool NumericConstant();
+    bool CharacterConstant();
     bool StringLiterals();
 };
 
@@ -293,6 +295,10 @@ bool IsModifierWord(std::string_view t);
 std::string TranslateNumericConstant(std::string_view token);
 // A literal token (its text between double quotes) as a BASIC string expression.
 std::string ConvertEscapes(std::string_view token);
+// A character constant token (its text between double quotes) as a BASIC number: ASC("a")
+// for a printable character, the decimal code otherwise. A constant of several characters
+// stays a string.
+std::string TranslateCharacterConstant(std::string_view token);
 // The text between the quotes of a literal token, with its escapes decoded to bytes.
 std::string DecodeLiteral(std::string_view token);
 

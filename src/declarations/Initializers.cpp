@@ -160,7 +160,7 @@ bool Translator::IsElidable(const ObjectShape& shape) const {
 // array's bound leaves room.
 bool Translator::CharacterCodes(const InitTarget& target, long bound) {
     std::string bytes;
-    while (IsLiteral()) {
+    while (IsStringLiteral()) {
         bytes += DecodeLiteral(Cur());
         NextToken();
     }
@@ -205,7 +205,7 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
 bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape) {
     NestingGuard guard(*this);
     if (Accept("{")) {
-        if (IsCharacterArray(shape) && IsLiteral()) {
+        if (IsCharacterArray(shape) && IsStringLiteral()) {
             CharacterCodes(target, shape.Bounds[0]);
             Accept(",");
         } else {
@@ -215,7 +215,7 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
                 ObjectShape subShape;
                 SubObject(target, shape, position, subTarget, subShape);
                 bool ok;
-                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsLiteral())) {
+                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsStringLiteral())) {
                     ok = Initializer(subTarget, subShape);
                 } else {
                     bool first = true;
@@ -229,7 +229,7 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
         }
         return Expect("}");
     }
-    if (IsCharacterArray(shape) && IsLiteral()) return CharacterCodes(target, shape.Bounds[0]);
+    if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bounds[0]);
     BeginAssignment(target);
     return AssignmentExpression();
 }

@@ -1,5 +1,6 @@
-// String literals and character constants as BASIC strings: control characters, the
-// double quote and the simple escapes become CHR$ joins, other escapes the character.
+// String literals as BASIC strings: control characters, the double quote and the simple
+// escapes become CHR$ joins, other escapes the character. Character constants are numbers,
+// as in C: ASC("a") or the character's code.
 #include "Translator.h"
 
 #include "text/Text.h"
@@ -97,13 +98,29 @@ std::string ConvertEscapes(std::string_view token) {
     return out;
 }
 
-// string-literals = (string-literal | character-constant)+
+std::string TranslateCharacterConstant(std::string_view token) {
+    std::string bytes = DecodeLiteral(token);
+    if (bytes.size() != 1) return ConvertEscapes(token);
+    auto code = static_cast<unsigned char>(bytes[0]);
+    if (code >= 32 && code <= 126 && code != '"') return "ASC(\"" + bytes + "\")";
+    return std::to_string(code);
+}
+
+// character-constant
+bool Translator::CharacterConstant() {
+    if (Tokens.CurrentKind() != TokenKind::CharacterConstant) return false;
+    Emit(TranslateCharacterConstant(Cur()), PieceKind::Other);
+    NextToken();
+    return true;
+}
+
+// string-literals = string-literal+
 // Adjacent literals are joined by "+".
 bool Translator::StringLiterals() {
-    if (!IsLiteral()) return false;
+    if (!IsStringLiteral()) return false;
     std::string text = ConvertEscapes(Cur());
     NextToken();
-    while (IsLiteral()) {
+    while (IsStringLiteral()) {
         text += " + ";
         text += ConvertEscapes(Cur());
         NextToken();

@@ -120,7 +120,8 @@ bool Translator::Subscripts() {
     return true;
 }
 
-// primary-expression = identifier | numeric-constant | string-literals | "(" expression ")"
+// primary-expression = identifier | numeric-constant | character-constant | string-literals
+//                    | "(" expression ")"
 // A name after "&" becomes VARPTR32(name), its subscripts inside the parentheses.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
@@ -142,7 +143,7 @@ bool Translator::PrimaryExpression() {
         NextToken();
         return true;
     }
-    if (NumericConstant()) {
+    if (NumericConstant() || CharacterConstant()) {
         AddressOfPending = false;
         return true;
     }

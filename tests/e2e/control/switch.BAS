@@ -16,7 +16,7 @@ SUB dispatch (x AS INTEGER, y AS INTEGER )
           
     
     EXIT
-    CASE "a"
+    CASE ASC("a")
           y += 2
     
     EXIT
