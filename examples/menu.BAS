@@ -57,7 +57,7 @@ FUNCTION main () AS INTEGER
           
           EXIT
           ELSE
-                PRINT "unknown key " ; key
+                PRINT "unknown key " ; CHR$( key )
           
         END SELECT
   LOOP WHILE ISFALSE done

@@ -11,8 +11,8 @@ namespace c2bas {
 namespace {
 
 // Skips one conversion specification starting at the "%" at `pos`; returns the position
-// after it.
-std::size_t SkipConversion(std::string_view text, std::size_t pos) {
+// after it and sets `letter` to its conversion letter ('\0' when the text ends first).
+std::size_t SkipConversion(std::string_view text, std::size_t pos, char& letter) {
     std::size_t i = pos + 1;
     while (i < text.size() && (text[i] == '-' || text[i] == '+' || text[i] == ' ' || text[i] == '#' || text[i] == '0')) {
         ++i;
@@ -23,6 +23,7 @@ std::size_t SkipConversion(std::string_view text, std::size_t pos) {
         while (i < text.size() && IsDecimalDigit(text[i])) ++i;
     }
     if (i < text.size() && (text[i] == 'h' || text[i] == 'l' || text[i] == 'L')) ++i;
+    letter = i < text.size() ? text[i] : '\0';
     if (i < text.size()) ++i;  // the conversion letter
     return i;
 }
@@ -59,7 +60,9 @@ PrintFormat ScanPrintFormat(std::string_view raw) {
             i += 2;
             continue;
         }
-        i = SkipConversion(raw, i);
+        char letter = '\0';
+        i = SkipConversion(raw, i, letter);
+        format.Conversions += letter;
         format.Texts.emplace_back();
     }
     return format;
@@ -75,7 +78,8 @@ bool Translator::PrintfArgument() {
 // printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ";"
 // With a literal format (adjacent literals joined) and no "*" in it, a PRINT line: the
 // texts between the conversions and the arguments, separated by ";", ending in ";"
-// unless the format ends in a newline. Otherwise a call of the BASIC routine Printf.
+// unless the format ends in a newline; the argument of a %c as CHR$( argument ).
+// Otherwise a call of the BASIC routine Printf.
 bool Translator::PrintfStatement() {
     if (!Accept("printf")) return false;
     if (!Expect("(")) return false;
@@ -122,7 +126,11 @@ bool Translator::PrintfStatement() {
             while (Accept(",")) {
                 if (separate) Emit(";", PieceKind::Other);
                 separate = true;
+                // A character is printed from its code.
+                bool character = conversion < format.Conversions.size() && format.Conversions[conversion] == 'c';
+                if (character) Emit("CHR$(", PieceKind::Other);
                 if (!AssignmentExpression()) break;
+                if (character) Emit(")", PieceKind::Other);
                 ++conversion;
                 if (conversion < format.Texts.size() && !format.Texts[conversion].empty()) {
                     Emit(";", PieceKind::Other);

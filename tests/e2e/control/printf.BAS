@@ -16,7 +16,7 @@ SUB report (n AS INTEGER, a AS INTEGER, b AS INTEGER, fmt AS BYTE PTR, w AS INTE
   PRINT a ; "|" ; x
   PRINT b ; " " ; x
   PRINT "Sum: " ; a + b ; ", avg: " ; x / n
-  PRINT name ; "=" ; a
+  PRINT name ; "=" ; CHR$( a )
   PRINT "one" + CHR$(10) + "two"
   PRINT "a" + CHR$(9) + "b=" ; b
   PRINT "done" ; n

@@ -15,3 +15,9 @@ int digit(int c)
     }
     return n;
 }
+void show(char *name, int c)
+{
+    printf("%s=%c\n", name, c);
+    printf("%c%c", c + 1, 'x');
+    printf("100%% %c", *name);
+}
