@@ -91,7 +91,10 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
         shape.Bounds.clear();
         shape.IsPointer = true;
     }
-    shape.IsCharacter = type == "BYTE";
+    // Arrays of char, signed char and unsigned char take a string literal as character
+    // codes, whatever BASIC type their elements have.
+    std::string_view words = Decl.Specifiers;
+    shape.IsCharacter = type == "BYTE" || words == "char" || words == "signed char" || words == "unsigned char";
     return shape;
 }
 
