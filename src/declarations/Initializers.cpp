@@ -179,9 +179,12 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
     return true;
 }
 
-// Fills the scalars of an aggregate in order from a list without inner braces.
+// Fills the scalars of an aggregate in order from a list without inner braces. A string
+// literal met where a character array begins fills that array as a whole.
 bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
-    if (IsElidable(shape)) {
+    bool wholeString = IsCharacterArray(shape) &&
+                       (first ? IsStringLiteral() : Is(",") && Tokens.LookaheadKind() == TokenKind::StringLiteral);
+    if (IsElidable(shape) && !wholeString) {
         long count = shape.Bounds.empty() ? static_cast<long>(Structures.MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
         for (long i = 0; i < count && !stopped; ++i) {
             InitTarget subTarget;
