@@ -44,6 +44,13 @@ public:
     bool StoppedAtEnd = false;
     std::string StopToken;
     std::uint32_t StopPosition = 0;
+    // Notes for stderr, in the order they were made: where (an offset in the cleaned text)
+    // and what.
+    struct Note {
+        std::uint32_t Position = 0;
+        std::string Text;
+    };
+    std::vector<Note> Notes;
 
     static constexpr int MaxNesting = 2000;
 
