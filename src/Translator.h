@@ -17,6 +17,7 @@
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
 #include "output/OutputWriter.h"
+#include "symbols/BasicNames.h"
 #include "symbols/SymbolTables.h"
 
 namespace c2bas {
@@ -58,6 +59,8 @@ private:
     Lexer Scanner;
     TokenStream Tokens;
     SymbolTables Symbols;
+    // The BASIC name of every C name.
+    BasicNames Names;
 
     // The declaration being read.
     DeclarationState Decl;
@@ -67,6 +70,8 @@ private:
     // The function definitions: none yet (prototypes then get DECLARE), and the one being
     // translated.
     bool BeforeFirstFunction = true;
+    // A function definition is being read past its head: its names are the function's.
+    bool InFunctionBody = false;
     struct FunctionState {
         std::string EndLine;   // "END SUB" or "END FUNCTION"
         std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
@@ -127,6 +132,21 @@ private:
         return Tokens.CurrentKind() == TokenKind::Word && SymbolTables::IsNotKeyword(Tokens.CurrentToken());
     }
     void NextToken() { Tokens.NextToken(); }
+
+    // ---- names: the BASIC name of the identifier that is the current token
+    std::string_view DeclaredName(NameKind kind);
+    std::string_view UsedName();
+    void NoteRenamed(std::string_view basic, const std::string& earlier);
+    // The kind of the name a declarator declares here.
+    NameKind DeclaratorNameKind() const;
+    // A name as a piece: the token itself when BASIC keeps it.
+    void EmitName(std::string_view basic) {
+        if (basic == Cur()) {
+            EmitToken(PieceKind::Name);
+        } else {
+            Emit(basic, PieceKind::Name);
+        }
+    }
 
     // ---- output helpers
     void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }

@@ -12,6 +12,10 @@
 
 namespace c2bas {
 
+// What the names of the declarators being read are: names of the file or of a block,
+// parameters (also those inside a type name), or members of a structure.
+enum class DeclaredNames { Ordinary, Parameters, Members };
+
 class DeclarationState {
 public:
     // The type words of the specifiers as C text ("unsigned int", a structure name),
@@ -23,6 +27,8 @@ public:
     bool NoTypeClause = false;
     // The declarator being read has had the typedef of the specifiers expanded.
     bool TypedefExpanded = false;
+    // What the declarators declare.
+    DeclaredNames Names = DeclaredNames::Ordinary;
 
     // Before a declaration: its specifiers may give a type clause, and it has no types
     // yet. (Its explanation begins with what a declaration that failed left.)
@@ -100,7 +106,8 @@ enum class Nested {
 // the construct start afresh there, and restores it when the scope ends.
 class NestedDeclaration {
 public:
-    NestedDeclaration(DeclarationState& state, Nested what) : State(state), What(what) {
+    NestedDeclaration(DeclarationState& state, Nested what) : State(state), What(what), Names(state.Names) {
+        state.Names = What == Nested::Members ? DeclaredNames::Members : DeclaredNames::Parameters;
         if (What != Nested::Members) {
             Specifiers = std::move(state.Specifiers);
             Typedef = state.Typedef;
@@ -119,6 +126,7 @@ public:
         }
     }
     ~NestedDeclaration() {
+        State.Names = Names;
         if (What != Nested::Members) {
             State.Specifiers = std::move(Specifiers);
             State.Typedef = Typedef;
@@ -136,6 +144,7 @@ public:
 private:
     DeclarationState& State;
     Nested What;
+    DeclaredNames Names;
     std::string Specifiers;
     int Typedef = 0;
     bool NoTypeClause = false;

@@ -85,11 +85,49 @@ bool Translator::ExpandTypedefAtName() {
     return true;
 }
 
+// The note for a name numbered because BASIC, which ignores case, would take it for the
+// earlier one.
+void Translator::NoteRenamed(std::string_view basic, const std::string& earlier) {
+    std::string text = "'";
+    text += Cur();
+    text += "' is written '";
+    text += basic;
+    text += "': BASIC would take it for '" + earlier + "'";
+    Notes.push_back(Note{Tokens.CurrentPosition(), std::move(text)});
+}
+
+std::string_view Translator::DeclaredName(NameKind kind) {
+    std::string earlier;
+    std::string_view basic = Names.Declare(Cur(), kind, earlier);
+    if (!earlier.empty()) NoteRenamed(basic, earlier);
+    return basic;
+}
+
+std::string_view Translator::UsedName() {
+    std::string earlier;
+    std::string_view basic = Names.Use(Cur(), earlier);
+    if (!earlier.empty()) NoteRenamed(basic, earlier);
+    return basic;
+}
+
+NameKind Translator::DeclaratorNameKind() const {
+    switch (Decl.Names) {
+        case DeclaredNames::Members: return NameKind::Member;
+        case DeclaredNames::Parameters: return NameKind::Local;
+        case DeclaredNames::Ordinary: break;
+    }
+    return InFunctionBody ? NameKind::Local : NameKind::Global;
+}
+
 // declarator-name = identifier
+// A name declared at file level begins the names of a function: its parameters come next.
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
-    Decl.ExplainName(Cur());
-    EmitToken(PieceKind::Name);
+    NameKind kind = DeclaratorNameKind();
+    if (kind == NameKind::Global) Names.NewFunction();
+    std::string_view name = DeclaredName(kind);
+    Decl.ExplainName(name);
+    EmitName(name);
     NextToken();
     return true;
 }
@@ -190,12 +228,12 @@ bool Translator::ParameterDeclaration() {
 // The names of old-style parameters.
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
-    EmitToken(PieceKind::Name);
+    EmitName(DeclaredName(NameKind::Local));
     NextToken();
     while (Accept(",")) {
         Emit(",", PieceKind::Other);
         if (!IsIdentifier()) break;
-        EmitToken(PieceKind::Name);
+        EmitName(DeclaredName(NameKind::Local));
         NextToken();
     }
     return true;

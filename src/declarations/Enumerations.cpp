@@ -70,7 +70,7 @@ bool Translator::EnumeratorList() {
     for (;;) {
         if (!IsIdentifier()) break;
         recognized = true;
-        std::string name(Cur());
+        std::string name(DeclaredName(InFunctionBody ? NameKind::Local : NameKind::Global));
         NextToken();
         std::string value;
         if (Accept("=")) {

@@ -66,8 +66,10 @@ bool Translator::TypeWord() {
         NextToken();
         return true;
     }
-    if (Symbols.BaseTypeTable.SymLookup(Cur()) != 0) {
-        Decl.Specifiers = JoinWords(Decl.Specifiers, Cur());
+    if (int k = Symbols.BaseTypeTable.SymLookup(Cur()); k != 0) {
+        // A C type word, or a TYPE name, which is written by its BASIC name.
+        bool typeName = !SymbolTables::IsBaseTypeWord(k);
+        Decl.Specifiers = JoinWords(Decl.Specifiers, typeName ? DeclaredName(NameKind::Type) : Cur());
         NextToken();
         return true;
     }

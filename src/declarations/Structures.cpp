@@ -45,7 +45,7 @@ bool Translator::StructOrUnionSpecifier() {
         }
     }
     if (IsIdentifier()) {
-        std::string tag(Cur());
+        std::string tag(DeclaredName(NameKind::Type));
         NextToken();
         if (Is("{")) {
             std::string lines;
@@ -72,6 +72,7 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
     NestedDeclaration body(Decl, Nested::Members);
     int savedIndent = Out.IndentWidth;
     Structures.OpenBody(savedIndent);
+    Names.OpenMembers();
     NextToken();  // "{"
     Out.IndentWidth = 2;
     int count = 0;
@@ -84,6 +85,7 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
         if (Is("}")) WriteCommentsBeforeCurrent();
     }
     members = Structures.CloseBody();
+    Names.CloseMembers();
     Out.IndentWidth = savedIndent;
     bool complete = count > 0 && Is("}");
     if (complete) NextToken();
@@ -177,18 +179,21 @@ std::string Translator::AppendMemberTypeClause() {
 bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword) {
     sawKeyword = Accept("struct") || Accept("union");
     if (!sawKeyword) return false;
-    std::string tag;
+    std::string tag;  // the C tag, and its TYPE name
+    std::string tagName;
     if (IsIdentifier()) {
         tag = Cur();
+        tagName = DeclaredName(NameKind::Type);
         NextToken();
     }
     if (!Is("{")) {
-        bodilessTag = tag;
+        bodilessTag = tagName;
         return false;
     }
     Decl.NoTypeClause = true;
     std::string anonymous = Structures.NextAnonymousName();
-    std::string name = tag.empty() ? anonymous : tag;
+    std::string typeWord = tag.empty() ? anonymous : tag;  // the word that names the type in C
+    std::string name = tag.empty() ? anonymous : tagName;
     std::string lines;
     std::vector<MemberInfo> members;
     bool complete = ReadStructBody(lines, members);
@@ -198,11 +203,12 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     }
     std::string plainName;
     if (tag.empty() && IsIdentifier() && (LookIs(";") || LookIs(","))) {
-        name = Cur();
-        plainName = name;
+        typeWord = Cur();
+        plainName = typeWord;
+        name = DeclaredName(NameKind::Type);
     }
     WriteTypeBlock(name, lines, true, std::move(members));
-    Symbols.AddTypeName(name);
+    Symbols.AddTypeName(typeWord);
     RecordTypedefs(TokensBeforeSemicolon(), name, plainName);
     return true;
 }

@@ -7,7 +7,7 @@
 namespace c2bas {
 
 Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
-    : Scanner(cleanedText), Tokens(Scanner), Comments(Out, std::move(comments)) {}
+    : Scanner(cleanedText), Tokens(Scanner), Names(cleanedText), Comments(Out, std::move(comments)) {}
 
 bool Translator::Run() {
     Out.IndentWidth = 0;
@@ -44,6 +44,7 @@ bool Translator::TranslationUnit() {
 // in front of a structure declaration wait for its first line, a TYPE line.
 bool Translator::ExternalDeclaration() {
     Comments.DropHold();
+    Names.NewFunction();
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
     if (structure) {
         Comments.HoldBefore(Tokens.CurrentPosition());
@@ -85,6 +86,7 @@ bool Translator::FinishExternalDeclaration() {
     }
     BeforeFirstFunction = false;
     EmitDeclarationLine(Channel::Deferred);
+    InFunctionBody = true;
     Out.IndentWidth = 2;
     while (Declaration()) {
         Out.IndentWidth = 2;
@@ -93,6 +95,7 @@ bool Translator::FinishExternalDeclaration() {
     }
     Function.LoopDepth = 0;
     if (!CompoundStatement()) return false;
+    InFunctionBody = false;
     Out.IndentWidth = 0;
     Emit(Function.EndLine, PieceKind::Other);
     EmitLine(Channel::Deferred);

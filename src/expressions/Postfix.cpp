@@ -30,7 +30,7 @@ bool Translator::PostfixOperator() {
     if (Accept(".")) {
         Emit(".", PieceKind::MemberDot);
         if (IsIdentifier()) {
-            EmitToken(PieceKind::Name);
+            EmitName(Names.UseMember(Cur()));
             NextToken();
             return true;
         }
@@ -49,7 +49,7 @@ bool Translator::PostfixOperator() {
             mark = p;
         }
         if (IsIdentifier()) {
-            EmitToken(PieceKind::Name);
+            EmitName(Names.UseMember(Cur()));
             NextToken();
             if (mark != 0) LastArrow = ArrowOperand{&line, line.Edits, line.Count(), mark + 1};
             return true;
@@ -125,8 +125,9 @@ bool Translator::Subscripts() {
 // A name after "&" becomes VARPTR32(name), its subscripts inside the parentheses.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
+        std::string_view basic = UsedName();
         if (AddressOfPending) {
-            std::string name(Cur());
+            std::string name(basic);
             AddressOfPending = false;
             if (LookIs("[")) {
                 Emit("VARPTR32(" + name, PieceKind::Name);
@@ -139,7 +140,7 @@ bool Translator::PrimaryExpression() {
             NextToken();
             return true;
         }
-        EmitToken(PieceKind::Name);
+        EmitName(basic);
         NextToken();
         return true;
     }

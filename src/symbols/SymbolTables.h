@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
+    // Key k of the base type table is a C type word, not a TYPE name added later.
+    static bool IsBaseTypeWord(int k) { return k >= 1 && k <= static_cast<int>(std::size(BaseTypeWords)); }
     int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
 
     static const char* const Keywords[34];

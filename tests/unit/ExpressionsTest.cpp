@@ -172,8 +172,8 @@ TEST(Expressions, CastsToTypedefAndStructureNames) {
 TEST(Expressions, PostfixAndPrimary) {
     CheckStatements({
         {"y = s.x;", "y = s.x"},
-        {"y = p->next;", "y = @p.next"},
-        {"y = p->next->val;", "y = @@p.next.val"},
+        {"y = p->link;", "y = @p.link"},
+        {"y = p->link->val;", "y = @@p.link.val"},
         {"y = a[i]->x;", "y = @a (i ).x"},
         {"y = s.q->x;", "y = @s.q.x"},
         {"y = p->x.y;", "y = @p.x.y"},

@@ -1,8 +1,8 @@
 
-DIM open AS BYTE PTR
-open = "/* no comment"
-DIM close AS BYTE PTR
-close = "none */"
+DIM open_ AS BYTE PTR
+open_ = "/* no comment"
+DIM close_ AS BYTE PTR
+close_ = "none */"
 ' a real one
 DIM slashes AS BYTE PTR
 slashes = "http://host/"

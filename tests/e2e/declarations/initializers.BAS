@@ -9,8 +9,8 @@ DIM f (2, 3 ) AS INTEGER
 f(0,0) = 1 : f(0,1) = 2 : f(0,2) = 3 : f(1,0) = 4 : f(1,1) = 5 : f(1,2) = 6
 DIM s () AS BYTE
 s(0) = 104 : s(1) = 105 : s(2) = 0
-DIM name (8 ) AS BYTE
-name(0) = 97 : name(1) = 98 : name(2) = 0
+DIM name_ (8 ) AS BYTE
+name_(0) = 97 : name_(1) = 98 : name_(2) = 0
 DIM q AS BYTE PTR
 DIM p AS BYTE PTR
 p = q

@@ -24,9 +24,9 @@ n = 0
   EXIT FUNCTION
 END FUNCTION
 
-SUB show (name AS BYTE PTR, c AS INTEGER )
-  PRINT name ; "=" ; CHR$( c )
+SUB show (who AS BYTE PTR, c AS INTEGER )
+  PRINT who ; "=" ; CHR$( c )
   PRINT CHR$( c + 1 ) ; CHR$( ASC("x") ) ;
-  PRINT "100% " ; CHR$( @name ) ;
+  PRINT "100% " ; CHR$( @who ) ;
 END SUB
 

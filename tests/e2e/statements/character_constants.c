@@ -15,9 +15,9 @@ int digit(int c)
     }
     return n;
 }
-void show(char *name, int c)
+void show(char *who, int c)
 {
-    printf("%s=%c\n", name, c);
+    printf("%s=%c\n", who, c);
     printf("%c%c", c + 1, 'x');
-    printf("100%% %c", *name);
+    printf("100%% %c", *who);
 }
