@@ -49,7 +49,12 @@ bool Translator::IterationStatement() {
         Emit("WHILE", PieceKind::Other);
         if (!Expect(";")) return false;
         Out.Mode = EmitMode::Line;
-        Expression();
+        // No condition: a loop for ever.
+        if (Is(";")) {
+            Emit("1", PieceKind::Other);
+        } else {
+            Expression();
+        }
         EmitLine(Channel::Deferred);
         if (!Expect(";")) return false;
         Out.Mode = EmitMode::Line;

@@ -15,7 +15,7 @@ FUNCTION sum (n AS INTEGER ) AS INTEGER
         INCR i
   WEND
   
-  WHILE
+  WHILE 1
         f ()
         
   WEND
