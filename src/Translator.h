@@ -69,6 +69,10 @@ private:
     // A "&" was read: the name of the operand that follows becomes VARPTR32(name).
     bool AddressOfPending = false;
 
+    // The loops around the statement being translated, innermost last: the step lines of
+    // a for loop, which a continue in its body writes again before its ITERATE, or nothing.
+    std::vector<std::string> LoopSteps;
+
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;
     class NestingGuard {
@@ -238,6 +242,7 @@ private:
     bool IterationStatement();
     void ForStepLine(Slot slot);
     bool JumpStatement();
+    void RepeatLoopStep();
     bool BareJump(const char* basicWord);
     bool ExitStatement();
     bool AtExitStatement();

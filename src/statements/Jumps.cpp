@@ -1,5 +1,6 @@
 // goto, continue (ITERATE), break (EXIT), return, exit (END) and atexit (SetOnExit).
 #include "Translator.h"
+#include "text/Text.h"
 
 namespace c2bas {
 
@@ -18,7 +19,10 @@ bool Translator::JumpStatement() {
             }
         }
     }
-    if (Accept("continue") && BareJump("ITERATE")) return true;
+    if (Accept("continue")) {
+        RepeatLoopStep();
+        if (BareJump("ITERATE")) return true;
+    }
     if (Accept("break") && BareJump("EXIT")) return true;
     if (Accept("return")) {
         std::string exitText = "EXIT " + Function.ExitWord;
@@ -45,6 +49,25 @@ bool Translator::JumpStatement() {
         }
     }
     return false;
+}
+
+// The step lines of the innermost loop, when it is a for loop, written in front of the
+// ITERATE of a continue at its indentation: ITERATE goes straight to the loop's test, so
+// the step written after the body would be skipped. A pending label goes in front of them.
+void Translator::RepeatLoopStep() {
+    if (LoopSteps.empty()) return;
+    std::string_view lines = LoopSteps.back();
+    while (!lines.empty()) {
+        std::size_t end = lines.find('\n');
+        std::string_view line = TrimBlanks(lines.substr(0, end));
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) {
+            Emit(line, PieceKind::Other);
+            EmitLine(Channel::Deferred);
+        }
+        if (end == std::string_view::npos) break;
+        lines.remove_prefix(end + 1);
+    }
 }
 
 // The "(" expression ")" ";" after the name of a call that becomes a statement of its own:
