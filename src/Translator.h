@@ -72,6 +72,16 @@ private:
     // The loops around the statement being translated, innermost last: the step lines of
     // a for loop, which a continue in its body writes again before its ITERATE, or nothing.
     std::vector<std::string> LoopSteps;
+    // The switch statements around the statement being translated, innermost last: whether
+    // a case of it has begun, and the indentation of that case's CASE line.
+    struct OpenSwitch {
+        bool InCase = false;
+        int CaseIndent = 0;
+    };
+    std::vector<OpenSwitch> Switches;
+    // The statement translated last ends in a jump (break, continue, return, goto), so
+    // control does not go on from it to the statement after it.
+    bool EndsInJump = false;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;
@@ -229,6 +239,7 @@ private:
     bool Statement();
     bool LabelledStatement();
     bool CaseLabel();
+    void NoteFallThrough();
     bool CompoundStatement();
     bool AsmStatement();
     bool AsmBlock();

@@ -37,7 +37,10 @@ bool Translator::SelectionStatement() {
             EmitLine(Channel::Deferred);
             NextToken();
             Out.IndentWidth += 2;
-            if (Statement()) {
+            Switches.emplace_back();
+            bool body = Statement();
+            Switches.pop_back();
+            if (body) {
                 Out.IndentWidth -= 2;
                 Emit("END SELECT", PieceKind::Other);
                 EmitLine(Channel::Deferred);
