@@ -66,7 +66,8 @@ private:
         int LoopDepth = 0;     // for loops open in it
     } Function;
 
-    // A "&" was read: the name of the operand that follows becomes VARPTR32(name).
+    // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
+    // VARPTR32(@p.a); the operand ends the state.
     bool AddressOfPending = false;
 
     // The loops around the statement being translated, innermost last: the step lines of
@@ -278,7 +279,15 @@ private:
     bool LookaheadStartsTypeName() const;
     bool SizeofOperand();
     bool PostfixExpression();
-    bool PostfixOperator();
+    // A postfix expression being read: where its pieces begin, whether its primary is a
+    // name, and whether a "->" has put its "@" in front of it.
+    struct PostfixChain {
+        int Start = 0;
+        bool Named = false;
+        bool Arrow = false;
+    };
+    bool PostfixOperator(PostfixChain& chain);
+    void AddressOfChain(const PostfixChain& chain);
     bool Subscripts();
     bool ArgumentExpressionList();
     bool PrimaryExpression();
