@@ -320,5 +320,8 @@ std::string TranslateNumericConstant(std::string_view token);
 std::string ConvertEscapes(std::string_view token);
 // The text between the quotes of a literal token, with its escapes decoded to bytes.
 std::string DecodeLiteral(std::string_view token);
+// Bytes as a BASIC string expression: runs of plain characters between double quotes,
+// any other byte as CHR$(code), joined by "+".
+std::string BasicString(std::string_view bytes);
 
 }  // namespace c2bas
