@@ -301,6 +301,14 @@ private:
         int Start = 0;         // where the walk from that name ends
     } LastArrow;
 
+    // The parenthesized expression read last: where its "(" stood in the source, and the
+    // pieces of its "(" and its ")".
+    struct ParenthesizedPieces {
+        std::uint32_t Position = UINT32_MAX;
+        int Open = 0;
+        int Close = 0;
+    } LastParenthesized;
+
     // ---- numeric constants and string literals in BASIC notation
     bool NumericConstant();
     bool StringLiterals();

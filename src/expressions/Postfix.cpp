@@ -179,10 +179,14 @@ bool Translator::PrimaryExpression() {
         return true;
     }
     if (StringLiterals()) return true;
-    if (Accept("(")) {
+    if (Is("(")) {
+        std::uint32_t position = Tokens.CurrentPosition();
+        NextToken();
+        int open = Out.OutputLineCount() + 1;
         Emit("(", PieceKind::Other);
         if (Expression() && Accept(")")) {
             Emit(")", PieceKind::Other);
+            LastParenthesized = ParenthesizedPieces{position, open, Out.OutputLineCount()};
             return true;
         }
     }

@@ -6,7 +6,8 @@ namespace c2bas {
 
 // jump-statement = "goto" identifier ";" | "continue" ";" | "break" ";" | "return" expression? ";"
 // A return writes the value as FUNCTION = value on a line of its own, then EXIT SUB or
-// EXIT FUNCTION; parentheses around the whole value are dropped.
+// EXIT FUNCTION; parentheses around the whole value are dropped, as the expression shows
+// once it is read.
 bool Translator::JumpStatement() {
     if (Accept("goto")) {
         Emit("goto", PieceKind::Other);
@@ -26,23 +27,23 @@ bool Translator::JumpStatement() {
     if (Accept("break") && BareJump("EXIT")) return true;
     if (Accept("return")) {
         std::string exitText = "EXIT " + Function.ExitWord;
-        if (Is("(") && Tokens.MatchingCloseFollowedBy(";")) {
-            NextToken();
+        if (!Is(";") && !Tokens.AtEnd()) {
             Emit("FUNCTION = ", PieceKind::Other);
+            PieceList& line = Out.Active();
+            int value = line.Count() + 1;  // the first piece of the value
+            std::uint32_t start = Is("(") ? Tokens.CurrentPosition() : UINT32_MAX;
+            LastParenthesized = ParenthesizedPieces{};
             Expression();
-            if (Is(")")) {
-                EmitLine(Channel::Deferred);
-                Emit(exitText, PieceKind::Other);
-                NextToken();
+            const ParenthesizedPieces& p = LastParenthesized;
+            if (Is(";") && p.Position == start && p.Open == value && p.Close == line.Count()) {
+                // The value is one parenthesized expression, from the "(" after return to
+                // the ")" before ";": it is written without its parentheses.
+                std::vector<HeldPiece> pieces = line.Take(value);
+                for (std::size_t i = 1; i + 1 < pieces.size(); ++i) line.Emit(pieces[i].Text, pieces[i].Kind);
             }
-        } else if (!Is(";") && !Tokens.AtEnd()) {
-            Emit("FUNCTION = ", PieceKind::Other);
-            Expression();
             EmitLine(Channel::Deferred);
-            Emit(exitText, PieceKind::Other);
-        } else {
-            Emit(exitText, PieceKind::Other);
         }
+        Emit(exitText, PieceKind::Other);
         if (Accept(";")) {
             Out.Mode = EmitMode::Line;
             return true;
