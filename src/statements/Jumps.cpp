@@ -27,7 +27,13 @@ bool Translator::JumpStatement() {
     if (Accept("break") && BareJump("EXIT")) return true;
     if (Accept("return")) {
         std::string exitText = "EXIT " + Function.ExitWord;
-        if (!Is(";") && !Tokens.AtEnd()) {
+        if (Is("(") && LookIs(")")) {
+            // Empty parentheses: an empty value.
+            NextToken();
+            NextToken();
+            Emit("FUNCTION = ", PieceKind::Other);
+            EmitLine(Channel::Deferred);
+        } else if (!Is(";") && !Tokens.AtEnd()) {
             Emit("FUNCTION = ", PieceKind::Other);
             PieceList& line = Out.Active();
             int value = line.Count() + 1;  // the first piece of the value

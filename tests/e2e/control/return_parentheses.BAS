@@ -36,6 +36,10 @@ FUNCTION forms (x AS INTEGER, y AS INTEGER ) AS INTEGER
       FUNCTION =  ( y )
       EXIT FUNCTION
   END IF
+  IF x = 7 THEN
+      FUNCTION =
+      EXIT FUNCTION
+  END IF
   FUNCTION =  ( f (x ) ) ( y )
   EXIT FUNCTION
 END FUNCTION

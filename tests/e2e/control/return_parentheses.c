@@ -16,5 +16,6 @@ int forms(int x, int y)
     if (x == 4) return (x) * (y);
     if (x == 5) return (x ? 1 : 2);
     if (x == 6) return (long)(y);
+    if (x == 7) return ( );
     return (f(x))[y];
 }
