@@ -65,34 +65,40 @@ bool Translator::LabelledStatement() {
 // Labels that follow each other form one line, CASE 1, 2; a default among them makes it
 // CASE ELSE. The statement after the labels is indented below the line.
 bool Translator::CaseLabel() {
-    if (!Is("case") && !Is("default")) return false;
     int mark = Out.OutputLineCount();  // the pieces before the CASE line's own
-    Emit("CASE", PieceKind::Other);
+    bool any = false;                  // the line has a label
     bool isDefault = false;
-    bool first = true;
+    bool complete = true;              // every label has its ":"
     while (Is("case") || Is("default")) {
         if (Accept("default")) {
-            if (!Expect(":")) return false;
+            if (!Expect(":")) {
+                complete = false;
+                break;
+            }
             if (!isDefault) {
-                isDefault = true;
-                Out.Active().Truncate(mark + 1);
+                Out.Active().Truncate(mark);
+                Emit("CASE", PieceKind::Other);
                 Emit("ELSE", PieceKind::Other);
+                isDefault = true;
             }
         } else {
             NextToken();
-            int before = Out.OutputLineCount();
-            if (!first && !isDefault) Emit(",", PieceKind::Other);
+            if (!isDefault) Emit(any ? "," : "CASE", PieceKind::Other);
+            int values = Out.OutputLineCount();
             if (!ConstantExpression()) return false;
             // After a default the values add nothing to the line.
-            if (isDefault) Out.Active().Truncate(before);
+            if (isDefault) Out.Active().Truncate(values);
             if (!Expect(":")) {
-                EmitLine(Channel::Deferred);
-                return false;
+                any = true;
+                complete = false;
+                break;
             }
         }
-        first = false;
+        any = true;
     }
+    if (!any) return false;
     EmitLine(Channel::Deferred);
+    if (!complete) return false;
     if (!Switches.empty()) {
         Switches.back().InCase = true;
         Switches.back().CaseIndent = Out.IndentWidth;
