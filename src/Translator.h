@@ -80,8 +80,8 @@ private:
         int CaseIndent = 0;
     };
     std::vector<OpenSwitch> Switches;
-    // The statement translated last ends in a jump (break, continue, return, goto), so
-    // control does not go on from it to the statement after it.
+    // The statement translated last ends in a jump (break, continue, return, goto; an if
+    // whose branches both do), so control does not go on from it to the next statement.
     bool EndsInJump = false;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.

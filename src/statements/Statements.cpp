@@ -13,13 +13,14 @@ bool Translator::Statement() {
     if (Is("case") || Is("default")) NoteFallThrough();
     WriteCommentsBeforeCurrent();
     // Whether the statement ends in a jump: blocks and labelled statements take it from
-    // their last statement, the empty statement leaves it as it was.
+    // their last statement, an if from its branches, and the empty statement leaves it as
+    // it was.
     auto translated = [this](bool jumps) {
         EndsInJump = jumps;
         return true;
     };
     if (CompoundStatement()) return true;
-    if (SelectionStatement()) return translated(false);
+    if (SelectionStatement()) return true;
     if (IterationStatement()) return translated(false);
     if (JumpStatement()) {
         EmitLine(Channel::Deferred);

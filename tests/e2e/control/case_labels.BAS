@@ -69,6 +69,23 @@ FUNCTION kind (c AS INTEGER, d AS INTEGER ) AS INTEGER
           n = 11
     
     ' C2BAS: falls through to the next CASE
+    CASE 12
+          IF d THEN
+              EXIT
+          ELSE
+              FUNCTION =  0
+              EXIT FUNCTION
+          END IF
+    
+    CASE 13
+          IF d THEN
+              n = 1
+              EXIT
+          ELSE
+              n = 2
+          END IF
+    
+    ' C2BAS: falls through to the next CASE
     CASE ELSE
           n = 12
     

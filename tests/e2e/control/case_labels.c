@@ -41,6 +41,10 @@ int kind(int c, int d)
         ;
     case 10: case 11:
         n = 11;
+    case 12:
+        if (d) break; else return (0);
+    case 13:
+        if (d) { n = 1; break; } else n = 2;
     default:
         n = 12;
     }
