@@ -16,6 +16,7 @@
 #include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
+#include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
 #include "symbols/SymbolTables.h"
 
@@ -40,6 +41,8 @@ public:
     bool Run();
 
     OutputWriter Out;
+    // The notes made on the way.
+    DiagnosticList Diagnostics;
     // Where the translation stopped (when it did not complete).
     bool StoppedAtEnd = false;
     std::string StopToken;
