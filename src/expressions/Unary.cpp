@@ -5,7 +5,7 @@
 namespace c2bas {
 
 // The token after the current one begins a type name: a type word, a structure, union or
-// enumeration, or a qualifier.
+// enumeration, a qualifier, or a library type.
 bool Translator::LookaheadStartsTypeName() const {
     if (Tokens.LookaheadKind() != TokenKind::Word) return false;
     std::string_view token = Look();
@@ -13,7 +13,8 @@ bool Translator::LookaheadStartsTypeName() const {
         TextIs(token, "volatile")) {
         return true;
     }
-    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0;
+    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0 ||
+           IsBuiltinType(token);
 }
 
 // cast-expression = "(" type-name ")" cast-expression | unary-expression
