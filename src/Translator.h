@@ -180,10 +180,16 @@ private:
     bool EnumSpecifier();
     bool EnumeratorList();
 
-    // ---- names the program uses without declaring them: the library's
+    // ---- names the program uses without declaring them: the library's, and type names
+    // taken from the tokens around them
     const BuiltinName* Builtin(std::string_view word) const;
     bool IsBuiltinType(std::string_view word) const;
     bool IsModifier(std::string_view word) const;
+    bool DeclaredAsNothing(std::string_view word) const;
+    bool StartsUnknownTypeName() const;
+    bool StartsUnknownCastType() const;
+    bool StartsUnknownTypeArgument() const;
+    void TakeAsTypeName(const Token& name);
 
     // ---- declarators: names, pointers, array bounds and parameter lists
     bool AtModifierWord() const;

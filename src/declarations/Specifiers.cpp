@@ -57,9 +57,10 @@ bool Translator::TypeSpecifier() {
 
 // type-word = "void" | "char" | "short" | "int" | "long" | "float" | "double" | "signed"
 //           | "unsigned" | typedef-name | a TYPE name | a library type name
+//           | a name declared as nothing, followed by a declarator
 // The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
-// name adds the type words it was defined with. A library type stands first and alone:
-// it gives its BASIC type.
+// name adds the type words it was defined with. A library type, or an undeclared name
+// taken for a type, stands first and alone: a library type gives its BASIC type.
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
@@ -81,6 +82,12 @@ bool Translator::TypeWord() {
     if (!Decl.Specifiers.empty() || Decl.Typedef != 0) return false;
     if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::Type) {
         Decl.Specifiers = b->Basic;
+        NextToken();
+        return true;
+    }
+    if (StartsUnknownTypeName()) {
+        TakeAsTypeName(Tokens.Current());
+        Decl.Specifiers = Cur();
         NextToken();
         return true;
     }

@@ -124,10 +124,14 @@ bool Translator::Subscripts() {
 
 // primary-expression = variable-argument-fetch | identifier | numeric-constant | string-literals
 //                    | "(" expression ")"
-// A name after "&" becomes VARPTR32(name), its subscripts inside the parentheses.
+// A name after "&" becomes VARPTR32(name), its subscripts inside the parentheses. A name
+// that is called is known as a function from here on, no type name.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
-        if (LookIs("(") && VariableArgumentFetch()) return true;
+        if (LookIs("(")) {
+            if (VariableArgumentFetch()) return true;
+            Symbols.NoteOrdinary(Cur(), OrdinaryUse::Called);
+        }
         if (AddressOfPending) {
             std::string name(Cur());
             AddressOfPending = false;
@@ -175,6 +179,7 @@ bool Translator::VariableArgumentFetch() {
     std::string type;
     {
         NestedDeclaration argument(Decl, Nested::TypeName);
+        if (StartsUnknownTypeArgument()) TakeAsTypeName(Tokens.Current());
         if (!SpecifierQualifierList()) return false;
         type = MapType(Decl.Specifiers);
         // The pointer levels of a typedef, then those written here.

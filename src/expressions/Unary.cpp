@@ -18,9 +18,11 @@ bool Translator::LookaheadStartsTypeName() const {
 }
 
 // cast-expression = "(" type-name ")" cast-expression | unary-expression
-// A cast writes only its operand.
+// A cast writes only its operand. A name declared as nothing is the type of a cast where
+// the tokens after it leave no other reading.
 bool Translator::CastExpression() {
     NestingGuard guard(*this);
+    if (Is("(") && !LookaheadStartsTypeName() && StartsUnknownCastType()) TakeAsTypeName(Tokens.Lookahead());
     if (Is("(") && LookaheadStartsTypeName()) {
         NextToken();
         bool typeName;
@@ -68,9 +70,12 @@ bool Translator::UnaryExpression() {
 }
 
 // sizeof-operand = "(" (specifier-qualifier-list | unary-expression) ")"
-// A type's C words are written by the caller, as they stand.
+// A type's C words are written by the caller, as they stand. A name declared as nothing
+// alone in the parentheses is a type name.
 bool Translator::SizeofOperand() {
-    return Accept("(") && (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
+    if (!Accept("(")) return false;
+    if (IsIdentifier() && LookIs(")") && DeclaredAsNothing(Cur())) TakeAsTypeName(Tokens.Current());
+    return (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
 }
 
 // unary-operator = "&" | "*" | "+" | "-" | "!" | "~"

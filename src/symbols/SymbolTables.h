@@ -41,8 +41,8 @@ private:
 };
 
 // How an ordinary identifier (not a type) has been met: declared as a variable, function,
-// parameter or enumerator.
-enum class OrdinaryUse : std::uint8_t { None, Declared };
+// parameter or enumerator, or only called as a function.
+enum class OrdinaryUse : std::uint8_t { None, Called, Declared };
 
 class SymbolTables {
 public:
@@ -64,7 +64,7 @@ public:
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
     int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
 
-    // Records a use of an ordinary identifier.
+    // Records a use of an ordinary identifier; a declaration outweighs a call.
     void NoteOrdinary(std::string_view name, OrdinaryUse use);
     OrdinaryUse OrdinaryUseOf(std::string_view name) const {
         return OrdinaryUses[static_cast<std::size_t>(OrdinaryTable.SymLookup(name))];
