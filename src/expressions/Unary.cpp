@@ -22,8 +22,12 @@ bool Translator::LookaheadStartsTypeName() const {
 // the tokens after it leave no other reading.
 bool Translator::CastExpression() {
     NestingGuard guard(*this);
-    if (Is("(") && !LookaheadStartsTypeName() && StartsUnknownCastType()) TakeAsTypeName(Tokens.Lookahead());
-    if (Is("(") && LookaheadStartsTypeName()) {
+    bool cast = Is("(") && LookaheadStartsTypeName();
+    if (!cast && Is("(") && StartsUnknownCastType()) {
+        TakeAsTypeName(Tokens.Lookahead());
+        cast = true;
+    }
+    if (cast) {
         NextToken();
         bool typeName;
         {

@@ -77,6 +77,10 @@ TEST(UnknownTypeNamesAsCasts, OnlyWhereNoExpressionCouldStand) {
         {"int f() { return sizeof(T); }", {"T"}},
         {"int f() { return sizeof(T) + sizeof T; }", {"T"}},
         {"int f() { return sizeof(T *); }", {}},
+        // The type argument of va_arg.
+        {"int f() { return va_arg(ap, T); }", {"T"}},
+        {"int f() { return va_arg(ap, T *); }", {"T"}},
+        {"int f() { return va_arg(ap, T + 1); }", {}},
     });
 }
 
