@@ -16,8 +16,10 @@
 #include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
+#include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
 #include "symbols/BasicNames.h"
+#include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
 
 namespace c2bas {
@@ -41,17 +43,12 @@ public:
     bool Run();
 
     OutputWriter Out;
+    // The notes made on the way.
+    DiagnosticList Diagnostics;
     // Where the translation stopped (when it did not complete).
     bool StoppedAtEnd = false;
     std::string StopToken;
     std::uint32_t StopPosition = 0;
-    // Notes for stderr, in the order they were made: where (an offset in the cleaned text)
-    // and what.
-    struct Note {
-        std::uint32_t Position = 0;
-        std::string Text;
-    };
-    std::vector<Note> Notes;
 
     static constexpr int MaxNesting = 2000;
 
@@ -143,8 +140,9 @@ private:
     bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
     bool IsStringLiteral() const { return Tokens.CurrentKind() == TokenKind::StringLiteral; }
     // A word that is no keyword.
-    bool IsIdentifier() const {
-        return Tokens.CurrentKind() == TokenKind::Word && SymbolTables::IsNotKeyword(Tokens.CurrentToken());
+    bool IsIdentifier() const { return IsIdentifierToken(Tokens.Current()); }
+    static bool IsIdentifierToken(const Token& t) {
+        return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
     }
     void NextToken() { Tokens.NextToken(); }
 
@@ -218,7 +216,19 @@ private:
     bool EnumSpecifier();
     bool EnumeratorList();
 
+    // ---- names the program uses without declaring them: the library's, and type names
+    // taken from the tokens around them
+    const BuiltinName* Builtin(std::string_view word) const;
+    bool IsBuiltinType(std::string_view word) const;
+    bool IsModifier(std::string_view word) const;
+    bool DeclaredAsNothing(std::string_view word) const;
+    bool StartsUnknownTypeName() const;
+    bool StartsUnknownCastType() const;
+    bool StartsUnknownTypeArgument() const;
+    void TakeAsTypeName(const Token& name);
+
     // ---- declarators: names, pointers, array bounds and parameter lists
+    bool AtModifierWord() const;
     void Declarator();
     void DirectDeclarator();
     void DirectDeclaratorHead();
@@ -319,6 +329,7 @@ private:
     bool Subscripts();
     bool ArgumentExpressionList();
     bool PrimaryExpression();
+    bool VariableArgumentFetch();
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
     // a chain p->a->b->... then costs one step per arrow.
@@ -346,9 +357,6 @@ private:
 // The BASIC type of the C type words of a declaration's specifiers ("unsigned int" gives
 // WORD); words it does not know (a structure name) are the type as they stand.
 std::string MapType(std::string_view typeWords);
-
-// One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
-bool IsModifierWord(std::string_view t);
 
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant token.

@@ -182,6 +182,7 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
 // Fills the scalars of an aggregate in order from a list without inner braces. A string
 // literal met where a character array begins fills that array as a whole.
 bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
+    NestingGuard guard(*this);
     bool wholeString = IsCharacterArray(shape) &&
                        (first ? IsStringLiteral() : Is(",") && Tokens.LookaheadKind() == TokenKind::StringLiteral);
     if (IsElidable(shape) && !wholeString) {

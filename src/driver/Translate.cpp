@@ -3,9 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
-#include <vector>
 
 #include "Translator.h"
 #include "driver/OutputName.h"
@@ -48,19 +46,37 @@ void RunWithLargeStack(F& work) {
     if (context.Error) std::rethrow_exception(context.Error);
 }
 
-// Text of a message with its control characters shown as "?".
-std::string ShowText(std::string_view text) {
-    std::string s;
-    for (char c : text) s += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
-    return s;
-}
-
 // A token as it is named in a message: control characters shown as "?", long ones cut.
 std::string ShowToken(const std::string& token) {
     constexpr std::size_t Limit = 40;
-    std::string s = ShowText(std::string_view(token).substr(0, std::min(token.size(), Limit)));
+    std::string s;
+    for (char c : token.substr(0, Limit)) s += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
     if (token.size() > Limit) s += "...";
     return s;
+}
+
+// The translator's warnings and notes in source order, each "c2bas: FILE:LINE: kind: text"
+// on a line of its own. The lines are counted in one walk over the cleaned text.
+void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_view name, std::string_view text) {
+    std::size_t counted = 0;
+    long line = 1;
+    for (const Diagnostic& d : list.InSourceOrder()) {
+        messages += "c2bas: ";
+        if (d.Location.empty()) {
+            std::size_t upto = std::min<std::size_t>(d.Position, text.size());
+            line += std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                               text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
+            counted = upto;
+            messages += name;
+            messages += ':';
+            messages += std::to_string(line);
+        } else {
+            messages += d.Location;
+        }
+        messages += d.Kind == Severity::Warning ? ": warning: " : ": note: ";
+        messages += d.Text;
+        messages += '\n';
+    }
 }
 
 }  // namespace
@@ -77,41 +93,21 @@ Translation::Translation(std::string source, std::string_view displayName, const
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);
     Out = std::move(translator.Out);
-
-    // The line of an offset in the cleaned text: the line starts are found once, when a
-    // message needs them.
-    std::vector<std::size_t> lineStarts;
-    auto lineOf = [&](std::uint32_t position) {
-        if (lineStarts.empty()) {
-            lineStarts.push_back(0);
-            for (std::size_t i = 0; i < clean.Text.size(); ++i) {
-                if (clean.Text[i] == '\n') lineStarts.push_back(i + 1);
-            }
-        }
-        std::size_t upto = std::min<std::size_t>(position, clean.Text.size());
-        return static_cast<long>(std::upper_bound(lineStarts.begin(), lineStarts.end(), upto) - lineStarts.begin());
-    };
-    std::string shown = ShownName(displayName);
-    auto begin = [&](long line) {
-        Messages += "c2bas: ";
-        Messages += shown;
-        Messages += ':';
-        Messages += std::to_string(line);
-    };
-    for (const Translator::Note& note : translator.Notes) {
-        begin(lineOf(note.Position));
-        Messages += ": note: ";
-        Messages += ShowText(note.Text);
-        Messages += '\n';
-    }
+    std::string name = ShownName(displayName);
+    AppendDiagnostics(Messages, translator.Diagnostics, name, clean.Text);
     if (complete) return;
 
     StatusCode = 1;
+    Messages += "c2bas: ";
+    Messages += name;
+    Messages += ':';
     if (translator.StoppedAtEnd) {
-        begin(std::max(clean.LineCount, 1));
+        Messages += std::to_string(std::max(clean.LineCount, 1));
         Messages += ": translation stopped at end of file\n";
     } else {
-        begin(lineOf(translator.StopPosition));
+        std::size_t upto = std::min<std::size_t>(translator.StopPosition, clean.Text.size());
+        long line = 1 + std::count(clean.Text.begin(), clean.Text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
+        Messages += std::to_string(line);
         Messages += ": translation stopped at '";
         Messages += ShowToken(translator.StopToken);
         Messages += "'; the rest of the file was not translated\n";
