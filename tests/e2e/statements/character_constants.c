@@ -3,6 +3,7 @@ char nl = '\n';
 int digit(int c)
 {
     char t[3] = {'\t', '"', '\0'};
+    char s[] = {'h','i',0};
     int n = 0;
     if (c == '\n' || c == '\r')
         return -1;
