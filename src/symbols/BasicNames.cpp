@@ -175,8 +175,12 @@ std::string_view BasicNames::UseMember(std::string_view name) {
 
 void BasicNames::NewFunction() {
     ++FunctionNumber;
-    // A fresh set rather than clear(), whose cost follows the table's capacity.
+    // Fresh tables rather than clear(), whose cost follows the table's capacity.
     if (!LocalSpellings.empty()) LocalSpellings = Spellings{};
+    if (!Labels.empty()) {
+        Labels = Map{};
+        LabelSpellings = Spellings{};
+    }
 }
 
 }  // namespace c2bas

@@ -19,7 +19,7 @@ enum class NameKind : std::uint8_t {
     Local,   // parameters, variables and enumerators of one function
     Type,    // structure and union tags, typedef names written as TYPE names
     Member,  // members of structures and unions
-    Label,
+    Label,   // labels of one function
 };
 
 class BasicNames {
@@ -39,7 +39,8 @@ public:
     // The BASIC name of a member used after "." or "->".
     std::string_view UseMember(std::string_view name);
 
-    // The names of the next function begin: the last one's are forgotten.
+    // The names of the next function begin: the last one's (its variables and labels) are
+    // forgotten.
     void NewFunction();
     // A structure body is read: its members' names are told apart from each other.
     void OpenMembers() { Open.emplace_back(); }

@@ -80,9 +80,12 @@ TEST(BasicNames, EachKindAndScopeIsApart) {
     std::string earlier;
     EXPECT_EQ(names.Use("count", earlier), "count_2");
     EXPECT_EQ(names.Use("Buf", earlier), "Buf");
-    // The next function starts afresh.
+    EXPECT_EQ(Declare(names, "Done", NameKind::Label).Basic, "Done");
+    EXPECT_EQ(Declare(names, "done", NameKind::Label).Basic, "done_2");
+    // The next function starts afresh, labels too.
     names.NewFunction();
     EXPECT_EQ(Declare(names, "count", NameKind::Local).Basic, "count");
+    EXPECT_EQ(Declare(names, "done", NameKind::Label).Basic, "done");
     EXPECT_EQ(names.Use("Count", earlier), "Count");
     // A name declared nowhere is the file's, and is told apart from the file's names.
     EXPECT_EQ(names.Use("BUF", earlier), "BUF_2");
