@@ -48,6 +48,11 @@ public:
         Types.pop_back();
         return t;
     }
+    // The innermost type, left in place; empty when there is none.
+    const std::string& InnermostType() const {
+        static const std::string none;
+        return Types.empty() ? none : Types.back();
+    }
     // The type of the declaration itself; INTEGER when it has none.
     std::string OwnType() const { return Types.empty() ? std::string("INTEGER") : Types.front(); }
 

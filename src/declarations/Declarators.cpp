@@ -147,10 +147,16 @@ bool Translator::DeclaratorSuffix() {
 }
 
 // parameter-part = parameter-type-list type-qualifier* | identifier-list?
-// True for a type list, whose last type is still to be written.
+// True for a type list, whose last type is still to be written. A list that is one
+// void parameter and nothing else, (void), declares no parameters.
 bool Translator::ParameterPart() {
+    int before = Out.Active().Count();
     if (ParameterTypeList()) {
         while (TypeQualifier()) {
+        }
+        if (Out.Active().Count() == before && Is(")") && Decl.InnermostType() == "ANY") {
+            Decl.PopType();
+            return false;
         }
         return true;
     }

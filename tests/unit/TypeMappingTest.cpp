@@ -113,7 +113,7 @@ TEST(TypeMapping, ParameterAndPointerTypes) {
     EXPECT_EQ(Declared("void g(unsigned short a, long int b, short int *c);\n"),
               "\r\nDECLARE SUB g (a AS WORD, b AS LONG, c AS INTEGER PTR )\r\n");
     EXPECT_EQ(Declared("unsigned long int *p;\n"), "\r\nDIM p AS DWORD PTR\r\n");
-    EXPECT_EQ(Declared("long double f(void);\n"), "\r\nDECLARE FUNCTION f (AS ANY ) AS DOUBLE\r\n");
+    EXPECT_EQ(Declared("long double f(void);\n"), "\r\nDECLARE FUNCTION f () AS DOUBLE\r\n");
 }
 
 TEST(TypeMapping, LocalDeclarations) {

@@ -1,9 +1,9 @@
 
-DECLARE FUNCTION x PTR ( AS ANY ) PTR ( 5 ) AS BYTE
+DECLARE FUNCTION x PTR ( ) PTR ( 5 ) AS BYTE
 ' x is pointer to function( ) returning pointer to array of BYTE
 DIM ppp PTR PTR AS INTEGER PTR
 ' ppp is pointer to pointer to pointer to INTEGER
-DECLARE FUNCTION getf (AS ANY ) PTR ( AS INTEGER ) AS INTEGER
+DECLARE FUNCTION getf () PTR ( AS INTEGER ) AS INTEGER
 ' getf is function( ) returning pointer to function( ) returning INTEGER
 DIM fa (3 ) PTR ( AS INTEGER ) AS INTEGER
 ' fa is array of pointer to function( ) returning INTEGER

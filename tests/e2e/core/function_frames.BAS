@@ -1,13 +1,13 @@
 
 DIM count AS INTEGER
-DECLARE SUB init (AS ANY )
+DECLARE SUB init ()
 DECLARE FUNCTION dup (s AS BYTE PTR ) AS BYTE PTR
 FUNCTION f (a AS INTEGER, s AS BYTE PTR ) AS INTEGER
   DIM i AS INTEGER
   i = a + 1
 END FUNCTION
 
-SUB init (AS ANY )
+SUB init ()
 END SUB
 
 FUNCTION dup (s AS BYTE PTR ) AS BYTE PTR
@@ -26,7 +26,7 @@ FUNCTION alloc (n AS WORD ) AS ANY PTR
 END FUNCTION
 
 FUNCTION later (x AS INTEGER ) AS INTEGER
-SUB done (AS ANY )
+SUB done ()
 FUNCTION handler PTR ( AS INTEGER ) AS INTEGER
 ' handler is pointer to function( ) returning INTEGER
 FUNCTION old (a, b, c ) AS INTEGER

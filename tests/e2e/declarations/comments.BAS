@@ -6,9 +6,9 @@ DIM a PTR ( 10 ) AS INTEGER
 ' a is pointer to array of INTEGER
 DECLARE FUNCTION fp PTR ( AS INTEGER, AS BYTE ) AS INTEGER
 ' fp is pointer to function( , ) returning INTEGER
-DECLARE FUNCTION fpp PTR PTR ( AS ANY ) AS INTEGER
+DECLARE FUNCTION fpp PTR PTR ( ) AS INTEGER
 ' fpp is pointer to pointer to function( ) returning INTEGER
-DECLARE FUNCTION x PTR ( AS ANY ) PTR ( 5 ) AS BYTE
+DECLARE FUNCTION x PTR ( ) PTR ( 5 ) AS BYTE
 ' x is pointer to function( ) returning pointer to array of BYTE
 DIM arr (10 ) AS INTEGER PTR
 DIM pp PTR AS INTEGER PTR
@@ -19,7 +19,7 @@ ap2 = 0
 ' ap2 is pointer to array of INTEGER
 DIM pa PTR ( 3 ) AS pair
 ' pa is pointer to array of pair
-SUB show (AS ANY )
+SUB show ()
   DIM ap PTR ( 4 ) AS INTEGER
   ' ap is pointer to array of INTEGER
   DIM argvp PTR AS BYTE PTR

@@ -26,7 +26,7 @@ DIM big (12 ) AS INTEGER
 big(0) = 1000 : big(1) = 2000 : big(2) = 3000 : big(3) = 4000 : big(4) = 5000 : big(5) =  _6000 : big(6) = 7000 : big(7) = 8000 : big(8) = 9000 : big(9) = 10000 : big(10) = 11000 :  _big(11) = 12000
 DECLARE FUNCTION handler PTR ( AS INTEGER, AS BYTE ) AS INTEGER
 ' handler is pointer to function( , ) returning INTEGER
-SUB init (AS ANY )
+SUB init ()
   DIM k AS INTEGER
 k = 3
   DIM arr (2 ) AS INTEGER

@@ -56,7 +56,7 @@ DIM v AS Type2
 DIM pz AS Type3 PTR
 DIM w AS s
 DIM sg AS seg
-SUB use (AS ANY )
+SUB use ()
   DIM loc AS local
   DIM k AS INTEGER
   k = 1

@@ -8,15 +8,15 @@ END TYPE
 
 DIM n AS WORD
 DIM v (3 ) AS INTEGER
-DECLARE FUNCTION f PTR ( AS ANY ) AS INTEGER
+DECLARE FUNCTION f PTR ( ) AS INTEGER
 ' f is pointer to function( ) returning INTEGER
 DIM a, b AS BYTE
-DECLARE FUNCTION g PTR ( AS ANY ) AS INTEGER
+DECLARE FUNCTION g PTR ( ) AS INTEGER
 ' g is pointer to function( ) returning INTEGER
 DIM s AS BYTE PTR
 DECLARE FUNCTION h PTR ( a AS INTEGER ) AS INTEGER
 ' h is pointer to function( a is ) returning INTEGER
-DECLARE FUNCTION c1 PTR ( AS ANY ), c2 PTR ( AS ANY ) AS INTEGER
+DECLARE FUNCTION c1 PTR ( ), c2 PTR ( ) AS INTEGER
 ' c1 is pointer to function( ) returning c2 is pointer to function( ) returning INTEGER
 DIM v1 (3 ), v2 (3 ) AS INTEGER
 DIM head AS node PTR
