@@ -153,7 +153,6 @@ private:
 
     // ---- declaration specifiers: storage classes, type words and qualifiers
     bool DeclarationSpecifiers();
-    bool DeclarationSpecifier();
     bool StorageClassSpecifier();
     bool StorageClassWord();
     bool TypeSpecifier();

@@ -20,19 +20,23 @@ std::string JoinWords(std::string_view a, std::string_view b) {
 
 // declaration-specifiers = (type-specifier | storage-class-specifier | type-qualifier)+
 // The type words are mapped to the declaration's own BASIC type, unless the specifiers
-// give no type clause.
+// give no type clause. Storage classes and qualifiers without a type word are int.
 bool Translator::DeclarationSpecifiers() {
     Decl.StartSpecifiers();
     bool any = false;
-    while (DeclarationSpecifier()) any = true;
+    bool typed = false;
+    for (;;) {
+        if (TypeSpecifier()) {
+            typed = true;
+        } else if (!StorageClassSpecifier() && !TypeQualifier()) {
+            break;
+        }
+        any = true;
+    }
     if (!any) return false;
-    if (!Decl.NoTypeClause) Decl.PushType(MapType(Decl.Specifiers));
+    if (Decl.NoTypeClause) return true;
+    Decl.PushType(MapType(typed ? std::string_view(Decl.Specifiers) : std::string_view("int")));
     return true;
-}
-
-// declaration-specifier = type-specifier | storage-class-specifier | type-qualifier
-bool Translator::DeclarationSpecifier() {
-    return TypeSpecifier() || StorageClassSpecifier() || TypeQualifier();
 }
 
 // storage-class-specifier = storage-class-word | "typedef"

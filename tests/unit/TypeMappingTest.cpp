@@ -99,8 +99,8 @@ TEST(TypeMapping, UnknownCombinationsPassThrough) {
         {"long long", "long long"},
         {"unsigned long long", "unsigned long long"},
     });
-    // Only storage classes: the clause has no type after AS.
-    EXPECT_EQ(Declared("extern x;\n"), "\r\nDIM x AS\r\n");
+    // Only storage classes: implicit int.
+    EXPECT_EQ(Declared("extern x;\n"), "\r\nDIM x AS INTEGER\r\n");
 }
 
 TEST(TypeMapping, StructureNamesPassThrough) {
