@@ -197,9 +197,10 @@ private:
         std::string Text() const;
     };
     bool Initialization(int start);
-    bool Initializer(const InitTarget& target, const ObjectShape& shape);
+    void SizeFromInitializer(int start, long elements);
+    bool Initializer(const InitTarget& target, const ObjectShape& shape, long* elements = nullptr);
     bool ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped);
-    bool CharacterCodes(const InitTarget& target, long bound);
+    bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
     void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
                    ObjectShape& subShape) const;

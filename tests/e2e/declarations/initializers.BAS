@@ -7,7 +7,7 @@ DIM m (2, 2 ) AS INTEGER
 m(0,0) = 1 : m(0,1) = 2 : m(1,0) = 3 : m(1,1) = 4
 DIM f (2, 3 ) AS INTEGER
 f(0,0) = 1 : f(0,1) = 2 : f(0,2) = 3 : f(1,0) = 4 : f(1,1) = 5 : f(1,2) = 6
-DIM s () AS BYTE
+DIM s (3 ) AS BYTE
 s(0) = 104 : s(1) = 105 : s(2) = 0
 DIM name (8 ) AS BYTE
 name(0) = 97 : name(1) = 98 : name(2) = 0
