@@ -13,6 +13,7 @@
 
 #include "declarations/DeclarationState.h"
 #include "declarations/StructureTypes.h"
+#include "functions/FunctionNames.h"
 #include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
@@ -57,14 +58,32 @@ private:
     // The structures and unions written as TYPE blocks.
     StructureTypes Structures;
 
-    // The function definitions: none yet (prototypes then get DECLARE), and the one being
-    // translated.
-    bool BeforeFirstFunction = true;
+    // The function being translated.
     struct FunctionState {
         std::string EndLine;   // "END SUB" or "END FUNCTION"
         std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
         int LoopDepth = 0;     // for loops open in it
+        bool InBody = false;   // its body is being read
     } Function;
+    // The functions declared or defined so far.
+    FunctionNames DeclaredFunctions;
+
+    // The function declarator just read, which stays in the pending line while it may be
+    // the header of a definition; Start is where its pieces begin.
+    struct PendingFunctionDeclarator {
+        bool Active = false;
+        int Start = 0;
+        std::size_t ExplanationMark = 0;
+        int CodeAddressMark = 0;
+    } PendingFunction;
+    // The function declarators of the declaration taken out of its line, each to become a
+    // DECLARE line after it: the pieces with their type clause, and the explanation.
+    struct HeldFunction {
+        std::vector<HeldPiece> Pieces;
+        std::string Explanation;
+        bool Intricate = false;
+    };
+    std::vector<HeldFunction> HeldFunctions;
 
     // A "&" was read: the name of the operand that follows becomes VARPTR32(name).
     bool AddressOfPending = false;
@@ -148,7 +167,8 @@ private:
     void InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
-    void AppendAsClause(const std::string& t);
+    void AppendAsClause(const std::string& t) { InsertAsClause(Out.Line.Count() + 1, t); }
+    void InsertAsClause(int at, const std::string& t);
     bool Declaration();
 
     // ---- declaration specifiers: storage classes, type words and qualifiers
@@ -165,7 +185,6 @@ private:
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
     void StructDeclarator(std::string& bitFieldWidth);
-    std::string AppendMemberTypeClause();
     bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                         std::vector<MemberInfo> members);
@@ -188,6 +207,12 @@ private:
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
+    // Where a declarator stands: in a declaration, in a parameter list, in a structure.
+    enum class DeclaratorPlace { Declaration, Parameter, Member };
+    void CompleteDeclarator(int start, DeclaratorPlace place);
+    bool CollapseCodeAddress(int start);
+    bool IsFunctionDeclarator(int start) const;
+    void HoldFunctionDeclarator();
 
     // ---- initializers as assignment lines; type names of casts and sizeof
     // An initialization target: a name, then the array indices that follow it.
@@ -219,7 +244,11 @@ private:
                         const std::string& plainName);
 
     // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
-    void EmitDeclarationLine(Channel channel);
+    // A declaration, or the header of a definition.
+    enum class DeclarationLine { Declaration, Definition };
+    void EmitDeclarationLine(Channel channel, DeclarationLine role = DeclarationLine::Declaration);
+    void WriteExplanation(Channel channel, int indent, const std::string& explanation);
+    void WriteHeldFunctionLines(Channel channel);
 
     // ---- statements and inline assembler
     bool Statement();

@@ -23,11 +23,19 @@ public:
     bool NoTypeClause = false;
     // The declarator being read has had the typedef of the specifiers expanded.
     bool TypedefExpanded = false;
+    // The declarator just read is a code address (a pointer to a function, an array of
+    // them, a function returning one): its type is DWORD.
+    bool CodeAddress = false;
+    // Declarators written since the last type clause, which wait for the shared one.
+    bool ClausePending = false;
+    // How many pointers to functions of the declaration have become code addresses.
+    int CodeAddresses = 0;
 
     // Before a declaration: its specifiers may give a type clause, and it has no types
     // yet. (Its explanation begins with what a declaration that failed left.)
     void StartDeclaration() {
         NoTypeClause = false;
+        ClausePending = false;
         Types.clear();
     }
     // Before the specifiers of a declaration: no type words, no typedef.
@@ -36,7 +44,10 @@ public:
         Typedef = 0;
     }
     // Before each declarator of a declaration.
-    void StartDeclarator() { TypedefExpanded = false; }
+    void StartDeclarator() {
+        TypedefExpanded = false;
+        CodeAddress = false;
+    }
 
     // The BASIC types of the declarations open in this one, outermost first: the
     // declaration's own type, then those of the parameters read so far.
@@ -66,11 +77,27 @@ public:
         Explain(name);
         Text += " is";
     }
+    // Where the explanation stands now, to take what follows out later.
+    std::size_t ExplanationMark() const { return Text.size(); }
+    // Takes the words added since `mark` out of the explanation.
+    std::string TakeExplanation(std::size_t mark) {
+        if (mark >= Text.size()) return {};
+        std::string words(TrimBlanks(std::string_view(Text).substr(mark)));
+        Text.erase(mark);
+        return words;
+    }
+
+    // The innermost type becomes `type`.
+    void ReplaceInnermostType(std::string type) {
+        if (!Types.empty()) Types.back() = std::move(type);
+    }
 
     // After a declaration's line: no types, no explanation.
     void EndDeclaration() {
         Types.clear();
         Text.clear();
+        ClausePending = false;
+        CodeAddresses = 0;
     }
 
 private:
@@ -119,8 +146,14 @@ public:
         if (What != Nested::Parameters) {
             Types = std::move(state.Types);
             Text = std::move(state.Text);
+            CodeAddress = state.CodeAddress;
+            ClausePending = state.ClausePending;
+            CodeAddresses = state.CodeAddresses;
             state.Types.clear();
             state.Text.clear();
+            state.CodeAddress = false;
+            state.ClausePending = false;
+            state.CodeAddresses = 0;
         }
     }
     ~NestedDeclaration() {
@@ -133,6 +166,9 @@ public:
         if (What != Nested::Parameters) {
             State.Types = std::move(Types);
             State.Text = std::move(Text);
+            State.CodeAddress = CodeAddress;
+            State.ClausePending = ClausePending;
+            State.CodeAddresses = CodeAddresses;
         }
     }
     NestedDeclaration(const NestedDeclaration&) = delete;
@@ -147,6 +183,9 @@ private:
     bool TypedefExpanded = false;
     std::vector<std::string> Types;
     std::string Text;
+    bool CodeAddress = false;
+    bool ClausePending = false;
+    int CodeAddresses = 0;
 };
 
 }  // namespace c2bas

@@ -2,6 +2,8 @@
 // "AS" type for every parameter.
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
 bool IsModifierWord(std::string_view t) {
@@ -188,8 +190,58 @@ bool Translator::ParameterDeclaration() {
     Decl.NoTypeClause = false;
     if (!DeclarationSpecifiers()) return false;
     Decl.StartDeclarator();
+    int start = Out.Active().Count() + 1;
     Declarator();
+    CompleteDeclarator(start, DeclaratorPlace::Parameter);
     return true;
+}
+
+// What follows a whole declarator, whose pieces begin at `start`: a pointer to a function
+// is a code address, DWORD, wherever it is declared, and so is a parameter declared as a
+// function, which C takes for a pointer to one.
+void Translator::CompleteDeclarator(int start, DeclaratorPlace place) {
+    bool codeAddress = CollapseCodeAddress(start);
+    if (place == DeclaratorPlace::Parameter && !codeAddress && IsFunctionDeclarator(start)) {
+        PieceList& line = Out.Active();
+        for (int i = start; i <= line.Count(); ++i) {
+            if (line.Kind(i) == PieceKind::ParamOpen) {
+                line.Truncate(i - 1);
+                break;
+            }
+        }
+        ++Decl.CodeAddresses;
+        codeAddress = true;
+    }
+    if (!codeAddress) return;
+    if (place == DeclaratorPlace::Parameter) {
+        Decl.ReplaceInnermostType("DWORD");
+    } else {
+        Decl.CodeAddress = true;
+    }
+}
+
+// A "PTR" right before a parameter list is a pointer to a function: the pointer and all
+// that it points to leave the declarator, whose type becomes DWORD. The parameter lists
+// in the declarator are complete by now, so the first such pair is the declarator's own.
+bool Translator::CollapseCodeAddress(int start) {
+    PieceList& line = Out.Active();
+    for (int i = std::max(start, 1); i < line.Count(); ++i) {
+        if (line.Kind(i) == PieceKind::Pointer && line.Kind(i + 1) == PieceKind::ParamOpen) {
+            line.Truncate(i - 1);
+            ++Decl.CodeAddresses;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The declarator whose pieces begin at `start` declares a function: its name, or where
+// its name would stand, is followed by a parameter list.
+bool Translator::IsFunctionDeclarator(int start) const {
+    const PieceList& line = Out.Active();
+    int i = std::max(start, 1);
+    if (line.Kind(i) == PieceKind::Name) ++i;
+    return line.Kind(i) == PieceKind::ParamOpen;
 }
 
 // identifier-list = identifier ("," identifier)*

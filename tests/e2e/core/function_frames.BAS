@@ -25,9 +25,9 @@ END FUNCTION
 FUNCTION alloc (n AS WORD ) AS ANY PTR
 END FUNCTION
 
-FUNCTION later (x AS INTEGER ) AS INTEGER
-SUB done ()
-FUNCTION handler PTR ( AS INTEGER ) AS INTEGER
+DECLARE FUNCTION later (x AS INTEGER ) AS INTEGER
+DECLARE SUB done ()
+DIM handler AS DWORD
 ' handler is pointer to function( ) returning INTEGER
 FUNCTION old (a, b, c ) AS INTEGER
   DIM a AS INTEGER

@@ -24,7 +24,7 @@ DIM total AS LONG
 total = 11111 + 22222 + 33333 + 44444 + 55555 + 66666 + 77777 + 88888 + 99999 + 12345 +  _23456 + 34567 + 45678
 DIM big (12 ) AS INTEGER
 big(0) = 1000 : big(1) = 2000 : big(2) = 3000 : big(3) = 4000 : big(4) = 5000 : big(5) =  _6000 : big(6) = 7000 : big(7) = 8000 : big(8) = 9000 : big(9) = 10000 : big(10) = 11000 :  _big(11) = 12000
-DECLARE FUNCTION handler PTR ( AS INTEGER, AS BYTE ) AS INTEGER
+DIM handler AS DWORD
 ' handler is pointer to function( , ) returning INTEGER
 SUB init ()
   DIM k AS INTEGER

@@ -41,10 +41,10 @@ TYPE buf
   k AS INTEGER
 END TYPE
 TYPE ops
-  open PTR ( name AS BYTE PTR ) AS INTEGER
+  open AS DWORD
 END TYPE
 TYPE t
-  get PTR ( i AS INTEGER ) AS BYTE PTR
+  get AS DWORD
 END TYPE
 TYPE local
   n AS INTEGER
