@@ -207,8 +207,9 @@ private:
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
-    // Where a declarator stands: in a declaration, in a parameter list, in a structure.
-    enum class DeclaratorPlace { Declaration, Parameter, Member };
+    // Where a declarator stands: in a declaration, in a parameter list, in the parameter
+    // declarations of an old-style definition, in a structure.
+    enum class DeclaratorPlace { Declaration, Parameter, OldStyleParameter, Member };
     void CompleteDeclarator(int start, DeclaratorPlace place);
     bool CollapseCodeAddress(int start);
     bool IsFunctionDeclarator(int start) const;
@@ -249,6 +250,15 @@ private:
     void EmitDeclarationLine(Channel channel, DeclarationLine role = DeclarationLine::Declaration);
     void WriteExplanation(Channel channel, int indent, const std::string& explanation);
     void WriteHeldFunctionLines(Channel channel);
+
+    // ---- old-style definitions: the parameter declarations give the header its types
+    struct OldStyleParameter {
+        std::string Name;
+        std::vector<HeldPiece> Pieces;  // the declarator's pieces and its "AS type" piece
+    };
+    std::string OldStyleParameters();
+    bool OldStyleParameterDeclaration(std::vector<OldStyleParameter>& parameters,
+                                      const std::vector<std::string>& names, std::string& after);
 
     // ---- statements and inline assembler
     bool Statement();
@@ -309,6 +319,11 @@ private:
     bool NumericConstant();
     bool StringLiterals();
 };
+
+// Pointers to functions (already code addresses by then), pointers to arrays, functions
+// taking or returning functions and pointers to pointers: declarations whose BASIC line
+// does not show their C meaning, which get an explanation.
+bool IsIntricateLine(const PieceList& line);
 
 // The BASIC type of the C type words of a declaration's specifiers ("unsigned int" gives
 // WORD); words it does not know (a structure name) are the type as they stand.

@@ -122,6 +122,9 @@ enum class Nested {
     // A type name (of a cast, of sizeof, of a parameter list in an abstract declarator) or
     // an enumerator list: everything comes back, it leaves nothing behind.
     TypeName,
+    // The parameter declarations of an old-style definition, read while its header waits:
+    // everything comes back, like a type name.
+    ParameterDeclarations,
     // A structure body, read in the middle of the specifiers: the outer types and
     // explanation come back; the specifier state is what the members left, until the
     // structure's own name takes its place.

@@ -201,7 +201,8 @@ bool Translator::ParameterDeclaration() {
 // function, which C takes for a pointer to one.
 void Translator::CompleteDeclarator(int start, DeclaratorPlace place) {
     bool codeAddress = CollapseCodeAddress(start);
-    if (place == DeclaratorPlace::Parameter && !codeAddress && IsFunctionDeclarator(start)) {
+    bool parameter = place == DeclaratorPlace::Parameter || place == DeclaratorPlace::OldStyleParameter;
+    if (parameter && !codeAddress && IsFunctionDeclarator(start)) {
         PieceList& line = Out.Active();
         for (int i = start; i <= line.Count(); ++i) {
             if (line.Kind(i) == PieceKind::ParamOpen) {

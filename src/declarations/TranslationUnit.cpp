@@ -142,13 +142,10 @@ bool Translator::FinishExternalDeclaration() {
     PendingFunction.Active = false;
     Decl.ClausePending = true;
     AppendTypeClause();
+    std::string afterHeader = OldStyleParameters();
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
+    Out.Write(Channel::Deferred, afterHeader);
     Out.IndentWidth = 2;
-    while (Declaration()) {
-        Out.IndentWidth = 2;
-        AppendTypeClause();
-        EmitDeclarationLine(Channel::Deferred);
-    }
     Function.LoopDepth = 0;
     Function.InBody = true;
     bool body = CompoundStatement();

@@ -11,12 +11,7 @@
 
 namespace c2bas {
 
-namespace {
-
-// Pointers to functions (already code addresses by now), pointers to arrays, functions
-// taking or returning functions and pointers to pointers cannot be read from their
-// BASIC line alone.
-bool IsIntricate(const PieceList& line) {
+bool IsIntricateLine(const PieceList& line) {
     int p2 = INT_MAX, p3 = INT_MAX, p5 = INT_MAX;
     int parameterLists = 0;
     int pointerPairs = 0;
@@ -34,6 +29,8 @@ bool IsIntricate(const PieceList& line) {
     }
     return (p2 != INT_MAX && p5 < p2) || (p3 != INT_MAX && p5 < p3) || parameterLists > 1 || pointerPairs > 0;
 }
+
+namespace {
 
 // A line whose first parameter list comes before any array bounds declares a function.
 bool DeclaresFunction(const PieceList& line) {
@@ -89,7 +86,7 @@ std::string ParameterText(const PieceList& line, int open) {
 // definition, the SUB or FUNCTION header.
 void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
     PieceList& line = Out.Line;
-    bool intricate = IsIntricate(line) || Decl.CodeAddresses > 0;
+    bool intricate = IsIntricateLine(line) || Decl.CodeAddresses > 0;
     bool function = DeclaresFunction(line);
     std::string name(function ? FirstName(line) : std::string_view());
     std::string parameters;
@@ -147,7 +144,7 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         for (const HeldPiece& p : f.Pieces) line.Emit(p.Text, p.Kind);
         std::string name(FirstName(line));
         if (name.empty() || !DeclaredFunctions.Declare(name)) continue;
-        bool intricate = f.Intricate || IsIntricate(line);
+        bool intricate = f.Intricate || IsIntricateLine(line);
         PutFunctionKeyword(line, "DECLARE ");
         std::string text;
         line.AppendJoined(text);

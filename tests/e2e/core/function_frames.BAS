@@ -29,10 +29,7 @@ DECLARE FUNCTION later (x AS INTEGER ) AS INTEGER
 DECLARE SUB done ()
 DIM handler AS DWORD
 ' handler is pointer to function( ) returning INTEGER
-FUNCTION old (a, b, c ) AS INTEGER
-  DIM a AS INTEGER
-  DIM b AS BYTE PTR
-  DIM c AS LONG
+FUNCTION old (a AS INTEGER, b AS BYTE PTR, c AS LONG ) AS INTEGER
   DIM t AS INTEGER
   t = a
 END FUNCTION
