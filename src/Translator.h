@@ -197,7 +197,6 @@ private:
     void Declarator();
     void DirectDeclarator();
     void DirectDeclaratorHead();
-    bool ExpandTypedefAtName();
     bool DeclaratorName();
     bool DeclaratorSuffix();
     bool DeclaratorModifier();
@@ -240,9 +239,10 @@ private:
     // ---- typedefs: recorded, then expanded where their names are used
     void TypedefDefinition();
     std::vector<Token> TokensBeforeSemicolon();
-    void ExpandTypedef(int k);
+    const std::vector<StoredToken>& TypedefTokens(int k);
+    void AppendTypedefLevels(int k);
     void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
-                        const std::string& plainName);
+                        const std::string& plainName, int base = 0);
 
     // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
     // A declaration, or the header of a definition.

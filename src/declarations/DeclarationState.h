@@ -21,8 +21,9 @@ public:
     int Typedef = 0;
     // The specifiers give no type clause (a typedef, a structure or union being defined).
     bool NoTypeClause = false;
-    // The declarator being read has had the typedef of the specifiers expanded.
-    bool TypedefExpanded = false;
+    // The typedef whose declarator is being read for the levels it adds to the declarator
+    // just read (its own name there stands for that declarator), or 0.
+    int LevelsOf = 0;
     // The declarator just read is a code address (a pointer to a function, an array of
     // them, a function returning one): its type is DWORD.
     bool CodeAddress = false;
@@ -44,10 +45,7 @@ public:
         Typedef = 0;
     }
     // Before each declarator of a declaration.
-    void StartDeclarator() {
-        TypedefExpanded = false;
-        CodeAddress = false;
-    }
+    void StartDeclarator() { CodeAddress = false; }
 
     // The BASIC types of the declarations open in this one, outermost first: the
     // declaration's own type, then those of the parameters read so far.
@@ -140,11 +138,11 @@ public:
             Specifiers = std::move(state.Specifiers);
             Typedef = state.Typedef;
             NoTypeClause = state.NoTypeClause;
-            TypedefExpanded = state.TypedefExpanded;
+            LevelsOf = state.LevelsOf;
             state.Specifiers.clear();
             state.Typedef = 0;
             state.NoTypeClause = false;
-            state.TypedefExpanded = false;
+            state.LevelsOf = 0;
         }
         if (What != Nested::Parameters) {
             Types = std::move(state.Types);
@@ -164,7 +162,7 @@ public:
             State.Specifiers = std::move(Specifiers);
             State.Typedef = Typedef;
             State.NoTypeClause = NoTypeClause;
-            State.TypedefExpanded = TypedefExpanded;
+            State.LevelsOf = LevelsOf;
         }
         if (What != Nested::Parameters) {
             State.Types = std::move(Types);
@@ -183,7 +181,7 @@ private:
     std::string Specifiers;
     int Typedef = 0;
     bool NoTypeClause = false;
-    bool TypedefExpanded = false;
+    int LevelsOf = 0;
     std::vector<std::string> Types;
     std::string Text;
     bool CodeAddress = false;

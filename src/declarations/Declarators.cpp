@@ -53,43 +53,26 @@ void Translator::DirectDeclarator() {
     }
 }
 
-// The head of a direct declarator, where the typedef of the specifiers is expanded at the
-// name. A "(" whose declarator has no ")" after it goes on as if it were not there.
+// The head of a direct declarator. A "(" whose declarator has no ")" after it goes on as
+// if it were not there.
 void Translator::DirectDeclaratorHead() {
-    for (;;) {
-        if (Accept("(")) {
-            Declarator();
-            if (Accept(")")) return;
-        }
-        if (IsIdentifier() && ExpandTypedefAtName()) {
-            // A typedef of a pointer restarts at the pointer level.
-            if (Is("*") || IsModifierWord(Cur())) {
-                Declarator();
-                return;
-            }
-            continue;
-        }
-        DeclaratorName();
-        return;
+    if (Accept("(")) {
+        Declarator();
+        if (Accept(")")) return;
     }
-}
-
-// At the declared name of a declaration typed by a typedef, the typedef's declarator text
-// takes the place of the name. True when that text does not begin with the name, so that
-// the declarator is read again from there.
-bool Translator::ExpandTypedefAtName() {
-    // A name that an expansion of the same typedef put here is not expanded again (a
-    // declarator text the parse cannot close would otherwise grow the input for ever).
-    if (Decl.Typedef == 0 || Decl.TypedefExpanded || Tokens.CurrentExpandedFrom() == Decl.Typedef) return false;
-    ExpandTypedef(Decl.Typedef);
-    if (IsIdentifier()) return false;
-    Decl.TypedefExpanded = true;
-    return true;
+    DeclaratorName();
 }
 
 // declarator-name = identifier
+// In a typedef's declarator read for its levels, the typedef's name stands for the
+// declarator already read: it writes nothing.
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
+    if (Decl.LevelsOf != 0 && Tokens.CurrentExpandedFrom() == Decl.LevelsOf &&
+        Cur() == Symbols.TypedefTable.KeyText(Decl.LevelsOf)) {
+        NextToken();
+        return true;
+    }
     Decl.ExplainName(Cur());
     EmitToken(PieceKind::Name);
     NextToken();
@@ -112,7 +95,14 @@ void Translator::AddParameterAs(const std::string& t) {
 // parameter of a type list.
 bool Translator::DeclaratorSuffix() {
     if (Is("[")) {
-        Emit("(", PieceKind::BoundsOpen);
+        // Bounds right after bounds (a typedef's after the declarator's) join their list.
+        PieceList& line = Out.Active();
+        if (line.Kind(line.Count()) == PieceKind::BoundsClose) {
+            line.Truncate(line.Count() - 1);
+            Emit(",", PieceKind::Other);
+        } else {
+            Emit("(", PieceKind::BoundsOpen);
+        }
         bool closed = false;
         for (;;) {
             Decl.Explain("array of ");
@@ -196,10 +186,14 @@ bool Translator::ParameterDeclaration() {
     return true;
 }
 
-// What follows a whole declarator, whose pieces begin at `start`: a pointer to a function
-// is a code address, DWORD, wherever it is declared, and so is a parameter declared as a
-// function, which C takes for a pointer to one.
+// What follows a whole declarator, whose pieces begin at `start`: the levels of the
+// typedef of the specifiers come after its own; then a pointer to a function is a code
+// address, DWORD, wherever it is declared, and so is a parameter declared as a function,
+// which C takes for a pointer to one.
 void Translator::CompleteDeclarator(int start, DeclaratorPlace place) {
+    // Not where an expansion's tokens stand: a typedef text the parse cannot close would
+    // otherwise be read again and again there.
+    if (Decl.Typedef != 0 && Tokens.CurrentExpandedFrom() == 0) AppendTypedefLevels(Decl.Typedef);
     bool codeAddress = CollapseCodeAddress(start);
     bool parameter = place == DeclaratorPlace::Parameter || place == DeclaratorPlace::OldStyleParameter;
     if (parameter && !codeAddress && IsFunctionDeclarator(start)) {

@@ -46,6 +46,8 @@ bool Translator::StorageClassSpecifier() {
     if (!Accept("typedef")) return false;
     TypedefDefinition();
     Decl.NoTypeClause = true;
+    // The typedef named in its type words has served it; the declaration adds no levels.
+    Decl.Typedef = 0;
     return true;
 }
 
@@ -62,7 +64,8 @@ bool Translator::TypeSpecifier() {
 // type-word = "void" | "char" | "short" | "int" | "long" | "float" | "double" | "signed"
 //           | "unsigned" | typedef-name | a TYPE name
 // The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
-// name adds the type words it was defined with.
+// name adds the type words it was defined with. A typedef name or TYPE name after a type
+// word is no type word: it is the declared name (a member named like a typedef).
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
@@ -70,11 +73,14 @@ bool Translator::TypeWord() {
         NextToken();
         return true;
     }
-    if (Symbols.BaseTypeTable.SymLookup(Cur()) != 0) {
+    int word = Symbols.BaseTypeTable.SymLookup(Cur());
+    bool typed = !Decl.Specifiers.empty() || Decl.Typedef != 0;
+    if (word != 0 && (word <= SymbolTables::BaseTypeWordCount || !typed)) {
         Decl.Specifiers = JoinWords(Decl.Specifiers, Cur());
         NextToken();
         return true;
     }
+    if (typed) return false;
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
         Decl.Typedef = k;
         Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);

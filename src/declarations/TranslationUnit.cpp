@@ -142,10 +142,18 @@ bool Translator::FinishExternalDeclaration() {
     PendingFunction.Active = false;
     Decl.ClausePending = true;
     AppendTypeClause();
-    std::string afterHeader = OldStyleParameters();
+    bool function = IsFunctionDeclarator(1);
+    std::string afterHeader = function ? OldStyleParameters() : std::string();
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
     Out.Write(Channel::Deferred, afterHeader);
     Out.IndentWidth = 2;
+    // What is no function declarator has no parameters: declarations after it are lines
+    // of their own.
+    while (!function && Declaration()) {
+        Out.IndentWidth = 2;
+        AppendTypeClause();
+        EmitDeclarationLine(Channel::Deferred);
+    }
     Function.LoopDepth = 0;
     Function.InBody = true;
     bool body = CompoundStatement();

@@ -43,10 +43,6 @@ public:
     // are read before the former lookahead. They take the current token's position.
     void ReplaceCurrent(const std::vector<Token>& tokens, int from);
 
-    // Takes the array suffixes ("[" ... "]", one or more) that follow the current token
-    // out of the stream, when they stand whole in the chunk; otherwise takes nothing.
-    std::vector<Token> TakeArraySuffixes();
-
     // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
     // is directly followed by `follower` within the chunk.
     bool MatchingCloseFollowedBy(const char* follower) const;

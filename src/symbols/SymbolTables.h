@@ -50,14 +50,19 @@ public:
     std::vector<std::string> TypedefTexts{""};
     // Per typedef key number: the declarator text cut into tokens, filled on first use.
     std::vector<std::vector<StoredToken>> TypedefTokens{{}};
+    // Per typedef key number: the typedef its type words came from (typedef STR *STRP;
+    // has STR), whose declarator adds its levels after its own; 0 when none.
+    std::vector<int> TypedefBases{0};
 
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
-    int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
+    int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
 
     static const char* const Keywords[34];
-    static const char* const BaseTypeWords[9];
+    // The C type words, the first keys of the base type table; TYPE names follow them.
+    static constexpr int BaseTypeWordCount = 9;
+    static const char* const BaseTypeWords[BaseTypeWordCount];
 };
 
 }  // namespace c2bas

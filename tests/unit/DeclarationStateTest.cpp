@@ -17,7 +17,7 @@ DeclarationState Outer() {
     d.Specifiers = "unsigned int";
     d.Typedef = 7;
     d.NoTypeClause = true;
-    d.TypedefExpanded = true;
+    d.LevelsOf = 5;
     d.PushType("WORD");
     d.ExplainName("f");
     return d;
@@ -27,7 +27,7 @@ void ExpectOuterSpecifiers(const DeclarationState& d) {
     EXPECT_EQ(d.Specifiers, "unsigned int");
     EXPECT_EQ(d.Typedef, 7);
     EXPECT_TRUE(d.NoTypeClause);
-    EXPECT_TRUE(d.TypedefExpanded);
+    EXPECT_EQ(d.LevelsOf, 5);
 }
 
 // What a nested declaration does while it is read.
@@ -36,7 +36,7 @@ void ReadNested(DeclarationState& d) {
     d.Specifiers = "char";
     d.Typedef = 3;
     d.NoTypeClause = false;
-    d.TypedefExpanded = false;
+    d.LevelsOf = 0;
     d.PushType("BYTE");
     d.Explain("c");
 }
@@ -85,7 +85,7 @@ TEST(DeclarationState, ParametersKeepTheirTypesAndExplanation) {
     {
         NestedDeclaration scope(d, Nested::Parameters);
         EXPECT_EQ(d.Specifiers, "");
-        EXPECT_FALSE(d.TypedefExpanded);
+        EXPECT_EQ(d.LevelsOf, 0);
         d.Specifiers = "char";
         d.Typedef = 3;
         d.PushType("BYTE");
