@@ -43,10 +43,6 @@ public:
     // are read before the former lookahead. They take the current token's position.
     void ReplaceCurrent(const std::vector<Token>& tokens, int from);
 
-    // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
-    // is directly followed by `follower` within the chunk.
-    bool MatchingCloseFollowedBy(const char* follower) const;
-
     // While false, line-end tokens are skipped (they only matter inside asm blocks).
     void SetKeepLineEnds(bool keep);
 
