@@ -149,6 +149,8 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         std::string text;
         line.AppendJoined(text);
         TrimTrailingBlanks(text);
+        // Comments held for the declaration's first line come before it, at file level.
+        if (!Function.InBody) Comments.ReleaseHeld(to);
         std::size_t open = text.find('(');
         if (open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
             DeclaredFunctions.AwaitParameters(name, TextPlace{to, Out.WrittenLength(to) + open + 1});

@@ -14,6 +14,8 @@ DIM x, y AS INTEGER
 y = 2
 DECLARE FUNCTION size () AS INTEGER
 DECLARE FUNCTION save (s AS BYTE PTR, n AS INTEGER ) AS BYTE PTR
+' a function of a structure type
+DECLARE FUNCTION fill (b AS buf PTR, n AS INTEGER ) AS buf PTR
 SUB show ()
   DIM b AS buf
   DIM fp AS DWORD
@@ -37,6 +39,12 @@ END FUNCTION
 
 FUNCTION lseek (fd AS INTEGER, off AS LONG, how AS INTEGER ) AS LONG
   FUNCTION =  off
+  EXIT FUNCTION
+END FUNCTION
+
+FUNCTION fill (b AS buf PTR, n AS INTEGER ) AS buf PTR
+  @b.n = n
+  FUNCTION =  b
   EXIT FUNCTION
 END FUNCTION
 

@@ -4,6 +4,8 @@ int first(void);
 extern int abs(), atoi();
 int x, size(void), y = 2;
 char *save();
+/* a function of a structure type */
+struct buf *fill();
 void show(void)
 {
     int h(int);
@@ -32,3 +34,4 @@ long lseek(int fd, long off, int how)
 {
     return off;
 }
+struct buf *fill(b, n) struct buf *b; { b->n = n; return b; }
