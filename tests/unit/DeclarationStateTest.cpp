@@ -53,6 +53,19 @@ TEST(DeclarationState, ExplanationWordsStandOneBlankApart) {
     EXPECT_EQ(d.OwnType(), "INTEGER");
 }
 
+TEST(DeclarationState, ExplanationOfOneDeclaratorIsTakenOut) {
+    DeclarationState d;
+    d.ExplainName("x");
+    std::size_t mark = d.ExplanationMark();
+    d.ExplainName("f");
+    d.Explain("function(");
+    d.Explain(") returning");
+    EXPECT_EQ(d.TakeExplanation(mark), "f is function( ) returning");
+    d.Explain("INTEGER");
+    EXPECT_EQ(d.Explanation(), "x is INTEGER");
+    EXPECT_EQ(d.TakeExplanation(d.ExplanationMark()), "");
+}
+
 TEST(DeclarationState, TypesAreTakenInnermostFirst) {
     DeclarationState d;
     d.PushType("LONG");
@@ -78,6 +91,32 @@ TEST(DeclarationState, TypeNameLeavesNothingBehind) {
     ExpectOuterSpecifiers(d);
     EXPECT_EQ(d.OwnType(), "WORD");
     EXPECT_EQ(d.Explanation(), " f is");
+}
+
+// The clause and code-address state of the declarator being read survives what a type
+// name inside it does; a parameter's code addresses count for the declaration.
+TEST(DeclarationState, DeclaratorStateSurvivesNestedScopes) {
+    DeclarationState d = Outer();
+    d.ClausePending = true;
+    d.CodeAddress = true;
+    d.CodeAddresses = 1;
+    {
+        NestedDeclaration scope(d, Nested::TypeName);
+        EXPECT_FALSE(d.ClausePending);
+        EXPECT_FALSE(d.CodeAddress);
+        EXPECT_EQ(d.CodeAddresses, 0);
+        d.ClausePending = false;
+        d.CodeAddress = false;
+        d.CodeAddresses = 4;
+    }
+    EXPECT_TRUE(d.ClausePending);
+    EXPECT_TRUE(d.CodeAddress);
+    EXPECT_EQ(d.CodeAddresses, 1);
+    {
+        NestedDeclaration parameters(d, Nested::Parameters);
+        ++d.CodeAddresses;
+    }
+    EXPECT_EQ(d.CodeAddresses, 2);
 }
 
 TEST(DeclarationState, ParametersKeepTheirTypesAndExplanation) {
