@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "declarations/DeclarationState.h"
@@ -267,13 +269,11 @@ private:
     void WriteHeldFunctionLines(Channel channel);
 
     // ---- old-style definitions: the parameter declarations give the header its types
-    struct OldStyleParameter {
-        std::string Name;
-        std::vector<HeldPiece> Pieces;  // the declarator's pieces and its "AS type" piece
-    };
+    // Per declared parameter name: the declarator's pieces and its "AS type" piece.
+    using OldStyleParameterPieces = std::unordered_map<std::string, std::vector<HeldPiece>>;
     std::string OldStyleParameters();
-    bool OldStyleParameterDeclaration(std::vector<OldStyleParameter>& parameters,
-                                      const std::vector<std::string>& names, std::string& after);
+    bool OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
+                                      const std::unordered_set<std::string>& names, std::string& after);
 
     // ---- statements and inline assembler
     bool Statement();

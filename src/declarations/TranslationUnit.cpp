@@ -7,6 +7,20 @@
 
 namespace c2bas {
 
+namespace {
+
+// "AS" and the type after the pieces before `at`, or in front of a "PTR" that ends them so
+// that a pointer reads AS type PTR.
+void PutAsClause(PieceList& line, int at, const std::string& t) {
+    int last = std::min(at - 1, line.Count());
+    if (last < 1) return;
+    if (line.Text(last) == "PTR") at = last;
+    line.Insert(at, "AS", PieceKind::Other);
+    line.Insert(at + 1, t, PieceKind::Type);
+}
+
+}  // namespace
+
 Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
     : Scanner(cleanedText), Tokens(Scanner), Comments(Out, std::move(comments)) {}
 
@@ -109,16 +123,7 @@ void Translator::HoldFunctionDeclarator() {
     {
         PieceList line;
         for (const HeldPiece& p : pieces) line.Emit(p.Text, p.Kind);
-        if (!Decl.NoTypeClause) {
-            int n = line.Count();
-            if (n >= 1 && line.Text(n) == "PTR") {
-                line.Insert(n, "AS", PieceKind::Other);
-                line.Insert(n + 1, type, PieceKind::Type);
-            } else {
-                line.Emit("AS", PieceKind::Other);
-                line.Emit(type, PieceKind::Type);
-            }
-        }
+        if (!Decl.NoTypeClause) PutAsClause(line, line.Count() + 1, type);
         for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});
     }
     f.Explanation = Decl.TakeExplanation(PendingFunction.ExplanationMark);
@@ -176,16 +181,7 @@ void Translator::AppendTypeClause() {
     Decl.Explain(t);
 }
 
-// "AS" and the type after the pieces before `at`, or in front of a "PTR" that ends them so
-// that a pointer reads AS type PTR.
-void Translator::InsertAsClause(int at, const std::string& t) {
-    PieceList& line = Out.Line;
-    int last = std::min(at - 1, line.Count());
-    if (last < 1) return;
-    if (line.Text(last) == "PTR") at = last;
-    line.Insert(at, "AS", PieceKind::Other);
-    line.Insert(at + 1, t, PieceKind::Type);
-}
+void Translator::InsertAsClause(int at, const std::string& t) { PutAsClause(Out.Line, at, t); }
 
 // declaration = declaration-specifiers init-declarator ("," init-declarator)* ";"
 // A declaration at the head of a block or of old-style parameters; every declarator

@@ -4,6 +4,8 @@
 #include "Translator.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace c2bas {
 
@@ -12,7 +14,7 @@ namespace {
 // The parameter list of the function declarator in `header`: the positions of its "("
 // and ")" (0-based), when it is a list of names; the names go to `names`.
 bool FindIdentifierList(const std::vector<HeldPiece>& header, std::size_t& open, std::size_t& close,
-                        std::vector<std::string>& names) {
+                        std::unordered_set<std::string>& names) {
     auto first = std::find_if(header.begin(), header.end(), [](const HeldPiece& p) {
         return p.Kind == PieceKind::ParamOpen;
     });
@@ -21,7 +23,7 @@ bool FindIdentifierList(const std::vector<HeldPiece>& header, std::size_t& open,
     for (std::size_t i = open + 1; i < header.size(); ++i) {
         const HeldPiece& p = header[i];
         if (p.Kind == PieceKind::Name) {
-            names.push_back(p.Text);
+            names.insert(p.Text);
         } else if (p.Text == ")") {
             close = i;
             return true;
@@ -42,9 +44,9 @@ bool FindIdentifierList(const std::vector<HeldPiece>& header, std::size_t& open,
 std::string Translator::OldStyleParameters() {
     std::vector<HeldPiece> header = Out.Line.Take(1);
     std::size_t open = 0, close = 0;
-    std::vector<std::string> names;
+    std::unordered_set<std::string> names;
     bool list = FindIdentifierList(header, open, close, names);
-    std::vector<OldStyleParameter> parameters;
+    OldStyleParameterPieces parameters;
     std::string after;
     if (list || !Is("{")) {
         int savedIndent = Out.IndentWidth;
@@ -62,15 +64,14 @@ std::string Translator::OldStyleParameters() {
             Out.Line.Emit(p.Text, p.Kind);
             continue;
         }
-        auto declared = std::find_if(parameters.begin(), parameters.end(),
-                                     [&](const OldStyleParameter& d) { return d.Name == p.Text; });
+        auto declared = parameters.find(p.Text);
         if (declared == parameters.end()) {
             // A parameter without a declaration is int.
             Out.Line.Emit(p.Text, PieceKind::Name);
             Out.Line.Emit("AS INTEGER", PieceKind::Type);
             continue;
         }
-        for (const HeldPiece& q : declared->Pieces) Out.Line.Emit(q.Text, q.Kind);
+        for (const HeldPiece& q : declared->second) Out.Line.Emit(q.Text, q.Kind);
     }
     return after;
 }
@@ -78,8 +79,8 @@ std::string Translator::OldStyleParameters() {
 // old-style-parameter-declaration = declaration-specifiers declarator ("," declarator)* ";"
 // Each declarator's pieces with its "AS type" piece, kept for the header; a parameter
 // declared as a function is a pointer to one, as in a parameter list.
-bool Translator::OldStyleParameterDeclaration(std::vector<OldStyleParameter>& parameters,
-                                              const std::vector<std::string>& names, std::string& after) {
+bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
+                                              const std::unordered_set<std::string>& names, std::string& after) {
     WriteCommentsBeforeCurrent();
     Decl.StartDeclaration();
     if (!DeclarationSpecifiers()) return false;
@@ -94,12 +95,13 @@ bool Translator::OldStyleParameterDeclaration(std::vector<OldStyleParameter>& pa
         AddParameterAs(type);
         bool intricate = Decl.CodeAddresses > codeAddressMark || IsIntricateLine(Out.Line);
         std::string explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
-        OldStyleParameter p;
+        std::string name;
+        std::vector<HeldPiece> pieces;
         for (int i = start; i <= Out.Line.Count(); ++i) {
-            if (p.Name.empty() && Out.Line.Kind(i) == PieceKind::Name) p.Name = Out.Line.Text(i);
-            p.Pieces.push_back(HeldPiece{std::string(Out.Line.Text(i)), Out.Line.Kind(i)});
+            if (name.empty() && Out.Line.Kind(i) == PieceKind::Name) name = Out.Line.Text(i);
+            pieces.push_back(HeldPiece{std::string(Out.Line.Text(i)), Out.Line.Kind(i)});
         }
-        if (std::find(names.begin(), names.end(), p.Name) == names.end()) {
+        if (names.count(name) == 0) {
             // Declared but no parameter: a variable of its own, as it stands.
             Out.Line.Insert(1, "DIM", PieceKind::Dim);
             Out.AssembleLineInto(after);
@@ -109,7 +111,7 @@ bool Translator::OldStyleParameterDeclaration(std::vector<OldStyleParameter>& pa
             after.append(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
             after += "' " + explanation + "\r\n";
         }
-        if (!p.Name.empty()) parameters.push_back(std::move(p));
+        if (!name.empty()) parameters.emplace(std::move(name), std::move(pieces));
         if (!Accept(",")) break;
     }
     return Expect(";");
