@@ -6,19 +6,19 @@
 
 namespace c2bas {
 
-bool IsModifierWord(std::string_view t) {
-    static constexpr std::string_view words[] = {"cdecl", "pascal", "interrupt", "near", "far",  "huge",
-                                                 "_seg",  "_cs",    "_ds",       "_es",  "_ss"};
-    for (std::string_view w : words) {
-        if (t == w) return true;
-    }
-    return false;
+// A modifier word that stands where a modifier may: not at the end of a declarator,
+// where it is the declared name (int far; declares far).
+bool Translator::AtModifierWord() const {
+    if (!IsModifier(Cur())) return false;
+    std::string_view t = Look();
+    return !(TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":"));
 }
 
-// declarator-modifier = "cdecl" | "pascal" | "interrupt" | "near" | "far" | "huge" | "_seg" | ...
+// declarator-modifier = "cdecl" | "far" | "FAR" | "_far" | "__far" | ... (the modifier
+//                       words of the built-in names)
 // The memory-model and calling-convention words leave no trace.
 bool Translator::DeclaratorModifier() {
-    if (!IsModifierWord(Cur())) return false;
+    if (!AtModifierWord()) return false;
     NextToken();
     return true;
 }
@@ -73,6 +73,8 @@ bool Translator::DeclaratorName() {
         NextToken();
         return true;
     }
+    // Members have names of their own, apart from the ordinary identifiers.
+    if (!Structures.InBody()) Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
     Decl.ExplainName(Cur());
     EmitToken(PieceKind::Name);
     NextToken();
@@ -243,11 +245,13 @@ bool Translator::IsFunctionDeclarator(int start) const {
 // The names of old-style parameters.
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
+    Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
     EmitToken(PieceKind::Name);
     NextToken();
     while (Accept(",")) {
         Emit(",", PieceKind::Other);
         if (!IsIdentifier()) break;
+        Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
         EmitToken(PieceKind::Name);
         NextToken();
     }

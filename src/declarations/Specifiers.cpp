@@ -62,10 +62,13 @@ bool Translator::TypeSpecifier() {
 }
 
 // type-word = "void" | "char" | "short" | "int" | "long" | "float" | "double" | "signed"
-//           | "unsigned" | typedef-name | a TYPE name
+//           | "unsigned" | typedef-name | a TYPE name | a library type name
+//           | a name declared as nothing, followed by a declarator
 // The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
-// name adds the type words it was defined with. A typedef name or TYPE name after a type
-// word is no type word: it is the declared name (a member named like a typedef).
+// name adds the type words it was defined with. A typedef name, a TYPE name, a library
+// type, or an undeclared name taken for a type, stands first and alone: after a type word
+// it is the declared name (a member named like a typedef). A library type gives its
+// BASIC type.
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
@@ -84,6 +87,17 @@ bool Translator::TypeWord() {
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
         Decl.Typedef = k;
         Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        NextToken();
+        return true;
+    }
+    if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::Type) {
+        Decl.Specifiers = b->Basic;
+        NextToken();
+        return true;
+    }
+    if (StartsUnknownTypeName()) {
+        TakeAsTypeName(Tokens.Current());
+        Decl.Specifiers = Cur();
         NextToken();
         return true;
     }

@@ -55,6 +55,30 @@ std::string ShowToken(const std::string& token) {
     return s;
 }
 
+// The translator's warnings and notes in source order, each "c2bas: FILE:LINE: kind: text"
+// on a line of its own. The lines are counted in one walk over the cleaned text.
+void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_view name, std::string_view text) {
+    std::size_t counted = 0;
+    long line = 1;
+    for (const Diagnostic& d : list.InSourceOrder()) {
+        messages += "c2bas: ";
+        if (d.Location.empty()) {
+            std::size_t upto = std::min<std::size_t>(d.Position, text.size());
+            line += std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                               text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
+            counted = upto;
+            messages += name;
+            messages += ':';
+            messages += std::to_string(line);
+        } else {
+            messages += d.Location;
+        }
+        messages += d.Kind == Severity::Warning ? ": warning: " : ": note: ";
+        messages += d.Text;
+        messages += '\n';
+    }
+}
+
 }  // namespace
 
 Translation::Translation(std::string source, std::string_view displayName, const PreprocessOptions& /*options*/,
@@ -69,11 +93,13 @@ Translation::Translation(std::string source, std::string_view displayName, const
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);
     Out = std::move(translator.Out);
+    std::string name = ShownName(displayName);
+    AppendDiagnostics(Messages, translator.Diagnostics, name, clean.Text);
     if (complete) return;
 
     StatusCode = 1;
-    Messages = "c2bas: ";
-    Messages += ShownName(displayName);
+    Messages += "c2bas: ";
+    Messages += name;
     Messages += ':';
     if (translator.StoppedAtEnd) {
         Messages += std::to_string(std::max(clean.LineCount, 1));

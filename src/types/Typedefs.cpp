@@ -38,6 +38,12 @@ std::vector<Token> Translator::TokensBeforeSemicolon() {
 // typedef named in the specifiers, whose levels come after those of each declarator.
 void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
                                 const std::string& plainName, int base) {
+    // A modifier word at the end of a declarator is the name it declares.
+    auto endsDeclarator = [&](std::size_t next) {
+        if (next >= tokens.size()) return true;
+        std::string_view t = tokens[next].Text;
+        return TextIs(t, ",") || TextIs(t, "[") || TextIs(t, ")");
+    };
     std::size_t i = 0;
     while (i < tokens.size()) {
         std::string text;
@@ -51,8 +57,7 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (t == "(" || t == "[") ++depth;
             if (t == ")" || t == "]") --depth;
-            if (name.empty() && tokens[i].Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t) &&
-                !IsModifierWord(t)) {
+            if (name.empty() && IsIdentifierToken(tokens[i]) && (!IsModifier(t) || endsDeclarator(i + 1))) {
                 name = t;
             }
             if (!text.empty()) text += ' ';
@@ -72,7 +77,7 @@ const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
         Token token;
         while (scanner.Next(token)) {
             if (token.Text == ";") break;
-            if (IsModifierWord(token.Text)) continue;
+            if (IsModifier(token.Text)) continue;
             cached.push_back(StoredToken{std::string(token.Text), token.Kind});
         }
     }
