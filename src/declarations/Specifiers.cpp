@@ -65,10 +65,10 @@ bool Translator::TypeSpecifier() {
 //           | "unsigned" | typedef-name | a TYPE name | a library type name
 //           | a name declared as nothing, followed by a declarator
 // The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
-// name adds the type words it was defined with. A typedef name, a TYPE name, a library
-// type, or an undeclared name taken for a type, stands first and alone: after a type word
-// it is the declared name (a member named like a typedef). A library type gives its
-// BASIC type.
+// name adds the type words it was defined with. A typedef name or a TYPE name after a
+// type word, where the declarator ends after it, is the declared name (a member named
+// like a typedef). A library type, or an undeclared name taken for a type, stands first
+// and alone: a library type gives its BASIC type.
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
@@ -78,18 +78,21 @@ bool Translator::TypeWord() {
     }
     int word = Symbols.BaseTypeTable.SymLookup(Cur());
     bool typed = !Decl.Specifiers.empty() || Decl.Typedef != 0;
-    if (word != 0 && (word <= SymbolTables::BaseTypeWordCount || !typed)) {
+    // After a type word, a typedef or TYPE name that ends the declarator is its name.
+    bool named = typed && (LookIs(";") || LookIs(",") || LookIs("=") || LookIs("[") || LookIs(")") || LookIs(":"));
+    if (word != 0 && (word <= SymbolTables::BaseTypeWordCount || !named)) {
         Decl.Specifiers = JoinWords(Decl.Specifiers, Cur());
         NextToken();
         return true;
     }
-    if (typed) return false;
+    if (named) return false;
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
         Decl.Typedef = k;
         Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
         NextToken();
         return true;
     }
+    if (typed) return false;
     if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::Type) {
         Decl.Specifiers = b->Basic;
         NextToken();

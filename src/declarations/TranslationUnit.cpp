@@ -67,6 +67,7 @@ bool Translator::ExternalDeclaration() {
         WriteCommentsBeforeCurrent();
     }
     Decl.StartDeclaration();
+    PendingFunction.Active = false;
     DeclarationSpecifiers();
     InitDeclaratorList();
     return FinishExternalDeclaration();
@@ -189,6 +190,7 @@ void Translator::InsertAsClause(int at, const std::string& t) { PutAsClause(Out.
 bool Translator::Declaration() {
     WriteCommentsBeforeCurrent();
     Decl.StartDeclaration();
+    PendingFunction.Active = false;
     if (!DeclarationSpecifiers()) return false;
     InitDeclarator();
     while (Accept(",")) {

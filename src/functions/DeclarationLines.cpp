@@ -119,6 +119,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
 
     Decl.EndDeclaration();
     line.Clear();
+    PendingFunction.Active = false;
     Out.Mode = EmitMode::Line;
     WriteHeldFunctionLines(channel);
 }
