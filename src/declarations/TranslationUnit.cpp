@@ -128,7 +128,10 @@ void Translator::HoldFunctionDeclarator() {
         for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});
     }
     f.Explanation = Decl.TakeExplanation(PendingFunction.ExplanationMark);
-    if (!Decl.NoTypeClause) f.Explanation += " " + Decl.OwnType();
+    if (!Decl.NoTypeClause) {
+        f.Explanation += ' ';
+        f.Explanation += Decl.OwnType();
+    }
     f.Intricate = Decl.CodeAddresses > PendingFunction.CodeAddressMark;
     Decl.CodeAddresses = PendingFunction.CodeAddressMark;
     HeldFunctions.push_back(std::move(f));
