@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +55,9 @@ public:
     std::vector<std::string> TypedefTexts{""};
     // Per typedef key number: the declarator text cut into tokens, filled on first use.
     std::vector<std::vector<StoredToken>> TypedefTokens{{}};
+    // Per typedef key number: the typedef its type words came from (typedef STR *STRP;
+    // has STR), whose declarator adds its levels after its own; 0 when none.
+    std::vector<int> TypedefBases{0};
     // The ordinary identifiers met so far, whatever their scope, and per key number how.
     SymbolTable OrdinaryTable{500};
     std::vector<OrdinaryUse> OrdinaryUses{OrdinaryUse::None};
@@ -63,9 +65,7 @@ public:
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
-    // Key k of the base type table is a C type word, not a TYPE name added later.
-    static bool IsBaseTypeWord(int k) { return k >= 1 && k <= static_cast<int>(std::size(BaseTypeWords)); }
-    int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
+    int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
 
     // Records a use of an ordinary identifier; a declaration outweighs a call.
     void NoteOrdinary(std::string_view name, OrdinaryUse use);
@@ -80,7 +80,9 @@ public:
     }
 
     static const char* const Keywords[34];
-    static const char* const BaseTypeWords[9];
+    // The C type words, the first keys of the base type table; TYPE names follow them.
+    static constexpr int BaseTypeWordCount = 9;
+    static const char* const BaseTypeWords[BaseTypeWordCount];
 };
 
 }  // namespace c2bas

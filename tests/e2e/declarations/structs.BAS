@@ -41,10 +41,10 @@ TYPE buf
   k AS INTEGER
 END TYPE
 TYPE ops
-  open_ PTR ( name_ AS BYTE PTR ) AS INTEGER
+  open_ AS DWORD
 END TYPE
 TYPE t
-  get_ PTR ( i AS INTEGER ) AS BYTE PTR
+  get_ AS DWORD
 END TYPE
 TYPE local_
   n AS INTEGER
@@ -56,7 +56,7 @@ DIM v AS Type2
 DIM pz AS Type3 PTR
 DIM w AS s
 DIM sg AS seg_
-SUB use (AS ANY )
+SUB use ()
   DIM loc AS local_
   DIM k AS INTEGER
   k = 1

@@ -1,12 +1,12 @@
 
-DIM hi () AS BYTE
+DIM hi (3 ) AS BYTE
 hi(0) = ASC("h") : hi(1) = ASC("i") : hi(2) = 0
 DIM nl AS BYTE
 nl = 10
 FUNCTION digit (c AS INTEGER ) AS INTEGER
   DIM t (3 ) AS BYTE
 t(0) = 9 : t(1) = 34 : t(2) = 0
-  DIM s () AS BYTE
+  DIM s (3 ) AS BYTE
 s(0) = ASC("h") : s(1) = ASC("i") : s(2) = 0
   DIM n AS INTEGER
 n = 0
