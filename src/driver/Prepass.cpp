@@ -185,6 +185,7 @@ private:
             if (!InDirective) {
                 FinishComment();
                 Comment.Position = Here();
+                Comment.Directive = true;
             }
             Comment.Lines.push_back(text);
             InDirective = !text.empty() && text.back() == '\\';

@@ -14,6 +14,7 @@ struct SourceComment {
     std::uint32_t Position = 0;      // offset in the cleaned text where it stood
     std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
     bool Trailing = false;           // it began after code on the same line
+    bool Directive = false;          // a preprocessor line (with the comments on it)
 
     bool operator==(const SourceComment&) const = default;
 };

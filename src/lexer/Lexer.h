@@ -24,6 +24,12 @@ public:
         return found;
     }
 
+    // Goes on reading at `position` (clamped to the end of the text).
+    void Seek(std::size_t position) {
+        SourcePos = position < Source.size() ? position : Source.size();
+        EndOfSource = false;
+    }
+
     // When set, line ends become one-character tokens (inside asm blocks).
     bool AsmMode = false;
     // Set once the text is exhausted; stays set.

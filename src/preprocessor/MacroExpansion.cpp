@@ -1,0 +1,635 @@
+// Macros: definitions, equates, and expansion on tokens as C specifies: arguments
+// expanded on their own before they are substituted (except next to # and ##), the
+// result read again for more macros, and a macro's name left alone inside its own
+// expansion.
+#include <algorithm>
+
+#include "Translator.h"
+#include "preprocessor/ConstantExpression.h"
+#include "preprocessor/Preprocessor.h"
+
+namespace c2bas {
+
+namespace {
+
+bool IsIdentifier(const PPToken& t) {
+    if (t.Kind != TokenKind::Word) return false;
+    char c = t.Text[0];
+    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Operator && t.Text == op; }
+
+TokenKind KindOfPiece(std::string_view text, char sourceChar) {
+    auto c = static_cast<unsigned char>(text[0]);
+    if (c == '"') return sourceChar == '\'' ? TokenKind::Character : TokenKind::String;
+    if (c >= '0' && c <= '9') return TokenKind::Number;
+    if (c == '.') return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Operator;
+    switch (c) {
+        case ':': case ',': case '(': case ')': case '\\': case ';': case '[': case ']': case '{': case '}':
+        case '?': case '~': case '+': case '-': case '*': case '/': case '^': case '<': case '>': case '=':
+        case '!': case '&': case '%': case '|':
+            return TokenKind::Operator;
+        default:
+            return TokenKind::Word;
+    }
+}
+
+// The text between the quotes of a literal token.
+std::string_view Inner(std::string_view t) {
+    if (t.size() < 2) return t.substr(std::min<std::size_t>(1, t.size()));
+    return t.substr(1, t.size() - 2);
+}
+
+}  // namespace
+
+// ---- tokens of a text
+
+void Preprocessor::Tokenize(std::string_view text, std::vector<PPToken>& out, std::uint16_t file, std::uint32_t line) {
+    Lexer lex(text);
+    std::string_view t;
+    std::uint32_t pos = 0;
+    std::uint32_t previousEnd = 0;
+    while (lex.ScanToken(t, pos)) {
+        bool inside = t.data() >= text.data() && t.data() + t.size() <= text.data() + text.size();
+        if (!inside) t = Macros.Store(t);  // a literal the lexer built: kept for the run
+        std::uint8_t flags = pos != previousEnd ? PPToken::SpaceBefore : 0;
+        previousEnd = pos + static_cast<std::uint32_t>(t.size());
+        TokenKind kind = KindOfPiece(t, text[pos]);
+        if (kind != TokenKind::Word || t.find('#') == std::string_view::npos) {
+            out.push_back(PPToken{t, pos, line, file, kind, flags});
+            continue;
+        }
+        // The lexer keeps "#" in words; here "#" and "##" are operators of their own.
+        std::size_t i = 0;
+        while (i < t.size()) {
+            std::size_t len;
+            TokenKind k;
+            if (t[i] == '#') {
+                len = i + 1 < t.size() && t[i + 1] == '#' ? 2 : 1;
+                k = TokenKind::Operator;
+            } else {
+                len = std::min(t.find('#', i), t.size()) - i;
+                k = KindOfPiece(t.substr(i, len), t[i]);
+            }
+            out.push_back(PPToken{t.substr(i, len), pos + static_cast<std::uint32_t>(i), line, file, k, flags});
+            flags = 0;
+            i += len;
+        }
+    }
+}
+
+// ---- definitions
+
+void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin, const std::string& note) {
+    std::vector<PPToken> t;
+    Tokenize(text, t, origin.File, origin.Line);
+    if (t.empty() || !IsIdentifier(t[0])) {
+        Warn(origin.File, origin.Line, "#define without a macro name");
+        return;
+    }
+    auto m = std::make_unique<Macro>();
+    m->Name = t[0].Text;
+    m->System = origin.System;
+    std::size_t i = 1;
+    std::vector<std::string_view> params;
+    if (i < t.size() && IsOperator(t[i], "(") && (t[i].Flags & PPToken::SpaceBefore) == 0) {
+        ++i;
+        bool ok = false;
+        if (i < t.size() && IsOperator(t[i], ")")) {
+            ++i;
+            ok = true;
+        } else {
+            for (;;) {
+                if (i < t.size() && IsOperator(t[i], "...")) {
+                    m->Variadic = true;
+                    params.emplace_back("__VA_ARGS__");
+                    ++i;
+                    ok = i < t.size() && IsOperator(t[i], ")");
+                    ++i;
+                    break;
+                }
+                if (i >= t.size() || !IsIdentifier(t[i]) ||
+                    std::find(params.begin(), params.end(), t[i].Text) != params.end()) {
+                    break;
+                }
+                params.push_back(t[i].Text);
+                ++i;
+                if (i < t.size() && IsOperator(t[i], "...")) {  // a named rest: "args..."
+                    m->Variadic = true;
+                    ++i;
+                    ok = i < t.size() && IsOperator(t[i], ")");
+                    ++i;
+                    break;
+                }
+                if (i < t.size() && IsOperator(t[i], ")")) {
+                    ++i;
+                    ok = true;
+                    break;
+                }
+                if (i < t.size() && IsOperator(t[i], ",")) {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+        }
+        if (!ok) {
+            Warn(origin.File, origin.Line,
+                 "malformed parameter list of macro '" + std::string(m->Name) + "'; the definition is ignored");
+            return;
+        }
+        m->ParamCount = static_cast<int>(params.size());
+    }
+    for (; i < t.size(); ++i) {
+        std::int16_t p = -1;
+        if (t[i].Kind == TokenKind::Word) {
+            auto found = std::find(params.begin(), params.end(), t[i].Text);
+            if (found != params.end()) p = static_cast<std::int16_t>(found - params.begin());
+        }
+        m->Body.push_back(t[i]);
+        m->Param.push_back(p);
+    }
+    if (!m->Body.empty()) m->Body[0].Flags &= static_cast<std::uint8_t>(~PPToken::SpaceBefore);
+    Macro& def = Macros.Define(std::move(m));
+    if (origin.MayBeEquate) MakeEquate(def, origin, note);
+}
+
+// A program macro whose replacement is an integer constant expression or one string
+// literal becomes an equate; a name keeps the equate it was first given as long as it is
+// defined the same way.
+void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::string& note) {
+    if (int known = Macros.Find(m.Name)->Equate; known >= 0) {
+        if (!m.FunctionLike() && Equates[static_cast<std::size_t>(known)].Origin->SameAs(m)) m.Equate = known;
+        return;
+    }
+    if (m.FunctionLike() || m.Body.empty()) return;
+    std::string value;
+    bool isString = false;
+    const PPToken& first = m.Body[0];
+    if (m.Body.size() == 1 && first.Kind == TokenKind::Number) {
+        ConstantValue v;
+        if (!IntegerConstantValue(first.Text, v)) return;  // a floating constant
+        value = TranslateNumericConstant(first.Text);
+    } else if (m.Body.size() == 1 && first.Kind == TokenKind::Character) {
+        value = CharacterConstantValue(Inner(first.Text)).Decimal();
+    } else if (m.Body.size() == 1 && first.Kind == TokenKind::String) {
+        value = ConvertEscapes(first.Text);
+        isString = true;
+    } else {
+        // A name that is no macro, a literal or a floating constant makes it no constant
+        // before anything is expanded.
+        for (const PPToken& t : m.Body) {
+            ConstantValue v;
+            if (t.Kind == TokenKind::String || (t.Kind == TokenKind::Number && !IntegerConstantValue(t.Text, v))) return;
+            if (t.Kind == TokenKind::Word) {
+                const Macro* d = Macros.Lookup(t.Text);
+                if (!d || d->System || d->Builtin != BuiltinMacro::None) return;
+            }
+        }
+        std::vector<PPToken> expanded;
+        SawBuiltin = false;
+        if (!ExpandDirectiveTokens(std::vector<PPToken>(m.Body), expanded, ExpandFor::EquateCheck) || SawBuiltin) return;
+        ConstantResult r = EvaluateConstant(expanded, IdentifierRule::NotConstant);
+        if (r.Problem != ConstantProblem::None) return;
+        value = r.Value.Decimal();
+    }
+    if (value.empty()) return;
+    std::string use(1, isString ? '$' : '%');
+    use += m.Name;
+    int index = static_cast<int>(Equates.size());
+    Equates.push_back(Equate{Macros.Store(use), value, &m});
+    Macros.Find(m.Name)->Equate = index;
+    m.Equate = index;
+    if (origin.Main) {
+        SourceComment c;
+        c.Position = origin.Position;
+        std::string line = use + " = " + value;
+        if (!note.empty()) line += "  ' " + note;
+        c.Lines.push_back(std::move(line));
+        Place(std::move(c), true);
+    }
+}
+
+// ---- contexts
+
+void Preprocessor::PushContext(std::vector<PPToken>& tokens, Macro* from, bool barrier) {
+    if (ContextCount == Contexts.size()) Contexts.emplace_back();
+    Context& c = Contexts[ContextCount++];
+    c.Tokens.swap(tokens);
+    tokens.clear();
+    c.Next = 0;
+    c.From = from;
+    c.Barrier = barrier;
+    if (from) from->Active = true;
+}
+
+void Preprocessor::PopContext() {
+    Context& c = Contexts[--ContextCount];
+    if (c.From) c.From->Active = false;
+    c.From = nullptr;
+    c.Tokens.clear();
+    c.Next = 0;
+    c.Barrier = false;
+}
+
+void Preprocessor::PopContextsTo(std::size_t count) {
+    while (ContextCount > count) PopContext();
+}
+
+void Preprocessor::PushBack(const PPToken& t) {
+    std::vector<PPToken> one{t};
+    PushContext(one, nullptr, false);
+}
+
+bool Preprocessor::ReadFromContexts(PPToken& t) {
+    while (ContextCount > 0) {
+        Context& c = Contexts[ContextCount - 1];
+        if (c.Next < c.Tokens.size()) {
+            t = c.Tokens[c.Next++];
+            return true;
+        }
+        PopContext();
+    }
+    return false;
+}
+
+void Preprocessor::Count(std::size_t tokens, std::size_t bytes) {
+    ExpansionTokens += tokens;
+    ExpansionBytes += bytes;
+    if (Mode == ExpandFor::EquateCheck) {
+        // Whether a replacement is a constant is not worth a large expansion.
+        if (ExpansionTokens > MaxEquateTokens || ExpansionBytes > MaxEquateTokens) throw ExpansionOverflow{};
+        return;
+    }
+    TotalExpansion += tokens;
+    if (TotalExpansion > ExpansionBudget) {
+        ExpansionsStopped = true;
+        throw ExpansionOverflow{};
+    }
+    if (ExpansionTokens > MaxExpansionTokens || ExpansionBytes > MaxExpansionBytes) throw ExpansionOverflow{};
+}
+
+// ---- expansion
+
+bool Preprocessor::Expandable(const PPToken& t) const {
+    if (t.Kind != TokenKind::Word || (t.Flags & PPToken::NoExpand) != 0) return false;
+    return Macros.MayBeMacro(t.Text, Mode != ExpandFor::Condition && !Frames.back().System);
+}
+
+// A macro name met in the text handed on: its whole expansion is made before any of it
+// is handed on, so an expansion that blows the bounds leaves the name as it stands.
+bool Preprocessor::ExpandOutermost(PPToken& t) {
+    while (ContextCount > 0 && Contexts[ContextCount - 1].Next >= Contexts[ContextCount - 1].Tokens.size()) {
+        PopContext();
+    }
+    if (ExpansionsStopped) return false;
+    ExpansionTokens = 0;
+    ExpansionBytes = 0;
+    DepthWarned = false;
+    Ready.clear();
+    ReadyNext = 0;
+    const PPToken name = t;
+    std::vector<PPToken> raw;
+    try {
+        RawSink = &raw;
+        bool pushed = Expand(t);
+        RawSink = nullptr;
+        if (!pushed) return false;
+        PPToken u;
+        while (ReadFromContexts(u)) {
+            if (Expandable(u) && Expand(u)) continue;
+            Ready.push_back(u);
+            Count(1, 0);
+        }
+        return true;
+    } catch (const ExpansionOverflow&) {
+        RawSink = nullptr;
+        PopContextsTo(0);
+        ArgumentDepth = 0;
+        Ready.clear();
+        ReadyNext = 0;
+        if (Macro* m = Macros.Lookup(name.Text)) m->Poisoned = true;
+        if (!ExpansionsStopped) {
+            Warn(name.File, name.Line, "expansion of macro '" + std::string(name.Text) + "' grows too large; left unexpanded");
+        } else if (!StopWarned) {
+            StopWarned = true;
+            Warn(name.File, name.Line, "too much macro expansion; macros are no longer expanded");
+        }
+        t = name;
+        t.Flags |= PPToken::NoExpand;
+        // The arguments as they were written, unexpanded.
+        for (PPToken a : raw) {
+            a.Flags |= PPToken::NoExpand;
+            Ready.push_back(a);
+        }
+        return false;
+    }
+}
+
+bool Preprocessor::Expand(PPToken& name) {
+    Macro* found = Macros.Lookup(name.Text);
+    if (!found) return false;
+    Macro& m = *found;
+    if (m.System && Mode != ExpandFor::Condition && !Frames.back().System) return false;
+    if (m.Active) {
+        name.Flags |= PPToken::NoExpand;
+        return false;
+    }
+    if (m.Poisoned) return false;
+    if (m.Equate >= 0) {
+        if (Mode == ExpandFor::Program) {
+            name.Text = Equates[static_cast<std::size_t>(m.Equate)].Use;
+            name.Kind = TokenKind::Equate;
+            return false;
+        }
+    }
+    if (ContextCount + ArgumentDepth >= MaxExpansionDepth) {
+        if (!DepthWarned && Mode != ExpandFor::EquateCheck) {
+            Warn(name.File, name.Line, "macros nested too deeply at '" + std::string(name.Text) + "'; left unexpanded");
+        }
+        DepthWarned = true;
+        name.Flags |= PPToken::NoExpand;
+        return false;
+    }
+    if (m.Builtin != BuiltinMacro::None) SawBuiltin = true;
+    if (m.Builtin == BuiltinMacro::Line) {
+        name.Text = Macros.Store(std::to_string(name.Line));
+        name.Kind = TokenKind::Number;
+        return false;
+    }
+    if (m.Builtin == BuiltinMacro::File) {
+        std::string s = "\"";
+        for (char c : Files[name.File].Path) {
+            if (c == '"' || c == '\\') s += '\\';
+            s += c;
+        }
+        s += '"';
+        name.Text = Macros.Store(s);
+        name.Kind = TokenKind::String;
+        return false;
+    }
+    if (!m.FunctionLike()) {
+        RawSink = nullptr;
+        if (m.Body.empty()) return true;
+        std::vector<PPToken> out;
+        std::vector<std::vector<PPToken>> none;
+        Substitute(m, name, none, out);
+        PushContext(out, &m, false);
+        return true;
+    }
+    return ExpandFunctionLike(m, name);
+}
+
+bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
+    std::vector<PPToken>* raw = RawSink;
+    RawSink = nullptr;
+    PPToken next;
+    if (!ReadRaw(next)) return false;
+    if (!IsOperator(next, "(")) {
+        PushBack(next);
+        return false;
+    }
+    std::vector<PPToken> consumed{next};
+    std::vector<std::vector<PPToken>> args(1);
+    int depth = 0;
+    for (;;) {
+        PPToken t;
+        if (!ReadRaw(t)) {
+            Warn(name.File, name.Line, "unterminated call of macro '" + std::string(name.Text) + "'");
+            PushContext(consumed, nullptr, false);
+            return false;
+        }
+        if (t.Kind == TokenKind::LineEnd) continue;
+        consumed.push_back(t);
+        if (t.Kind == TokenKind::Operator && t.Text.size() == 1) {
+            char c = t.Text[0];
+            if (c == '(') {
+                ++depth;
+            } else if (c == ')') {
+                if (depth == 0) break;
+                --depth;
+            } else if (c == ',' && depth == 0 && !(m.Variadic && static_cast<int>(args.size()) == m.ParamCount)) {
+                args.emplace_back();
+                continue;
+            }
+        }
+        args.back().push_back(t);
+    }
+    if (raw) *raw = consumed;
+    auto given = static_cast<int>(args.size());
+    if (m.ParamCount == 0 && given == 1 && args[0].empty()) {
+        args.clear();
+    } else if (m.Variadic && given == m.ParamCount - 1) {
+        args.emplace_back();  // nothing for the rest
+    } else if (given != m.ParamCount) {
+        Warn(name.File, name.Line,
+             "macro '" + std::string(name.Text) + "' takes " + std::to_string(m.ParamCount) + " argument" +
+                 (m.ParamCount == 1 ? "" : "s") + ", given " + std::to_string(given) + "; left unexpanded");
+        if (raw) raw->clear();
+        PushContext(consumed, nullptr, false);
+        return false;
+    }
+    std::vector<PPToken> out;
+    Substitute(m, name, args, out);
+    PushContext(out, &m, false);
+    return true;
+}
+
+// Expands `in` on its own: reading stops at its end, so a function-like macro name at the
+// end takes no "(" from beyond it.
+void Preprocessor::ExpandList(std::vector<PPToken>&& in, std::vector<PPToken>& out) {
+    if (ContextCount + ArgumentDepth >= MaxExpansionDepth) {
+        out = std::move(in);
+        return;
+    }
+    struct DepthGuard {
+        explicit DepthGuard(std::size_t& d) : D(d) { ++D; }
+        ~DepthGuard() { --D; }
+        std::size_t& D;
+    } guard(ArgumentDepth);
+    const std::size_t level = ContextCount;
+    PushContext(in, nullptr, true);
+    PPToken t;
+    while (ReadRaw(t)) {
+        if (Expandable(t) && Expand(t)) continue;
+        out.push_back(t);
+        Count(1, 0);
+    }
+    PopContextsTo(level);
+}
+
+bool Preprocessor::ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<PPToken>& out, ExpandFor mode) {
+    const ExpandFor savedMode = Mode;
+    const std::size_t savedTokens = ExpansionTokens, savedBytes = ExpansionBytes;
+    const std::size_t savedCount = ContextCount, savedDepth = ArgumentDepth;
+    std::vector<PPToken>* savedSink = RawSink;
+    const std::uint16_t file = in.empty() ? 0 : in.front().File;
+    const std::uint32_t line = in.empty() ? 0 : in.front().Line;
+    Mode = mode;
+    ExpansionTokens = 0;
+    ExpansionBytes = 0;
+    RawSink = nullptr;
+    bool ok = true;
+    try {
+        if (!ExpansionsStopped) {
+            ExpandList(std::move(in), out);
+        } else {
+            out = std::move(in);
+        }
+    } catch (const ExpansionOverflow&) {
+        PopContextsTo(savedCount);
+        ArgumentDepth = savedDepth;
+        ok = false;
+    }
+    if (ExpansionsStopped && !StopWarned) {
+        StopWarned = true;
+        Warn(file, line, "too much macro expansion; macros are no longer expanded");
+    }
+    Mode = savedMode;
+    ExpansionTokens = savedTokens;
+    ExpansionBytes = savedBytes;
+    RawSink = savedSink;
+    return ok;
+}
+
+void Preprocessor::Substitute(const Macro& m, const PPToken& name, std::vector<std::vector<PPToken>>& args,
+                              std::vector<PPToken>& out) {
+    std::vector<std::vector<PPToken>> expanded(args.size());
+    std::vector<bool> done(args.size(), false);
+    auto stamp = [&name](PPToken t) {
+        t.Position = name.Position;
+        t.Line = name.Line;
+        t.File = name.File;
+        return t;
+    };
+    auto append = [&](const std::vector<PPToken>& tokens, std::uint8_t spaceFlag) {
+        std::size_t first = out.size();
+        for (const PPToken& t : tokens) out.push_back(stamp(t));
+        if (out.size() > first) {
+            out[first].Flags = static_cast<std::uint8_t>((out[first].Flags & ~PPToken::SpaceBefore) | spaceFlag);
+        }
+        Count(tokens.size(), 0);
+    };
+    const std::vector<PPToken>& body = m.Body;
+    const bool function = m.FunctionLike();
+    const std::size_t n = body.size();
+    bool leftEmpty = false;  // the last operand appended was an empty argument
+    for (std::size_t i = 0; i < n; ++i) {
+        const PPToken& b = body[i];
+        std::uint8_t space = b.Flags & PPToken::SpaceBefore;
+        if (IsOperator(b, "##") && i > 0 && i + 1 < n) {
+            // The right operand: an argument as written, a stringized one, or a token.
+            ++i;
+            std::vector<PPToken> right;
+            if (m.Param[i] >= 0) {
+                right = args[static_cast<std::size_t>(m.Param[i])];
+            } else if (function && IsOperator(body[i], "#") && i + 1 < n && m.Param[i + 1] >= 0) {
+                ++i;
+                right.push_back(Stringize(args[static_cast<std::size_t>(m.Param[i])], name));
+            } else {
+                right.push_back(body[i]);
+            }
+            if (right.empty()) continue;  // pasting nothing leaves the left operand
+            if (leftEmpty || out.empty()) {
+                append(right, space);
+            } else {
+                Paste(out, stamp(right[0]));
+                std::vector<PPToken> rest(right.begin() + 1, right.end());
+                append(rest, rest.empty() ? 0 : rest[0].Flags & PPToken::SpaceBefore);
+            }
+            leftEmpty = false;
+            continue;
+        }
+        if (function && IsOperator(b, "#") && i + 1 < n && m.Param[i + 1] >= 0) {
+            ++i;
+            PPToken s = Stringize(args[static_cast<std::size_t>(m.Param[i])], name);
+            s.Flags = space;
+            out.push_back(s);
+            Count(1, 0);
+            leftEmpty = false;
+            continue;
+        }
+        if (int p = m.Param[i]; p >= 0) {
+            auto k = static_cast<std::size_t>(p);
+            bool beforePaste = i + 1 < n && IsOperator(body[i + 1], "##");
+            if (beforePaste) {
+                append(args[k], space);
+                leftEmpty = args[k].empty();
+            } else {
+                if (!done[k]) {
+                    ExpandList(std::vector<PPToken>(args[k]), expanded[k]);
+                    done[k] = true;
+                }
+                append(expanded[k], space);
+                leftEmpty = expanded[k].empty();
+            }
+            continue;
+        }
+        out.push_back(stamp(b));
+        Count(1, 0);
+        leftEmpty = false;
+    }
+}
+
+// The spelling of `tokens` as one string literal: blanks between tokens as one blank,
+// quotes and backslashes of literals escaped.
+PPToken Preprocessor::Stringize(const std::vector<PPToken>& tokens, const PPToken& at) {
+    std::string s = "\"";
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const PPToken& t = tokens[i];
+        if (i > 0 && (t.Flags & PPToken::SpaceBefore)) s += ' ';
+        std::string spelling;
+        if (t.Kind == TokenKind::Character) {
+            spelling = '\'';
+            spelling += Inner(t.Text);
+            spelling += '\'';
+        } else if (t.Kind == TokenKind::Equate) {
+            const Macro* origin = Equates[static_cast<std::size_t>(Macros.Find(t.Text.substr(1))->Equate)].Origin;
+            for (std::size_t k = 0; k < origin->Body.size(); ++k) {
+                if (k > 0 && (origin->Body[k].Flags & PPToken::SpaceBefore)) spelling += ' ';
+                spelling += origin->Body[k].Text;
+            }
+        } else {
+            spelling = t.Text;
+        }
+        if (t.Kind == TokenKind::String || t.Kind == TokenKind::Character) {
+            for (char c : spelling) {
+                if (c == '"' || c == '\\') s += '\\';
+                s += c;
+            }
+        } else {
+            s += spelling;
+        }
+    }
+    s += '"';
+    Count(0, s.size());
+    PPToken r = at;
+    r.Text = Macros.Store(s);
+    r.Kind = TokenKind::String;
+    r.Flags = 0;
+    return r;
+}
+
+void Preprocessor::Paste(std::vector<PPToken>& out, const PPToken& right) {
+    const PPToken left = out.back();
+    std::string text(left.Text);
+    text += right.Text;
+    std::string_view stored = Macros.Store(text);
+    Count(0, stored.size());
+    std::vector<PPToken> pieces;
+    Tokenize(stored, pieces, left.File, left.Line);
+    if (pieces.size() != 1) {
+        // Not one token: both stay as they are.
+        out.push_back(right);
+        return;
+    }
+    PPToken p = pieces[0];
+    p.Position = left.Position;
+    p.Line = left.Line;
+    p.File = left.File;
+    p.Flags = left.Flags & PPToken::SpaceBefore;
+    out.back() = p;
+}
+
+}  // namespace c2bas

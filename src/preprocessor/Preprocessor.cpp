@@ -1,0 +1,513 @@
+// Reading the files: tokens from the lexer of the file being read, the directive
+// records of the pre-pass obeyed where they stand, conditional groups that are not taken
+// passed over, and headers entered where they are included.
+#include "preprocessor/Preprocessor.h"
+
+#include <algorithm>
+
+#include "preprocessor/ConstantExpression.h"
+#include "preprocessor/DirectiveText.h"
+
+namespace c2bas {
+
+namespace {
+
+std::string DirectoryPart(std::string_view path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
+
+// What the lexer's token is; literal tokens have double quotes whichever quote opened
+// them, so the source tells a character constant.
+TokenKind KindOf(std::string_view text, char sourceChar) {
+    auto c = static_cast<unsigned char>(text[0]);
+    switch (c) {
+        case '"': return sourceChar == '\'' ? TokenKind::Character : TokenKind::String;
+        case '\r': case '\n': return TokenKind::LineEnd;
+        case '.':
+            return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Operator;
+        case ':': case ',': case '(': case ')': case '\\': case ';': case '[': case ']': case '{': case '}':
+        case '?': case '~': case '+': case '-': case '*': case '/': case '^': case '<': case '>': case '=':
+        case '!': case '&': case '%': case '|':
+            return TokenKind::Operator;
+        default:
+            return c >= '0' && c <= '9' ? TokenKind::Number : TokenKind::Word;
+    }
+}
+
+bool IsIdentifier(const PPToken& t) {
+    if (t.Kind != TokenKind::Word) return false;
+    char c = t.Text[0];
+    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Operator && t.Text == op; }
+
+}  // namespace
+
+Preprocessor::Preprocessor(std::string mainName, CleanSource main, const PreprocessOptions& options,
+                           SourceProvider* provider)
+    : Provider(provider), Options(options) {
+    SourceFile& file = Files.emplace_back();
+    file.Path = std::move(mainName);
+    file.Directory = DirectoryPart(file.Path);
+    file.Clean = std::move(main);
+    IncludeBudget = (std::size_t{1} << 26) + 16 * file.Clean.Text.size();
+    ExpansionBudget = (std::size_t{1} << 21) + 16 * file.Clean.Text.size();
+
+    for (const char* name : {"__LINE__", "__FILE__"}) {
+        auto m = std::make_unique<Macro>();
+        m->Name = name;
+        m->Builtin = name[2] == 'L' ? BuiltinMacro::Line : BuiltinMacro::File;
+        Macros.Define(std::move(m));
+    }
+    for (const char* text : {"__STDC__ 1", "MSDOS 1", "__MSDOS__ 1", "_MSDOS 1"}) DefineFromText(text);
+    for (const MacroOption& o : Options.Macros) {
+        if (o.What == MacroOption::Action::Undefine) {
+            Macros.Undefine(Macros.Store(o.Name));
+        } else {
+            DefineFromText(o.Name + " " + o.Value);
+        }
+    }
+    EnterFile(0, false, 0);
+}
+
+void Preprocessor::DefineFromText(std::string_view text) {
+    DefineMacro(Macros.Store(text), MacroOrigin{false, false, false, 0, 0, 0}, {});
+}
+
+void Preprocessor::SetAsmMode(bool on) {
+    AsmMode = on;
+    Frames.back().Lex.AsmMode = on;
+}
+
+void Preprocessor::Warn(std::uint16_t file, std::uint32_t line, std::string_view message) {
+    Messages += "c2bas: ";
+    Messages += Files[file].Path;
+    Messages += ':';
+    Messages += std::to_string(line);
+    Messages += ": warning: ";
+    Messages += message;
+    Messages += '\n';
+}
+
+// ---- reading
+
+bool Preprocessor::Next(PPToken& t) {
+    for (;;) {
+        if (ReadyNext < Ready.size()) {
+            t = Ready[ReadyNext++];
+            return true;
+        }
+        if (!ReadRaw(t)) {
+            Finished = true;
+            return false;
+        }
+        if (t.Kind != TokenKind::Word || (t.Flags & PPToken::NoExpand) != 0 ||
+            !Macros.MayBeMacro(t.Text, !Frames.back().System)) {
+            return true;
+        }
+        if (!ExpandOutermost(t)) return true;
+    }
+}
+
+bool Preprocessor::ReadRaw(PPToken& t) {
+    while (ContextCount > 0) {
+        Context& c = Contexts[ContextCount - 1];
+        if (c.Next < c.Tokens.size()) {
+            t = c.Tokens[c.Next++];
+            return true;
+        }
+        if (c.Barrier) return false;
+        PopContext();
+    }
+    return ReadFile(t);
+}
+
+bool Preprocessor::ReadFile(PPToken& t) {
+    for (;;) {
+        Frame& f = Frames.back();
+        std::uint32_t pos = 0;
+        if (!f.Lex.ScanToken(t.Text, pos)) {
+            if (f.NextRecordAt != UINT32_MAX) {
+                HandleRecords(UINT32_MAX);
+                continue;
+            }
+            if (!LeaveFile()) return false;
+            continue;
+        }
+        if (pos > f.NextRecordAt) {
+            HandleRecords(pos);
+            continue;
+        }
+        t.Kind = KindOf(t.Text, f.File->Clean.Text[pos]);
+        t.Flags = pos != f.PreviousEnd ? PPToken::SpaceBefore : 0;
+        f.PreviousEnd = pos + static_cast<std::uint32_t>(t.Text.size());
+        t.Line = LineOf(f, pos);
+        t.File = f.FileIndex;
+        t.Position = f.IsMain ? pos : f.MainPosition;
+        return true;
+    }
+}
+
+std::uint32_t Preprocessor::LineOf(Frame& f, std::uint32_t position) {
+    if (position > f.LineAt) {
+        const std::string& text = f.File->Clean.Text;
+        std::size_t end = std::min<std::size_t>(position, text.size());
+        f.Line += static_cast<std::uint32_t>(std::count(text.begin() + f.LineAt, text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        f.LineAt = static_cast<std::uint32_t>(end);
+    }
+    return f.Line;
+}
+
+void Preprocessor::SyncNextRecord(Frame& f) {
+    const std::vector<SourceComment>& records = f.File->Clean.Comments;
+    f.NextRecordAt = f.NextRecord < records.size() ? records[f.NextRecord].Position : UINT32_MAX;
+}
+
+void Preprocessor::EnterFile(int file, bool system, std::uint32_t mainPosition) {
+    SourceFile& source = Files[static_cast<std::size_t>(file)];
+    Frame& f = Frames.emplace_back();
+    f.FileIndex = static_cast<std::uint16_t>(file);
+    f.File = &source;
+    f.Lex = Lexer(source.Clean.Text);
+    f.Lex.AsmMode = AsmMode;
+    f.MainPosition = mainPosition;
+    f.ConditionalBase = Conditionals.size();
+    f.IsMain = file == 0;
+    f.System = system;
+    SyncNextRecord(f);
+}
+
+bool Preprocessor::LeaveFile() {
+    Frame& f = Frames.back();
+    while (Conditionals.size() > f.ConditionalBase) {
+        const Conditional& c = Conditionals.back();
+        Warn(f.FileIndex, c.Line, std::string(c.Directive) + " without #endif; the group ends at the end of the file");
+        Conditionals.pop_back();
+    }
+    if (f.IsMain) return false;
+    Retired.push_back(std::move(f.Lex));
+    Frames.pop_back();
+    Frames.back().Lex.AsmMode = AsmMode;
+    return true;
+}
+
+// ---- records
+
+void Preprocessor::Place(SourceComment&& c, bool equate) { Queue.push_back(PlacedRecord{std::move(c), equate}); }
+
+void Preprocessor::HandleRecords(std::uint32_t limit) {
+    const std::size_t index = Frames.size() - 1;
+    for (;;) {
+        Frame& f = Frames[index];
+        std::vector<SourceComment>& records = f.File->Clean.Comments;
+        if (f.NextRecord >= records.size() || records[f.NextRecord].Position >= limit) break;
+        SourceComment& r = records[f.NextRecord++];
+        SyncNextRecord(f);
+        std::uint32_t line = LineOf(f, r.Position);
+        if (!r.Directive) {
+            if (f.IsMain) Place(std::move(r));
+            continue;
+        }
+        DirectiveOutcome outcome = Directive(index, r, line);
+        if (outcome == DirectiveOutcome::Skipped) return;  // the lexer stands after the group
+        if (outcome == DirectiveOutcome::Entered) {
+            Frames[index].Lex.Seek(limit);
+            return;
+        }
+    }
+    Frames[index].Lex.Seek(limit);
+}
+
+void Preprocessor::PlaceSkippedLines(Frame& f, std::size_t upto) {
+    const std::string& text = f.File->Clean.Text;
+    upto = std::min(upto, text.size());
+    std::size_t at = f.SkippedTo;
+    while (at < upto) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = TidyLine(std::string_view(text).substr(at, end - at));
+        if (!line.empty()) {
+            SourceComment c;
+            c.Position = static_cast<std::uint32_t>(at);
+            c.Lines.push_back(std::move(line));
+            Place(std::move(c));
+        }
+        at = end + 1;
+    }
+    f.SkippedTo = std::max(at, f.SkippedTo);
+}
+
+// Passes over the lines of a group that is not taken, up to the directive that ends it
+// (the #elif or #else that takes the next group, or the #endif); in the main file its
+// lines are written as comment lines.
+void Preprocessor::SkipGroup(std::size_t index, std::uint32_t from) {
+    Frame& f = Frames[index];
+    std::vector<SourceComment>& records = f.File->Clean.Comments;
+    f.SkippedTo = from;
+    int depth = 0;
+    while (f.NextRecord < records.size()) {
+        SourceComment& r = records[f.NextRecord++];
+        const std::uint32_t at = r.Position;
+        std::uint32_t line = LineOf(f, at);
+        if (f.IsMain) PlaceSkippedLines(f, at);
+        bool resume = false;
+        if (r.Directive) {
+            std::string_view name = DirectiveName(r.Lines.empty() ? std::string_view() : r.Lines[0]);
+            Conditional& c = Conditionals.back();
+            if (name == "if" || name == "ifdef" || name == "ifndef") {
+                ++depth;
+            } else if (depth > 0) {
+                if (name == "endif") --depth;
+            } else if (name == "endif") {
+                Conditionals.pop_back();
+                resume = true;
+            } else if (name == "else") {
+                if (c.SawElse) {
+                    Warn(f.FileIndex, line, "#else after #else");
+                } else {
+                    c.SawElse = true;
+                    resume = !c.Taken;
+                    c.Taken = true;
+                }
+            } else if (name == "elif") {
+                if (c.SawElse) {
+                    Warn(f.FileIndex, line, "#elif after #else");
+                } else if (!c.Taken) {
+                    DirectiveText d = SplitDirective(r);
+                    std::vector<PPToken> tokens;
+                    Tokenize(d.Rest(), tokens, f.FileIndex, line);
+                    resume = c.Taken = EvaluateCondition(tokens, f.FileIndex, line, "#elif");
+                }
+            }
+        }
+        if (f.IsMain) Place(std::move(r));
+        if (resume) {
+            f.Lex.Seek(at);
+            f.SkippedTo = at;
+            SyncNextRecord(f);
+            return;
+        }
+    }
+    if (f.IsMain) PlaceSkippedLines(f, f.File->Clean.Text.size());
+    f.Lex.Seek(f.File->Clean.Text.size());
+    SyncNextRecord(f);
+}
+
+// ---- directives
+
+Preprocessor::DirectiveOutcome Preprocessor::Directive(std::size_t index, SourceComment& record, std::uint32_t line) {
+    Frame& f = Frames[index];
+    const std::uint16_t file = f.FileIndex;
+    const bool main = f.IsMain;
+    const std::uint32_t at = record.Position;
+    DirectiveText d = SplitDirective(record);
+    if (main) Place(std::move(record));
+    std::string_view name = d.Name();
+
+    if (name == "define") {
+        DefineMacro(Macros.Store(d.Rest()), MacroOrigin{f.System, !f.System, main, at, file, line}, d.Note);
+        return DirectiveOutcome::Done;
+    }
+    if (name == "undef") {
+        std::vector<PPToken> tokens;
+        Tokenize(d.Rest(), tokens, file, line);
+        if (tokens.empty() || !IsIdentifier(tokens[0])) {
+            Warn(file, line, "#undef without a macro name");
+        } else {
+            Macros.Undefine(tokens[0].Text);
+        }
+        return DirectiveOutcome::Done;
+    }
+    if (name == "include") return Include(index, d.Rest(), at, line) ? DirectiveOutcome::Entered : DirectiveOutcome::Done;
+
+    if (name == "if" || name == "ifdef" || name == "ifndef") {
+        const char* directive = name == "if" ? "#if" : name == "ifdef" ? "#ifdef" : "#ifndef";
+        std::vector<PPToken> tokens;
+        Tokenize(d.Rest(), tokens, file, line);
+        bool taken;
+        if (name == "if") {
+            taken = EvaluateCondition(tokens, file, line, "#if");
+        } else if (tokens.empty() || !IsIdentifier(tokens[0])) {
+            Warn(file, line, std::string(directive) + " without a macro name; taken as false");
+            taken = false;
+        } else {
+            taken = IsDefined(tokens[0].Text) == (name == "ifdef");
+        }
+        Conditionals.push_back(Conditional{line, taken, false, directive});
+        if (taken) return DirectiveOutcome::Done;
+        SkipGroup(index, at);
+        return DirectiveOutcome::Skipped;
+    }
+    if (name == "elif" || name == "else") {
+        const char* directive = name == "elif" ? "#elif" : "#else";
+        if (Conditionals.size() == f.ConditionalBase) {
+            Warn(file, line, std::string(directive) + " without #if");
+            return DirectiveOutcome::Done;
+        }
+        Conditional& c = Conditionals.back();
+        if (c.SawElse) Warn(file, line, std::string(directive) + " after #else");
+        if (name == "else") c.SawElse = true;
+        // The group before it was taken: the rest of the conditional is passed over.
+        SkipGroup(index, at);
+        return DirectiveOutcome::Skipped;
+    }
+    if (name == "endif") {
+        if (Conditionals.size() == f.ConditionalBase) {
+            Warn(file, line, "#endif without #if");
+        } else {
+            Conditionals.pop_back();
+        }
+        return DirectiveOutcome::Done;
+    }
+    if (name == "error" || name == "warning") {
+        std::string text = d.Logical.substr(d.Logical.find(name));
+        Warn(file, line, "#" + text);
+    }
+    return DirectiveOutcome::Done;
+}
+
+bool Preprocessor::IsDefined(std::string_view name) { return Macros.Lookup(name) != nullptr; }
+
+bool Preprocessor::EvaluateCondition(const std::vector<PPToken>& tokens, std::uint16_t file, std::uint32_t line,
+                                     std::string_view directive) {
+    // "defined NAME" and "defined ( NAME )" are answered before the macros are expanded.
+    static constexpr std::string_view One = "1", Zero = "0";
+    std::vector<PPToken> in;
+    in.reserve(tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const PPToken& t = tokens[i];
+        if (t.Kind == TokenKind::Word && t.Text == "defined") {
+            std::size_t j = i + 1;
+            bool paren = j < tokens.size() && IsOperator(tokens[j], "(");
+            if (paren) ++j;
+            if (j >= tokens.size() || !IsIdentifier(tokens[j]) || (paren && (j + 1 >= tokens.size() || !IsOperator(tokens[j + 1], ")")))) {
+                Warn(file, line, "malformed " + std::string(directive) + " expression; taken as false");
+                return false;
+            }
+            PPToken v = t;
+            v.Kind = TokenKind::Number;
+            v.Text = IsDefined(tokens[j].Text) ? One : Zero;
+            in.push_back(v);
+            i = paren ? j + 1 : j;
+            continue;
+        }
+        in.push_back(t);
+    }
+    std::vector<PPToken> expanded;
+    if (!ExpandDirectiveTokens(std::move(in), expanded, ExpandFor::Condition)) {
+        Warn(file, line, std::string(directive) + " expression grows too large; taken as false");
+        return false;
+    }
+    ConstantResult r = EvaluateConstant(expanded, IdentifierRule::CountAsZero);
+    switch (r.Problem) {
+        case ConstantProblem::None: return r.Value.IsTrue();
+        case ConstantProblem::Empty: Warn(file, line, std::string(directive) + " without an expression; taken as false"); break;
+        case ConstantProblem::DivisionByZero: Warn(file, line, "division by zero in " + std::string(directive) + "; taken as false"); break;
+        default: Warn(file, line, "malformed " + std::string(directive) + " expression; taken as false"); break;
+    }
+    return false;
+}
+
+// ---- includes
+
+bool Preprocessor::Include(std::size_t index, std::string_view text, std::uint32_t at, std::uint32_t line) {
+    const std::uint16_t file = Frames[index].FileIndex;
+    std::vector<PPToken> tokens;
+    Tokenize(text, tokens, file, line);
+    std::string name;
+    bool quoted = false;
+    bool found = false;
+    if (!tokens.empty() && tokens[0].Kind == TokenKind::String) {
+        std::string_view t = tokens[0].Text;
+        name = t.substr(1, t.size() >= 2 && t.back() == '"' ? t.size() - 2 : t.size() - 1);
+        quoted = found = true;
+    } else if (!tokens.empty() && IsOperator(tokens[0], "<")) {
+        std::size_t close = text.find('>', tokens[0].Position);
+        if (close != std::string_view::npos) {
+            name = text.substr(tokens[0].Position + 1, close - tokens[0].Position - 1);
+            found = true;
+        }
+    } else if (!tokens.empty()) {
+        // A name made by macros.
+        std::vector<PPToken> expanded;
+        if (ExpandDirectiveTokens(std::move(tokens), expanded, ExpandFor::Condition) && !expanded.empty()) {
+            if (expanded[0].Kind == TokenKind::String) {
+                std::string_view t = expanded[0].Text;
+                name = t.substr(1, t.size() >= 2 && t.back() == '"' ? t.size() - 2 : t.size() - 1);
+                quoted = found = true;
+            } else if (IsOperator(expanded[0], "<")) {
+                for (std::size_t i = 1; i < expanded.size(); ++i) {
+                    if (IsOperator(expanded[i], ">")) {
+                        found = true;
+                        break;
+                    }
+                    if (i > 1 && (expanded[i].Flags & PPToken::SpaceBefore)) name += ' ';
+                    name += expanded[i].Text;
+                }
+            }
+        }
+    }
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (!found || name.empty()) {
+        Warn(file, line, "#include without a file name in \"...\" or <...>");
+        return false;
+    }
+
+    int header = -1;
+    if (quoted) header = FindHeader(Files[file].Directory, name);
+    for (std::size_t i = 0; header < 0 && i < Options.IncludeDirs.size(); ++i) {
+        header = FindHeader(Options.IncludeDirs[i], name);
+    }
+    if (header < 0) {
+        if (quoted && std::find(MissingWarned.begin(), MissingWarned.end(), name) == MissingWarned.end()) {
+            MissingWarned.push_back(name);
+            Warn(file, line, "header \"" + name + "\" not found; what it declares is unknown");
+        }
+        return false;
+    }
+    const SourceFile& source = Files[static_cast<std::size_t>(header)];
+    if (!source.Guard.empty() && IsDefined(source.Guard)) return false;  // read before, and guarded
+    if (Frames.size() > MaxIncludeDepth) {
+        Warn(file, line, "includes nested more than " + std::to_string(MaxIncludeDepth) + " deep; \"" + name + "\" skipped");
+        return false;
+    }
+    if (IncludedBytes + source.Clean.Text.size() > IncludeBudget) {
+        if (!IncludeBudgetWarned) Warn(file, line, "too much included text; \"" + name + "\" and later includes skipped");
+        IncludeBudgetWarned = true;
+        return false;
+    }
+    IncludedBytes += source.Clean.Text.size();
+    const Frame& parent = Frames[index];
+    EnterFile(header, !quoted || parent.System, parent.IsMain ? at : parent.MainPosition);
+    return true;
+}
+
+int Preprocessor::FindHeader(const std::string& directory, const std::string& name) {
+    if (!Provider) return -1;
+    std::string dir = name.front() == '/' ? std::string() : directory;
+    auto key = std::make_pair(dir, name);
+    auto cached = Lookups.find(key);
+    if (cached != Lookups.end()) return cached->second;
+    int result = -1;
+    std::optional<IncludedSource> read = Provider->Read(dir, name);
+    if (read) {
+        auto known = FilesByPath.find(read->Path);
+        if (known != FilesByPath.end()) {
+            result = known->second;
+        } else if (Files.size() < UINT16_MAX) {
+            result = static_cast<int>(Files.size());
+            SourceFile& f = Files.emplace_back();
+            f.Path = std::move(read->Path);
+            f.Directory = DirectoryPart(f.Path);
+            f.Clean = Prepass(read->Text);
+            f.Guard = IncludeGuard(f.Clean);
+            FilesByPath.emplace(f.Path, result);
+        }
+    }
+    Lookups.emplace(std::move(key), result);
+    return result;
+}
+
+}  // namespace c2bas
