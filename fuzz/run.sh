@@ -19,7 +19,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DC2BAS_FUZZ=ON -DC2BAS_TESTS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" --target c2bas_fuzz -j"$(nproc 2>/dev/null || echo 2)"
+processors=$(nproc 2>/dev/null || echo 2)
+cmake --build "$build" --target c2bas_fuzz -j"$(( processors < 8 ? processors : 8 ))"
 
 fuzzer=$build/fuzz/c2bas_fuzz
 work=$build/fuzz-corpus        # inputs found by this and earlier runs

@@ -16,7 +16,7 @@
 #include "lexer/TokenStream.h"
 #include "output/OutputWriter.h"
 #include "symbols/SymbolTables.h"
-#include "driver/Prepass.h"
+#include "preprocessor/Prepass.h"
 
 namespace c2bas {
 

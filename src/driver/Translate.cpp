@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "Translator.h"
-#include "driver/Prepass.h"
+#include "preprocessor/Prepass.h"
 
 namespace c2bas {
 
@@ -56,7 +56,8 @@ std::string ShowToken(const std::string& token) {
 
 }  // namespace
 
-Translation::Translation(std::string source, std::string_view displayName) {
+Translation::Translation(std::string source, std::string_view displayName, const PreprocessOptions& /*options*/,
+                         SourceProvider* /*provider*/) {
     CleanSource clean = Prepass(source);
     Translator translator(clean.Text, std::move(clean.Comments));
     // The source's storage, whose pages are already in memory, takes the deferred text.
@@ -86,8 +87,9 @@ Translation::Translation(std::string source, std::string_view displayName) {
     }
 }
 
-TranslationResult TranslateSource(std::string_view source, std::string_view displayName) {
-    Translation t{std::string(source), displayName};
+TranslationResult TranslateSource(std::string_view source, std::string_view displayName,
+                                  const PreprocessOptions& options, SourceProvider* provider) {
+    Translation t{std::string(source), displayName, options, provider};
     TranslationResult result;
     result.Output.reserve(t.Head().size() + t.Body().size() + 2);
     result.Output.append(t.Head());

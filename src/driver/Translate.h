@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "output/OutputWriter.h"
+#include "preprocessor/PreprocessOptions.h"
 
 namespace c2bas {
 
@@ -22,9 +23,12 @@ inline std::size_t SourceCapacity(std::size_t sourceBytes) {
 // One translation run over a whole source text.
 class Translation {
 public:
-    // Translates `source`; `displayName` names it in messages. Once the pre-pass has made
-    // the cleaned copy, the source's storage is reused for the output text.
-    Translation(std::string source, std::string_view displayName);
+    // Translates `source`; `displayName` names it in messages (and its directory is where
+    // quoted includes are looked for first). `options` and `provider` serve the
+    // preprocessing stage; without a provider no included file is read. Once the
+    // pre-pass has made the cleaned copy, the source's storage is reused for the output.
+    Translation(std::string source, std::string_view displayName, const PreprocessOptions& options = {},
+                SourceProvider* provider = nullptr);
 
     // 0: the whole input was translated; 1: the translation stopped early.
     int Status() const { return StatusCode; }
@@ -55,6 +59,7 @@ struct TranslationResult {
 };
 
 // The whole translation as strings.
-TranslationResult TranslateSource(std::string_view source, std::string_view displayName);
+TranslationResult TranslateSource(std::string_view source, std::string_view displayName,
+                                  const PreprocessOptions& options = {}, SourceProvider* provider = nullptr);
 
 }  // namespace c2bas

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <utility>
 
-#include "driver/LargePages.h"
 #include "driver/OutputName.h"
 #include "driver/Translate.h"
 
@@ -46,7 +45,6 @@ bool ReadWhole(const std::string& path, std::string& data, std::string& error) {
     // Room beyond the file's size: the translation reuses this storage for its output.
     if (st.st_size > 0) {
         data.reserve(c2bas::SourceCapacity(static_cast<std::size_t>(st.st_size)));
-        c2bas::AdviseLargePages(data);
     }
     char buffer[1 << 16];
     for (;;) {

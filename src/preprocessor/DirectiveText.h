@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/Prepass.h"
+#include "preprocessor/Prepass.h"
 
 namespace c2bas {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/Prepass.h"
+#include "preprocessor/Prepass.h"
 #include "lexer/Lexer.h"
 #include "preprocessor/MacroTable.h"
 #include "preprocessor/PPToken.h"

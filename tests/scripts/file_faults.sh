@@ -199,13 +199,13 @@ wait $first $second
 cmp -s alone/a.BAS together/a.BAS || fail "one source twice at the same time: the output differs from a run alone"
 no_temporary "one source twice at the same time" together
 
-# ---- little address space: a large source (cleaned on several threads) under ever
-# tighter limits either translates or ends with "out of memory", never by a signal. The
+# ---- little address space: a large source under ever tighter limits (the lowest too
+# tight for it) either translates or ends with "out of memory", never by a signal. The
 # sanitizers need far more address space than any of these limits, so they skip it.
 if ! grep -q __asan_init "$c2bas"; then
   mkdir -p tight
   { echo 'void f() {'; yes 'counter = counter + 1;' | head -c 6000000; echo '}'; } >tight/big.c
-  for limit in 150000 110000 90000 70000 50000 30000; do
+  for limit in 150000 110000 90000 70000 50000 30000 20000 10000; do
     (cd tight && ulimit -v $limit && "$c2bas" big.c >/dev/null 2>err; echo $? >status)
     status=$(cat tight/status)
     case $status in

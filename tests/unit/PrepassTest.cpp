@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/Prepass.h"
+#include "preprocessor/Prepass.h"
 
 namespace {
 
@@ -193,26 +193,6 @@ TEST(Prepass, CommentAfterALiteralIsStillAComment) {
     EXPECT_EQ(c.Text, "s = \"a\";        \r\n");
     ASSERT_EQ(c.Comments.size(), 1u);
     EXPECT_EQ(c.Comments[0].Lines, Lines{"b"});
-}
-
-// Cleaning in runs of lines on several threads gives what one run gives, whatever the
-// run length: comments, directives and continuations open across a run's first line.
-TEST(Prepass, CleaningInRunsOfLinesGivesTheSameResult) {
-    const std::string sources[] = {
-        "int a; /* one\n two\n three */ int b;\n// line \\\n goes on\nint c;\n",
-        "#define A 1 \\\n  + 2 \\\n  + 3\nint x = A;\n#if 0 /* open\n still */\nint y;\n",
-        "char *s = \"/* not a comment */\";\r\nint z; // tail\r\n/*\r\n\r\n*/\r\n",
-        "a\rb\r\nc\n\n/* unterminated\n x\n",
-        "  int v;\n\t/* tab */ int w;\n#pragma once\n#define B /* x\n y */ 2\nint u = B;\n",
-        "/* a */ /* b\n c */ x; // d\n",
-    };
-    for (const std::string& source : sources) {
-        c2bas::CleanSource whole = c2bas::Prepass(source, source.size() + 1);
-        for (std::size_t chunk = 1; chunk <= source.size(); ++chunk) {
-            SCOPED_TRACE("source: " + source + " run length " + std::to_string(chunk));
-            EXPECT_TRUE(c2bas::Prepass(source, chunk) == whole);
-        }
-    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The pre-pass: the source becomes the cleaned text the lexer reads.
+// The pre-pass, the step between reading the source and the lexer: the source becomes
+// the cleaned text the lexer reads, and its comments and preprocessor lines are kept
+// aside to be written where they stood.
 #pragma once
 
 #include <cstdint>
@@ -15,26 +17,17 @@ struct SourceComment {
     std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
     bool Trailing = false;           // it began after code on the same line
     bool Directive = false;          // a preprocessor line (with the comments on it)
-
-    bool operator==(const SourceComment&) const = default;
 };
 
 struct CleanSource {
     std::string Text;  // every line ended by CR LF
     std::vector<SourceComment> Comments;
     int LineCount = 0;
-
-    bool operator==(const CleanSource&) const = default;
 };
 
 // Splits the source into lines at CR LF, LF or CR (a ^Z ends the data), removes the
 // leading blanks of every line, blanks #pragma lines and takes out comments and
 // preprocessor lines (replaced by blanks, line ends kept).
 CleanSource Prepass(std::string_view source);
-
-// The same, with the source cleaned in runs of about `chunkBytes` bytes of whole lines on
-// several threads; the result does not depend on the run length.
-CleanSource Prepass(std::string_view source, std::size_t chunkBytes);
-inline constexpr std::size_t PrepassChunkBytes = std::size_t{1} << 20;
 
 }  // namespace c2bas

@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""Translates every .c file of the real-code corpus and tells how far each one got.
+
+    python3 bench/corpus.py [-b C2BAS] [--corpus DIR] [-j N] [--timeout S]
+                            [--save FILE] [--compare OLD] [--stops N] [--faults]
+                            [--markdown] [--keep]
+
+Every file falls in one category:
+  balanced    translated to the end (exit 0) and the output passes the balance check
+              (tests/scripts/balance.awk)
+  unbalanced  translated to the end, but the output fails the balance check
+  stopped     exit 1: the translation stopped at a construct; the stop message names
+              the token, and the stops are grouped by it
+  crash       killed by a signal, an exit status other than 0, 1 and 2, or exit 0
+              without an output file
+  hang        still running after the timeout; it is killed
+  error       exit 2: a usage or file error
+
+The corpus is never written into. While c2bas has no options (`c2bas --help` fails),
+each file is copied into a folder of its own under a temporary directory and translated
+there, since c2bas writes NAME.BAS beside its source. Once `c2bas --help` exits 0, each
+file is translated in place with `-o` into the temporary directory, and with `-I` for
+its own directory and the include folders its collection's build uses (INCLUDE_DIRS).
+
+It prints a table per collection and the most frequent stop constructs, and saves the
+result of every file as JSON (default: corpus-results.json beside the binary), so that
+`--compare OLD` can show which files changed category since an earlier run.
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import datetime
+import json
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+BALANCE_AWK = os.path.join(ROOT, "tests", "scripts", "balance.awk")
+
+# The collections in the order they are reported; any other top folder follows.
+COLLECTIONS = ["minix1", "freecom", "freedos-utils", "bsd211", "pcbible"]
+
+# The include folders each collection's own build passes to its compiler, relative to
+# the folder named on the left; the longest matching folder applies to a file. Every
+# file also gets its own directory first.
+#   minix1: the library headers (stdio.h, stat.h, ...) in include/, the system's in h/
+#   freecom: the SUPPL library's headers (<portable.h>, <dfn.h>, "suppl.h", ...) and
+#     the shell's own include/ (suppl/compat holds headers for gcc builds only)
+#   freedos-utils/sys: portab.h and the other kernel headers in ../hdr
+INCLUDE_DIRS = {
+    "minix1": ["include", "h"],
+    "freecom": ["suppl", "include"],
+    "freedos-utils/sys": ["hdr"],
+}
+
+CATEGORIES = ["balanced", "unbalanced", "stopped", "crash", "hang", "error"]
+
+STOP = re.compile(r"^c2bas: .*?:(\d+): translation stopped at (?:'(.*)'; the rest|(end of file))")
+
+
+def include_dirs(corpus, rel):
+    """The -I folders for the file rel of the corpus, as absolute paths."""
+    dirs = [os.path.dirname(os.path.join(corpus, rel))]
+    best = None
+    for prefix in INCLUDE_DIRS:
+        if (rel + "/").startswith(prefix + "/") and (best is None or len(prefix) > len(best)):
+            best = prefix
+    if best is not None:
+        dirs += [os.path.join(corpus, best, d) for d in INCLUDE_DIRS[best]]
+    return dirs
+
+
+def find_sources(corpus):
+    """Every .c file of the corpus (any case of the suffix), relative, sorted."""
+    found = []
+    for dirpath, dirnames, filenames in os.walk(corpus):
+        dirnames.sort()
+        for name in filenames:
+            if name.lower().endswith(".c"):
+                found.append(os.path.relpath(os.path.join(dirpath, name), corpus))
+    return sorted(found)
+
+
+def snapshot(corpus):
+    """Size and modification time of every file, to prove the corpus was not written."""
+    state = {}
+    for dirpath, _, filenames in os.walk(corpus):
+        for name in filenames:
+            path = os.path.join(dirpath, name)
+            st = os.lstat(path)
+            state[path] = (st.st_size, st.st_mtime_ns)
+    return state
+
+
+def run(argv, stderr_path, timeout):
+    """Runs argv with stdout to /dev/null and stderr to a file.
+
+    Returns (wait status or None after a timeout, wall seconds). The child is watched
+    through a pidfd, so the kill after a timeout can only reach it. (Its maximum RSS
+    from wait4 would count this process's pages, which the exec records, so it is not
+    taken.)
+    """
+    actions = [
+        (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 2, stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
+    ]
+    start = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+    pidfd = os.pidfd_open(pid)
+    try:
+        ready, _, _ = select.select([pidfd], [], [], timeout)
+        timed_out = not ready
+        if timed_out:
+            signal.pidfd_send_signal(pidfd, signal.SIGKILL)
+    finally:
+        os.close(pidfd)
+    _, status = os.waitpid(pid, 0)
+    wall = time.perf_counter() - start
+    return (None if timed_out else status), wall
+
+
+def check_balance(path):
+    """None when the file is balanced, otherwise the checker's fault message."""
+    done = subprocess.run(["awk", "-f", BALANCE_AWK, path], capture_output=True, text=True, errors="replace")
+    if done.returncode == 0:
+        return None
+    text = done.stdout.strip() or done.stderr.strip() or "balance check failed"
+    # Drop the file name: "PATH:LINE: fault: line" becomes "LINE: fault: line".
+    return text[len(path) + 1:] if text.startswith(path + ":") else text
+
+
+def first_line(path, limit=200):
+    try:
+        with open(path, errors="replace") as f:
+            return f.readline().rstrip("\n")[:limit]
+    except OSError:
+        return ""
+
+
+def translate(c2bas, in_place, corpus, work, rel, timeout):
+    """Translates one corpus file and returns its record."""
+    source = os.path.join(corpus, rel)
+    folder = os.path.join(work, rel)  # a folder of its own, named like the file
+    os.makedirs(folder)
+    base = os.path.basename(rel)
+    output = os.path.join(folder, base.split(".")[0] + ".BAS")
+    if in_place:
+        argv = [c2bas]
+        for d in include_dirs(corpus, rel):
+            argv += ["-I", d]
+        argv += ["-o", output, source]
+    else:
+        copy = os.path.join(folder, base)
+        shutil.copyfile(source, copy)
+        argv = [c2bas, copy]
+    stderr_path = os.path.join(folder, "stderr.txt")
+    status, wall = run(argv, stderr_path, timeout)
+    record = {"file": rel, "collection": rel.split(os.sep)[0]}
+    record.update(classify(status, stderr_path, output, timeout))
+    record["seconds"] = round(wall, 4)
+    record["bytes"] = os.path.getsize(source)
+    record["out_bytes"] = os.path.getsize(output) if os.path.exists(output) else None
+    return record
+
+
+def classify(status, stderr_path, output, timeout):
+    """The category of one run and what explains it, from its wait status (None after a
+    timeout), its messages and its output file."""
+    result = {"status": None, "exit": None, "signal": None, "token": None, "line": None, "detail": None}
+    if status is None:
+        result["status"] = "hang"
+        result["detail"] = f"killed after {timeout:g} s"
+    elif os.WIFSIGNALED(status):
+        number = os.WTERMSIG(status)
+        result["status"] = "crash"
+        result["signal"] = number
+        try:
+            result["detail"] = signal.Signals(number).name
+        except ValueError:
+            result["detail"] = f"signal {number}"
+    else:
+        code = os.WEXITSTATUS(status)
+        result["exit"] = code
+        if code == 0 and not os.path.exists(output):
+            result["status"] = "crash"
+            result["detail"] = "exit 0 but no output file"
+        elif code == 0:
+            fault = check_balance(output)
+            result["status"] = "balanced" if fault is None else "unbalanced"
+            result["detail"] = fault
+        elif code == 1:
+            result["status"] = "stopped"
+            with open(stderr_path, errors="replace") as f:
+                for message in f:
+                    m = STOP.match(message)
+                    if m:
+                        result["line"] = int(m.group(1))
+                        result["token"] = m.group(2) if m.group(2) is not None else m.group(3)
+                        break
+            if result["token"] is None:
+                result["detail"] = first_line(stderr_path)
+        elif code == 2:
+            result["status"] = "error"
+            result["detail"] = first_line(stderr_path)
+        else:
+            result["status"] = "crash"
+            result["detail"] = " ".join(filter(None, [f"exit status {code}", first_line(stderr_path)]))
+    return result
+
+
+def has_options(c2bas, work):
+    """True when this c2bas takes options (`--help` exits 0)."""
+    try:
+        done = subprocess.run([c2bas, "--help"], cwd=work, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+    except subprocess.TimeoutExpired:
+        return False
+    return done.returncode == 0
+
+
+# Presentation -------------------------------------------------------------------------
+
+def collections_of(records):
+    present = {r["collection"] for r in records}
+    return [c for c in COLLECTIONS if c in present] + sorted(present - set(COLLECTIONS))
+
+
+def percent(part, whole):
+    return f"{100.0 * part / whole:.1f}%" if whole else "-"
+
+
+# The columns of the table per collection: (heading, figure of a list of records).
+# A new measure is one more entry here.
+SUMMARY_COLUMNS = [
+    ("files", lambda rs: str(len(rs))),
+    ("balanced", lambda rs: str(sum(r["status"] == "balanced" for r in rs))),
+    ("share", lambda rs: percent(sum(r["status"] == "balanced" for r in rs), len(rs))),
+    ("unbalanced", lambda rs: str(sum(r["status"] == "unbalanced" for r in rs))),
+    ("stopped", lambda rs: str(sum(r["status"] == "stopped" for r in rs))),
+    ("crash", lambda rs: str(sum(r["status"] == "crash" for r in rs))),
+    ("hang", lambda rs: str(sum(r["status"] == "hang" for r in rs))),
+    ("error", lambda rs: str(sum(r["status"] == "error" for r in rs))),
+]
+
+
+def table(headings, rows, markdown, left=1):
+    """Aligned text, or a Markdown table; the first `left` columns are left-aligned."""
+    if markdown:
+        lines = ["| " + " | ".join(headings) + " |",
+                 "|" + "|".join("---" if i < left else "---:" for i in range(len(headings))) + "|"]
+        lines += ["| " + " | ".join(str(c).replace("|", "\\|") for c in row) + " |" for row in rows]
+        return "\n".join(lines)
+    widths = [max(len(str(x)) for x in col) for col in zip(headings, *rows)]
+    def fmt(row):
+        cells = [str(c).ljust(w) if i < left else str(c).rjust(w) for i, (c, w) in enumerate(zip(row, widths))]
+        return "  ".join(cells).rstrip()
+    return "\n".join([fmt(headings)] + [fmt(r) for r in rows])
+
+
+def summary(records, markdown):
+    rows = []
+    for name in collections_of(records):
+        rs = [r for r in records if r["collection"] == name]
+        rows.append([name] + [f(rs) for _, f in SUMMARY_COLUMNS])
+    rows.append(["total"] + [f(records) for _, f in SUMMARY_COLUMNS])
+    return table(["collection"] + [h for h, _ in SUMMARY_COLUMNS], rows, markdown)
+
+
+def show_token(token):
+    """The stop token as the message shows it; None when no stop message was found."""
+    if token is None:
+        return "(no stop message)"
+    return token if token == "end of file" else f"'{token}'"
+
+
+def stop_table(records, markdown, count):
+    stops = [r for r in records if r["status"] == "stopped"]
+    if not stops:
+        return "no file stopped"
+    names = collections_of(records)
+    by_token = collections.defaultdict(list)
+    for r in stops:
+        by_token[show_token(r["token"])].append(r)
+    ranked = sorted(by_token.items(), key=lambda kv: (-len(kv[1]), kv[0]))[:count]
+    rows = []
+    for rank, (token, rs) in enumerate(ranked, 1):
+        per = collections.Counter(r["collection"] for r in rs)
+        example = min(rs, key=lambda r: r["file"])
+        rows.append([rank, token, len(rs), percent(len(rs), len(stops))] +
+                    [per.get(n, 0) for n in names] + [example["file"] + (f":{example['line']}" if example["line"] else "")])
+    headings = ["#", "stop token", "files", "of stops"] + names + ["example"]
+    shown = sum(len(rs) for _, rs in ranked)
+    note = (f"{len(ranked)} most frequent of {len(by_token)} stop tokens; they stop {shown} of "
+            f"{len(stops)} stopped files")
+    return note + "\n\n" + table(headings, rows, markdown, left=2)
+
+
+def faults(records):
+    """One line per file that crashed, hung, erred or came out unbalanced."""
+    lines = []
+    for status in ("crash", "hang", "error", "unbalanced"):
+        for r in records:
+            if r["status"] == status:
+                lines.append(f"{status:10} {r['file']}: {r['detail']}")
+    return "\n".join(lines)
+
+
+def describe(r):
+    if r["status"] == "stopped":
+        return f"stopped at {show_token(r['token'])} line {r['line']}"
+    if r["status"] in ("balanced",):
+        return r["status"]
+    return f"{r['status']} ({r['detail']})"
+
+
+def compare(old_path, records):
+    """Which files changed category since the run saved in old_path."""
+    with open(old_path) as f:
+        old = {r["file"]: r for r in json.load(f)["files"]}
+    new = {r["file"]: r for r in records}
+    out = [f"compared with {old_path}"]
+    counts = [[c, sum(r["status"] == c for r in old.values()), sum(r["status"] == c for r in new.values())]
+              for c in CATEGORIES]
+    out.append(table(["files", "before", "now", "change"], [[c, a, b, f"{b - a:+d}"] for c, a, b in counts], False))
+    out.append("")
+    moves = collections.Counter()
+    changed = []
+    further = earlier = other_token = 0
+    for name in sorted(old.keys() & new.keys()):
+        a, b = old[name], new[name]
+        if a["status"] != b["status"]:
+            moves[(a["status"], b["status"])] += 1
+            changed.append(f"  {name}: {describe(a)} -> {describe(b)}")
+        elif a["status"] == "stopped":
+            if (b["line"] or 0) > (a["line"] or 0):
+                further += 1
+            elif (b["line"] or 0) < (a["line"] or 0):
+                earlier += 1
+            elif b["token"] != a["token"]:
+                other_token += 1
+    if moves:
+        out.append(table(["from", "to", "files"],
+                         [[a, b, n] for (a, b), n in sorted(moves.items(), key=lambda kv: -kv[1])],
+                         False, left=2))
+        out += changed
+    else:
+        out.append("no file changed category")
+    out.append(f"still stopped: {further} stop later in the file, {earlier} earlier, "
+               f"{other_token} at the same line on another token")
+    for label, names in (("only in the old run", old.keys() - new.keys()),
+                         ("only in this run", new.keys() - old.keys())):
+        if names:
+            out.append(f"{len(names)} files {label}: " + ", ".join(sorted(names)[:10]) +
+                       (" ..." if len(names) > 10 else ""))
+    return "\n".join(out)
+
+
+# Main ---------------------------------------------------------------------------------
+
+def default_binary():
+    for candidate in ("build/c2bas", "build-bench/c2bas"):
+        path = os.path.join(ROOT, candidate)
+        if os.access(path, os.X_OK):
+            return path
+    return None
+
+
+def main():
+    ap = argparse.ArgumentParser(description="Translates every .c file of the corpus and reports per collection.")
+    ap.add_argument("-b", "--binary", metavar="C2BAS", default=default_binary(), help="the c2bas binary (default: build/c2bas)")
+    ap.add_argument("--corpus", metavar="DIR", default=os.environ.get("C2BAS_CORPUS", os.path.join(os.path.dirname(ROOT), "shared", "corpus")),
+                    help="the corpus folder (default: $C2BAS_CORPUS or ../shared/corpus)")
+    ap.add_argument("-j", "--jobs", metavar="N", type=int, default=min(os.cpu_count() or 1, 8),
+                    help="files translated at once (default: the processor count, at most 8)")
+    ap.add_argument("--timeout", metavar="S", type=float, default=10.0, help="seconds before a run counts as a hang (default 10)")
+    ap.add_argument("--save", metavar="FILE", help="where the per-file results go (default: corpus-results.json beside the binary)")
+    ap.add_argument("--compare", metavar="OLD", help="an earlier --save file: list the files that changed category")
+    ap.add_argument("--stops", metavar="N", type=int, default=10, help="how many stop tokens to list (default 10)")
+    ap.add_argument("--faults", action="store_true", help="list every crash, hang, error and unbalanced file")
+    ap.add_argument("--markdown", action="store_true", help="print the tables in Markdown")
+    ap.add_argument("--keep", action="store_true", help="keep the temporary folder with the outputs")
+    args = ap.parse_args()
+
+    if not args.binary or not os.access(args.binary, os.X_OK):
+        ap.error("no c2bas binary; build one or give -b PATH")
+    if not os.path.isdir(args.corpus):
+        ap.error(f"no corpus folder {args.corpus}")
+    if args.jobs < 1:
+        ap.error("-j needs at least 1")
+    c2bas = os.path.abspath(args.binary)
+    corpus = os.path.abspath(args.corpus)
+    save = args.save or os.path.join(os.path.dirname(c2bas), "corpus-results.json")
+
+    sources = find_sources(corpus)
+    before = snapshot(corpus)
+    work = tempfile.mkdtemp(prefix="c2bas-corpus-")
+    try:
+        in_place = has_options(c2bas, work)
+        start = time.perf_counter()
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            records = list(pool.map(lambda rel: translate(c2bas, in_place, corpus, os.path.join(work, "files"), rel,
+                                                          args.timeout), sources))
+        elapsed = time.perf_counter() - start
+    finally:
+        if args.keep:
+            print(f"outputs kept in {work}", file=sys.stderr)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    written = snapshot(corpus) != before
+
+    mode = "in place with -I and -o" if in_place else "each file copied into a folder of its own"
+    result = {
+        "format": 1,
+        "date": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
+        "c2bas": c2bas,
+        "corpus": corpus,
+        "mode": mode,
+        "timeout": args.timeout,
+        "files": records,
+    }
+    with open(save, "w") as f:
+        f.write(json.dumps({k: v for k, v in result.items() if k != "files"})[:-1] + ', "files": [\n')
+        f.write(",\n".join(json.dumps(r) for r in records))
+        f.write("\n]}\n")
+
+    print(f"c2bas {c2bas}")
+    print(f"{len(records)} files of {corpus}, {mode}; {elapsed:.1f} s with {args.jobs} jobs; "
+          f"results saved in {save}")
+    print()
+    print(summary(records, args.markdown))
+    print()
+    print(stop_table(records, args.markdown, args.stops))
+    if args.faults and faults(records):
+        print()
+        print(faults(records))
+    if args.compare:
+        print()
+        print(compare(args.compare, records))
+    if written:
+        print("\ncorpus.py: the corpus was written into during the run", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,37 @@
+// The source read line by line, as every step before the lexer reads it.
+#pragma once
+
+#include <cstring>
+#include <string_view>
+
+namespace c2bas {
+
+// Hands out the lines of a source text without their line ends: a line ends at CR LF,
+// LF or a lone CR, and a ^Z ends the data.
+class SourceLines {
+public:
+    explicit SourceLines(std::string_view source) : Source(source.substr(0, source.find('\x1a'))) {}
+
+    // The next line into `line`; false after the last one.
+    bool Next(std::string_view& line) {
+        const char* s = Source.data();
+        const std::size_t n = Source.size();
+        if (Pos >= n) return false;
+        // The line ends at the first CR or LF.
+        const void* lf = std::memchr(s + Pos, '\n', n - Pos);
+        std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - s) : n;
+        if (const void* cr = std::memchr(s + Pos, '\r', end - Pos)) {
+            end = static_cast<std::size_t>(static_cast<const char*>(cr) - s);
+        }
+        line = Source.substr(Pos, end - Pos);
+        if (end < n) end += (s[end] == '\r' && end + 1 < n && s[end + 1] == '\n') ? 2 : 1;
+        Pos = end;
+        return true;
+    }
+
+private:
+    std::string_view Source;
+    std::size_t Pos = 0;
+};
+
+}  // namespace c2bas

@@ -1,0 +1,62 @@
+#!/bin/sh
+# corpus_script.sh C2BAS ROOT: runs bench/corpus.py on a small corpus of its own and
+# checks that it reads c2bas's results right (a file translated to the end and
+# balanced, a stop with its token and line, an upper-case .C suffix), that it leaves the
+# corpus unwritten, and that --compare finds no change between two runs.
+set -u
+c2bas=$1
+root=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+corpus="$work/corpus"
+mkdir -p "$corpus/minix1/commands" "$corpus/minix1/include" "$corpus/minix1/h" "$corpus/other"
+printf 'int f()\n{\n    return 1;\n}\n' >"$corpus/minix1/commands/ok.c"
+printf 'int y;\n}\n' >"$corpus/other/STOP.C"
+printf 'not a source\n' >"$corpus/other/notes.txt"
+before=$(cd "$corpus" && find . | sort)
+
+fail=0
+if ! TMPDIR=$work python3 "$root/bench/corpus.py" -b "$c2bas" --corpus "$corpus" -j 2 \
+    --save "$work/first.json" >"$work/first.txt" 2>&1; then
+  echo "corpus.py failed:"
+  cat "$work/first.txt"
+  exit 1
+fi
+python3 - "$work/first.json" <<'EOF' || fail=1
+import json, sys
+files = {r["file"]: r for r in json.load(open(sys.argv[1]))["files"]}
+want = {
+    "minix1/commands/ok.c": ("minix1", "balanced", None, None),
+    "other/STOP.C": ("other", "stopped", "}", 2),
+}
+if sorted(files) != sorted(want):
+    sys.exit(f"files found: {sorted(files)}")
+for name, (collection, status, token, line) in want.items():
+    r = files[name]
+    got = (r["collection"], r["status"], r["token"], r["line"])
+    if got != (collection, status, token, line):
+        sys.exit(f"{name}: {got}, expected {(collection, status, token, line)}")
+EOF
+if ! grep -q "^total  *2  *1 " "$work/first.txt" || ! grep -q "'}'.*other/STOP.C:2" "$work/first.txt"; then
+  echo "report lacks the total or the stop token:"
+  cat "$work/first.txt"
+  fail=1
+fi
+if [ "$(cd "$corpus" && find . | sort)" != "$before" ]; then
+  echo "the corpus was written into:"
+  (cd "$corpus" && find . | sort)
+  fail=1
+fi
+
+TMPDIR=$work python3 "$root/bench/corpus.py" -b "$c2bas" --corpus "$corpus" -j 2 \
+  --save "$work/second.json" --compare "$work/first.json" >"$work/second.txt" 2>&1
+if ! grep -q "no file changed category" "$work/second.txt"; then
+  echo "a second run differs from the first:"
+  cat "$work/second.txt"
+  fail=1
+fi
+if [ -n "$(find "$work" -maxdepth 1 -name 'c2bas-corpus-*')" ]; then
+  echo "corpus.py left its temporary folder"
+  fail=1
+fi
+exit $fail
