@@ -1,6 +1,5 @@
 #include "preprocessor/DirectiveText.h"
 
-#include <vector>
 
 namespace c2bas {
 
@@ -10,18 +9,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsNameChar(char c) {
     return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-void AddNote(std::string& note, std::string_view text) {
-    for (char c : text) {
-        bool blank = IsBlank(c) || c == '\n';
-        if (blank) {
-            if (!note.empty() && note.back() != ' ') note += ' ';
-        } else {
-            note += c;
-        }
-    }
-    if (!note.empty() && note.back() != ' ') note += ' ';
 }
 
 }  // namespace
@@ -48,54 +35,10 @@ std::string_view DirectiveName(std::string_view line) {
 }
 
 DirectiveText SplitDirective(const SourceComment& record) {
-    // The lines of the directive: joined where one ends in a backslash (the pre-pass has
-    // trimmed them, so a blank stands for the line break). Lines after those belong to a
-    // block comment that began on the directive.
-    std::string raw;
-    std::size_t k = 0;
-    if (!record.Lines.empty()) raw = record.Lines[0];
-    while (!raw.empty() && raw.back() == '\\' && k + 1 < record.Lines.size()) {
-        raw.pop_back();
-        raw += ' ';
-        raw += record.Lines[++k];
-    }
-    if (!raw.empty() && raw.back() == '\\') raw.pop_back();
-    for (std::size_t j = k + 1; j < record.Lines.size(); ++j) {
-        raw += '\n';
-        raw += record.Lines[j];
-    }
-
     DirectiveText d;
-    std::string& out = d.Logical;
-    std::string note;
-    const std::size_t n = raw.size();
-    std::size_t i = 0;
-    while (i < n) {
-        char c = raw[i];
-        if (c == '"' || c == '\'') {
-            std::size_t end = i + 1;
-            while (end < n && raw[end] != c && raw[end] != '\n') end += raw[end] == '\\' ? 2 : 1;
-            end = std::min(end + 1, n);
-            out.append(raw, i, end - i);
-            i = end;
-        } else if (c == '/' && i + 1 < n && raw[i + 1] == '*') {
-            std::size_t close = raw.find("*/", i + 2);
-            std::size_t stop = close == std::string::npos ? n : close;
-            AddNote(note, std::string_view(raw).substr(i + 2, stop - i - 2));
-            out += ' ';
-            i = close == std::string::npos ? n : close + 2;
-        } else if (c == '/' && i + 1 < n && raw[i + 1] == '/') {
-            AddNote(note, std::string_view(raw).substr(i + 2));
-            break;
-        } else {
-            out += c == '\n' ? ' ' : c;
-            ++i;
-        }
-    }
-    while (!out.empty() && IsBlank(out.back())) out.pop_back();
-    while (!note.empty() && note.back() == ' ') note.pop_back();
-    d.Note = std::move(note);
-
+    d.Logical = record.Text;
+    d.Note = record.Note;
+    const std::string& out = d.Logical;
     std::size_t p = 0;
     while (p < out.size() && IsBlank(out[p])) ++p;
     if (p < out.size() && out[p] == '#') ++p;

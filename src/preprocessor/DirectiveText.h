@@ -9,8 +9,8 @@
 namespace c2bas {
 
 struct DirectiveText {
-    std::string Logical;  // its lines joined where one ends in a backslash; comments out
-    std::string Note;     // the text of the comments on it, on one line
+    std::string Logical;  // as the pre-pass gives it: lines joined, comments out
+    std::string Note;     // the text of the comments on it
     std::size_t NameBegin = 0;
     std::size_t NameEnd = 0;
 

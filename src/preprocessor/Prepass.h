@@ -16,7 +16,13 @@ struct SourceComment {
     std::uint32_t Position = 0;      // offset in the cleaned text where it stood
     std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
     bool Trailing = false;           // it began after code on the same line
-    bool Directive = false;          // a preprocessor line (with the comments on it)
+    // A preprocessor line (with the comments on it): its line number, its text with the
+    // lines joined where one ends in a backslash and each comment as one blank, and the
+    // text of those comments on one line.
+    bool Directive = false;
+    std::uint32_t Line = 0;
+    std::string Text;
+    std::string Note;
 };
 
 struct CleanSource {

@@ -1,7 +1,9 @@
 #!/bin/sh
 # run_case.sh C2BAS CASE.c: translates a copy of CASE.c in a fresh directory and compares
 # the output file with CASE.BAS, the exit status with CASE.status (0 when absent) and,
-# when CASE.stderr exists, the diagnostics with it.
+# when CASE.stderr exists, the diagnostics with it. The contents of the directory
+# CASE.files, when there is one, are copied beside the source first (headers the case
+# includes), and CASE.args holds options put before the file name on the command line.
 set -u
 c2bas=$1
 case_file=$2
@@ -10,9 +12,13 @@ name=$(basename "$case_file" .c)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$case_file" "$work/$name.c"
+[ -d "$dir/$name.files" ] && cp -R "$dir/$name.files/." "$work/"
+args=""
+[ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
 expected_status=0
 [ -f "$dir/$name.status" ] && expected_status=$(cat "$dir/$name.status")
-(cd "$work" && "$c2bas" "$name.c" >stdout.txt 2>stderr.txt)
+# shellcheck disable=SC2086  # the options are split at blanks on purpose
+(cd "$work" && "$c2bas" $args "$name.c" >stdout.txt 2>stderr.txt)
 status=$?
 fail=0
 if [ "$status" != "$expected_status" ]; then

@@ -140,6 +140,37 @@ TEST(Prepass, DirectiveContinuationLinesBelongToTheDirective) {
     EXPECT_NE(all.find("((a) > (b) ? (a) : (b))"), std::string::npos) << all;
 }
 
+// What the preprocessing stage reads of a directive: its line, its text with the lines
+// joined and the comments out, and the comments' text.
+TEST(Prepass, DirectiveRecordsGiveTheirTextLineAndComments) {
+    struct Case {
+        std::string Source;
+        std::string Text;
+        std::string Note;
+    } cases[] = {
+        {"#define N 10\n", "#define N 10", ""},
+        {"  #  define A 1 /* one */ + 2 // two\n", "#  define A 1   + 2", "one two"},
+        {"#define X a\\\n    b\n", "#define X a    b", ""},
+        {"#define X abc\\\ndef\n", "#define X abcdef", ""},
+        {"#define W 80 /* the screen\n   width */ int w;\n", "#define W 80", "the screen width"},
+        {"#define S \"/* no comment */\" '//'\n", "#define S \"/* no comment */\" '//'", ""},
+        {"#define L 1 // a line comment \\\n   that goes on\n", "#define L 1", "a line comment that goes on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        c2bas::CleanSource clean = c2bas::Prepass("int a;\n" + c.Source);
+        ASSERT_EQ(clean.Comments.size(), 1u);
+        const c2bas::SourceComment& r = clean.Comments[0];
+        EXPECT_TRUE(r.Directive);
+        EXPECT_EQ(r.Line, 2u);
+        EXPECT_EQ(r.Text, c.Text);
+        EXPECT_EQ(r.Note, c.Note);
+    }
+    c2bas::CleanSource clean = c2bas::Prepass("/* not */ int a;\n");
+    ASSERT_EQ(clean.Comments.size(), 1u);
+    EXPECT_FALSE(clean.Comments[0].Directive);
+}
+
 TEST(Prepass, CommentMarksInsideLiteralsAreNoComments) {
     struct Case {
         std::string Source;
