@@ -89,7 +89,7 @@ private:
 
     std::string_view Peek() const { return At < Tokens.size() ? Tokens[At].Text : std::string_view(); }
     bool PeekOperator(std::string_view op) const {
-        return At < Tokens.size() && Tokens[At].Kind == TokenKind::Operator && Tokens[At].Text == op;
+        return At < Tokens.size() && Tokens[At].Kind == TokenKind::Punctuator && Tokens[At].Text == op;
     }
 
     struct DepthGuard {
@@ -119,7 +119,7 @@ private:
 
     // The level of a two-operand operator, 0 ("||") .. 9 ("*" "/" "%"), or -1.
     int LevelOf(std::string_view t) const {
-        if (At >= Tokens.size() || Tokens[At].Kind != TokenKind::Operator) return -1;
+        if (At >= Tokens.size() || Tokens[At].Kind != TokenKind::Punctuator) return -1;
         if (t == "||") return 0;
         if (t == "&&") return 1;
         if (t == "|") return 2;
@@ -194,7 +194,7 @@ private:
     // unary = ("+" | "-" | "~" | "!") unary | primary
     ConstantValue Unary(bool live) {
         DepthGuard guard(Depth);
-        if (At < Tokens.size() && Tokens[At].Kind == TokenKind::Operator) {
+        if (At < Tokens.size() && Tokens[At].Kind == TokenKind::Punctuator) {
             std::string_view op = Tokens[At].Text;
             if (op == "+" || op == "-" || op == "~" || op == "!") {
                 ++At;
@@ -222,7 +222,7 @@ private:
                 ++At;
                 return v;
             }
-            case TokenKind::Character: {
+            case TokenKind::CharacterConstant: {
                 std::string_view inner = t.Text.size() >= 2 ? t.Text.substr(1, t.Text.size() - 2) : std::string_view();
                 ++At;
                 return CharacterConstantValue(inner);
@@ -231,7 +231,7 @@ private:
                 if (Rule == IdentifierRule::NotConstant) throw Stop{ConstantProblem::NotConstant};
                 ++At;
                 return ConstantValue{};
-            case TokenKind::Operator:
+            case TokenKind::Punctuator:
                 if (t.Text == "(") {
                     ++At;
                     ConstantValue v = Conditional(live);

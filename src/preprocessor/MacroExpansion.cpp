@@ -12,26 +12,22 @@ namespace c2bas {
 
 namespace {
 
-bool IsIdentifier(const PPToken& t) {
-    if (t.Kind != TokenKind::Word) return false;
-    char c = t.Text[0];
-    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsIdentifier(const PPToken& t) { return t.Kind == TokenKind::Word; }
 
-bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Operator && t.Text == op; }
+bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Punctuator && t.Text == op; }
 
 TokenKind KindOfPiece(std::string_view text, char sourceChar) {
     auto c = static_cast<unsigned char>(text[0]);
-    if (c == '"') return sourceChar == '\'' ? TokenKind::Character : TokenKind::String;
+    if (c == '"') return sourceChar == '\'' ? TokenKind::CharacterConstant : TokenKind::StringLiteral;
     if (c >= '0' && c <= '9') return TokenKind::Number;
-    if (c == '.') return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Operator;
+    if (c == '.') return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Punctuator;
     switch (c) {
         case ':': case ',': case '(': case ')': case '\\': case ';': case '[': case ']': case '{': case '}':
         case '?': case '~': case '+': case '-': case '*': case '/': case '^': case '<': case '>': case '=':
         case '!': case '&': case '%': case '|':
-            return TokenKind::Operator;
+            return TokenKind::Punctuator;
         default:
-            return TokenKind::Word;
+            return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? TokenKind::Word : TokenKind::Other;
     }
 }
 
@@ -56,7 +52,7 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<PPToken>& out, st
         std::uint8_t flags = pos != previousEnd ? PPToken::SpaceBefore : 0;
         previousEnd = pos + static_cast<std::uint32_t>(t.size());
         TokenKind kind = KindOfPiece(t, text[pos]);
-        if (kind != TokenKind::Word || t.find('#') == std::string_view::npos) {
+        if ((kind != TokenKind::Word && kind != TokenKind::Other) || t.find('#') == std::string_view::npos) {
             out.push_back(PPToken{t, pos, line, file, kind, flags});
             continue;
         }
@@ -67,7 +63,7 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<PPToken>& out, st
             TokenKind k;
             if (t[i] == '#') {
                 len = i + 1 < t.size() && t[i + 1] == '#' ? 2 : 1;
-                k = TokenKind::Operator;
+                k = TokenKind::Punctuator;
             } else {
                 len = std::min(t.find('#', i), t.size()) - i;
                 k = KindOfPiece(t.substr(i, len), t[i]);
@@ -171,9 +167,9 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::st
         ConstantValue v;
         if (!IntegerConstantValue(first.Text, v)) return;  // a floating constant
         value = TranslateNumericConstant(first.Text);
-    } else if (m.Body.size() == 1 && first.Kind == TokenKind::Character) {
+    } else if (m.Body.size() == 1 && first.Kind == TokenKind::CharacterConstant) {
         value = CharacterConstantValue(Inner(first.Text)).Decimal();
-    } else if (m.Body.size() == 1 && first.Kind == TokenKind::String) {
+    } else if (m.Body.size() == 1 && first.Kind == TokenKind::StringLiteral) {
         value = ConvertEscapes(first.Text);
         isString = true;
     } else {
@@ -181,7 +177,7 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::st
         // before anything is expanded.
         for (const PPToken& t : m.Body) {
             ConstantValue v;
-            if (t.Kind == TokenKind::String || (t.Kind == TokenKind::Number && !IntegerConstantValue(t.Text, v))) return;
+            if (t.Kind == TokenKind::StringLiteral || (t.Kind == TokenKind::Number && !IntegerConstantValue(t.Text, v))) return;
             if (t.Kind == TokenKind::Word) {
                 const Macro* d = Macros.Lookup(t.Text);
                 if (!d || d->System || d->Builtin != BuiltinMacro::None) return;
@@ -366,7 +362,7 @@ bool Preprocessor::Expand(PPToken& name) {
         }
         s += '"';
         name.Text = Macros.Store(s);
-        name.Kind = TokenKind::String;
+        name.Kind = TokenKind::StringLiteral;
         return false;
     }
     if (!m.FunctionLike()) {
@@ -402,7 +398,7 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
         }
         if (t.Kind == TokenKind::LineEnd) continue;
         consumed.push_back(t);
-        if (t.Kind == TokenKind::Operator && t.Text.size() == 1) {
+        if (t.Kind == TokenKind::Punctuator && t.Text.size() == 1) {
             char c = t.Text[0];
             if (c == '(') {
                 ++depth;
@@ -580,7 +576,7 @@ PPToken Preprocessor::Stringize(const std::vector<PPToken>& tokens, const PPToke
         const PPToken& t = tokens[i];
         if (i > 0 && (t.Flags & PPToken::SpaceBefore)) s += ' ';
         std::string spelling;
-        if (t.Kind == TokenKind::Character) {
+        if (t.Kind == TokenKind::CharacterConstant) {
             spelling = '\'';
             spelling += Inner(t.Text);
             spelling += '\'';
@@ -593,7 +589,7 @@ PPToken Preprocessor::Stringize(const std::vector<PPToken>& tokens, const PPToke
         } else {
             spelling = t.Text;
         }
-        if (t.Kind == TokenKind::String || t.Kind == TokenKind::Character) {
+        if (t.Kind == TokenKind::StringLiteral || t.Kind == TokenKind::CharacterConstant) {
             for (char c : spelling) {
                 if (c == '"' || c == '\\') s += '\\';
                 s += c;
@@ -606,7 +602,7 @@ PPToken Preprocessor::Stringize(const std::vector<PPToken>& tokens, const PPToke
     Count(0, s.size());
     PPToken r = at;
     r.Text = Macros.Store(s);
-    r.Kind = TokenKind::String;
+    r.Kind = TokenKind::StringLiteral;
     r.Flags = 0;
     return r;
 }

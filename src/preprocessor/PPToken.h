@@ -7,13 +7,16 @@
 namespace c2bas {
 
 enum class TokenKind : std::uint8_t {
-    Word,       // identifiers and keywords (and the odd characters the lexer keeps in words)
-    Number,     // numeric constants as the lexer cuts them
-    String,     // a string literal
-    Character,  // a character constant
-    Operator,   // operators and punctuation
-    LineEnd,    // a line end, inside asm blocks only
-    Equate,     // a use of a numeric or string equate: "%NAME" or "$NAME"
+    End,
+    Word,               // an identifier or a keyword
+    Number,             // numeric constants as the lexer cuts them
+    StringLiteral,
+    CharacterConstant,
+    Punctuator,         // operators and punctuation
+    LineEnd,            // a line end, inside asm blocks only
+    Unterminated,       // a literal without its closing quote
+    Other,              // characters no C token begins with ("#", "$", "@", ...)
+    Equate,             // a use of a numeric or string equate: "%NAME" or "$NAME"
 };
 
 struct PPToken {

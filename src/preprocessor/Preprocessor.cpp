@@ -22,26 +22,23 @@ std::string DirectoryPart(std::string_view path) {
 TokenKind KindOf(std::string_view text, char sourceChar) {
     auto c = static_cast<unsigned char>(text[0]);
     switch (c) {
-        case '"': return sourceChar == '\'' ? TokenKind::Character : TokenKind::String;
+        case '"': return sourceChar == '\'' ? TokenKind::CharacterConstant : TokenKind::StringLiteral;
         case '\r': case '\n': return TokenKind::LineEnd;
         case '.':
-            return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Operator;
+            return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Punctuator;
         case ':': case ',': case '(': case ')': case '\\': case ';': case '[': case ']': case '{': case '}':
         case '?': case '~': case '+': case '-': case '*': case '/': case '^': case '<': case '>': case '=':
         case '!': case '&': case '%': case '|':
-            return TokenKind::Operator;
+            return TokenKind::Punctuator;
         default:
-            return c >= '0' && c <= '9' ? TokenKind::Number : TokenKind::Word;
+            if (c >= '0' && c <= '9') return TokenKind::Number;
+            return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? TokenKind::Word : TokenKind::Other;
     }
 }
 
-bool IsIdentifier(const PPToken& t) {
-    if (t.Kind != TokenKind::Word) return false;
-    char c = t.Text[0];
-    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsIdentifier(const PPToken& t) { return t.Kind == TokenKind::Word; }
 
-bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Operator && t.Text == op; }
+bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Punctuator && t.Text == op; }
 
 }  // namespace
 
@@ -419,7 +416,7 @@ bool Preprocessor::Include(std::size_t index, std::string_view text, std::uint32
     std::string name;
     bool quoted = false;
     bool found = false;
-    if (!tokens.empty() && tokens[0].Kind == TokenKind::String) {
+    if (!tokens.empty() && tokens[0].Kind == TokenKind::StringLiteral) {
         std::string_view t = tokens[0].Text;
         name = t.substr(1, t.size() >= 2 && t.back() == '"' ? t.size() - 2 : t.size() - 1);
         quoted = found = true;
@@ -433,7 +430,7 @@ bool Preprocessor::Include(std::size_t index, std::string_view text, std::uint32
         // A name made by macros.
         std::vector<PPToken> expanded;
         if (ExpandDirectiveTokens(std::move(tokens), expanded, ExpandFor::Condition) && !expanded.empty()) {
-            if (expanded[0].Kind == TokenKind::String) {
+            if (expanded[0].Kind == TokenKind::StringLiteral) {
                 std::string_view t = expanded[0].Text;
                 name = t.substr(1, t.size() >= 2 && t.back() == '"' ? t.size() - 2 : t.size() - 1);
                 quoted = found = true;

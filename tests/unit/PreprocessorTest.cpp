@@ -388,8 +388,8 @@ TEST(Preprocessor, TokensCarryKindFileAndLine) {
     std::vector<TokenKind> kinds;
     for (const PPToken& t : r.All) kinds.push_back(t.Kind);
     using K = TokenKind;
-    std::vector<TokenKind> expected{K::Word, K::Word, K::Operator, K::Character, K::Operator, K::String,
-                                    K::Operator, K::Number, K::Operator, K::Word, K::Word};
+    std::vector<TokenKind> expected{K::Word, K::Word, K::Punctuator, K::CharacterConstant, K::Punctuator, K::StringLiteral,
+                                    K::Punctuator, K::Number, K::Punctuator, K::Word, K::Word};
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(r.All[0].Line, 2u);
     EXPECT_EQ(r.All[1].Line, 3u);
