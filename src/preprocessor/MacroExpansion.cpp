@@ -286,7 +286,8 @@ bool Preprocessor::ExpandOutermost(PPToken& t) {
     Ready.clear();
     ReadyNext = 0;
     const PPToken name = t;
-    std::vector<PPToken> raw;
+    std::vector<PPToken>& raw = OutermostCall;
+    raw.clear();
     try {
         RawSink = &raw;
         bool pushed = Expand(t);
@@ -368,13 +369,25 @@ bool Preprocessor::Expand(PPToken& name) {
     if (!m.FunctionLike()) {
         RawSink = nullptr;
         if (m.Body.empty()) return true;
-        std::vector<PPToken> out;
-        std::vector<std::vector<PPToken>> none;
-        Substitute(m, name, none, out);
+        std::vector<PPToken> out = TakeTokens();
+        Substitute(m, name, nullptr, 0, out);
         PushContext(out, &m, false);
+        GiveTokens(out);
         return true;
     }
     return ExpandFunctionLike(m, name);
+}
+
+std::vector<PPToken> Preprocessor::TakeTokens() {
+    if (SpareTokens.empty()) return {};
+    std::vector<PPToken> v = std::move(SpareTokens.back());
+    SpareTokens.pop_back();
+    return v;
+}
+
+void Preprocessor::GiveTokens(std::vector<PPToken>& v) {
+    v.clear();
+    if (SpareTokens.size() < 64 && v.capacity() > 0 && v.capacity() <= 4096) SpareTokens.push_back(std::move(v));
 }
 
 bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
@@ -386,15 +399,23 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
         PushBack(next);
         return false;
     }
-    std::vector<PPToken> consumed{next};
-    std::vector<std::vector<PPToken>> args(1);
+    // The tokens read from "(" on (for a call that cannot be made) and the arguments.
+    std::vector<PPToken> own;
+    if (!raw) own = TakeTokens();
+    std::vector<PPToken>& consumed = raw ? *raw : own;
+    consumed.clear();
+    consumed.push_back(next);
+    std::vector<std::vector<PPToken>> args = TakeArguments();
+    std::size_t given = 1;
+    if (args.empty()) args.emplace_back();
+    args[0].clear();
     int depth = 0;
+    bool complete = false;
     for (;;) {
         PPToken t;
         if (!ReadRaw(t)) {
             Warn(name.File, name.Line, "unterminated call of macro '" + std::string(name.Text) + "'");
-            PushContext(consumed, nullptr, false);
-            return false;
+            break;
         }
         if (t.Kind == TokenKind::LineEnd) continue;
         consumed.push_back(t);
@@ -403,33 +424,59 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
             if (c == '(') {
                 ++depth;
             } else if (c == ')') {
-                if (depth == 0) break;
+                if (depth == 0) {
+                    complete = true;
+                    break;
+                }
                 --depth;
-            } else if (c == ',' && depth == 0 && !(m.Variadic && static_cast<int>(args.size()) == m.ParamCount)) {
-                args.emplace_back();
+            } else if (c == ',' && depth == 0 && !(m.Variadic && static_cast<int>(given) == m.ParamCount)) {
+                if (given == args.size()) args.emplace_back();
+                args[given++].clear();
                 continue;
             }
         }
-        args.back().push_back(t);
+        args[given - 1].push_back(t);
     }
-    if (raw) *raw = consumed;
-    auto given = static_cast<int>(args.size());
-    if (m.ParamCount == 0 && given == 1 && args[0].empty()) {
-        args.clear();
-    } else if (m.Variadic && given == m.ParamCount - 1) {
-        args.emplace_back();  // nothing for the rest
-    } else if (given != m.ParamCount) {
-        Warn(name.File, name.Line,
-             "macro '" + std::string(name.Text) + "' takes " + std::to_string(m.ParamCount) + " argument" +
-                 (m.ParamCount == 1 ? "" : "s") + ", given " + std::to_string(given) + "; left unexpanded");
+    if (complete) {
+        if (m.ParamCount == 0 && given == 1 && args[0].empty()) {
+            given = 0;
+        } else if (m.Variadic && static_cast<int>(given) == m.ParamCount - 1) {
+            if (given == args.size()) args.emplace_back();
+            args[given++].clear();  // nothing for the rest
+        } else if (static_cast<int>(given) != m.ParamCount) {
+            Warn(name.File, name.Line,
+                 "macro '" + std::string(name.Text) + "' takes " + std::to_string(m.ParamCount) + " argument" +
+                     (m.ParamCount == 1 ? "" : "s") + ", given " + std::to_string(given) + "; left unexpanded");
+            complete = false;
+        }
+    }
+    if (!complete) {
+        // The name stays; what followed it is read again.
+        std::vector<PPToken> again(consumed);
         if (raw) raw->clear();
-        PushContext(consumed, nullptr, false);
+        PushContext(again, nullptr, false);
+        GiveArguments(args);
+        if (!raw) GiveTokens(own);
         return false;
     }
-    std::vector<PPToken> out;
-    Substitute(m, name, args, out);
+    std::vector<PPToken> out = TakeTokens();
+    Substitute(m, name, args.data(), given, out);
     PushContext(out, &m, false);
+    GiveTokens(out);
+    GiveArguments(args);
+    if (!raw) GiveTokens(own);
     return true;
+}
+
+std::vector<std::vector<PPToken>> Preprocessor::TakeArguments() {
+    if (SpareArguments.empty()) return {};
+    std::vector<std::vector<PPToken>> v = std::move(SpareArguments.back());
+    SpareArguments.pop_back();
+    return v;
+}
+
+void Preprocessor::GiveArguments(std::vector<std::vector<PPToken>>& v) {
+    if (SpareArguments.size() < 64 && v.size() <= 64) SpareArguments.push_back(std::move(v));
 }
 
 // Expands `in` on its own: reading stops at its end, so a function-like macro name at the
@@ -446,6 +493,7 @@ void Preprocessor::ExpandList(std::vector<PPToken>&& in, std::vector<PPToken>& o
     } guard(ArgumentDepth);
     const std::size_t level = ContextCount;
     PushContext(in, nullptr, true);
+    GiveTokens(in);
     PPToken t;
     while (ReadRaw(t)) {
         if (Expandable(t) && Expand(t)) continue;
@@ -489,10 +537,16 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<
     return ok;
 }
 
-void Preprocessor::Substitute(const Macro& m, const PPToken& name, std::vector<std::vector<PPToken>>& args,
-                              std::vector<PPToken>& out) {
-    std::vector<std::vector<PPToken>> expanded(args.size());
-    std::vector<bool> done(args.size(), false);
+void Preprocessor::Substitute(const Macro& m, const PPToken& name, const std::vector<PPToken>* args,
+                              std::size_t argCount, std::vector<PPToken>& out) {
+    // The arguments expanded on their own, made when first needed.
+    std::vector<std::vector<PPToken>> expanded;
+    std::vector<bool> done;
+    if (argCount > 0) {
+        expanded = TakeArguments();
+        if (expanded.size() < argCount) expanded.resize(argCount);
+        done.assign(argCount, false);
+    }
     auto stamp = [&name](PPToken t) {
         t.Position = name.Position;
         t.Line = name.Line;
@@ -554,7 +608,10 @@ void Preprocessor::Substitute(const Macro& m, const PPToken& name, std::vector<s
                 leftEmpty = args[k].empty();
             } else {
                 if (!done[k]) {
-                    ExpandList(std::vector<PPToken>(args[k]), expanded[k]);
+                    expanded[k].clear();
+                    std::vector<PPToken> copy = TakeTokens();
+                    copy.assign(args[k].begin(), args[k].end());
+                    ExpandList(std::move(copy), expanded[k]);
                     done[k] = true;
                 }
                 append(expanded[k], space);
@@ -566,6 +623,7 @@ void Preprocessor::Substitute(const Macro& m, const PPToken& name, std::vector<s
         Count(1, 0);
         leftEmpty = false;
     }
+    if (argCount > 0) GiveArguments(expanded);
 }
 
 // The spelling of `tokens` as one string literal: blanks between tokens as one blank,

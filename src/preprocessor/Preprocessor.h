@@ -157,6 +157,9 @@ private:
     bool SawBuiltin = false;          // __LINE__ or __FILE__ met while telling an equate
     bool DepthWarned = false;
     std::vector<PPToken>* RawSink = nullptr;  // takes the tokens of the outermost call
+    std::vector<PPToken> OutermostCall;
+    std::vector<std::vector<PPToken>> SpareTokens;
+    std::vector<std::vector<std::vector<PPToken>>> SpareArguments;
     std::size_t IncludedBytes = 0;   // header text entered so far
     std::size_t IncludeBudget = 0;
     bool IncludeBudgetWarned = false;
@@ -198,8 +201,13 @@ private:
     bool ExpandFunctionLike(Macro& m, PPToken& name);
     void ExpandList(std::vector<PPToken>&& in, std::vector<PPToken>& out);
     bool ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<PPToken>& out, ExpandFor mode);
-    void Substitute(const Macro& m, const PPToken& name, std::vector<std::vector<PPToken>>& args,
+    void Substitute(const Macro& m, const PPToken& name, const std::vector<PPToken>* args, std::size_t argCount,
                     std::vector<PPToken>& out);
+    // Token vectors kept for reuse, so that an expansion seldom allocates.
+    std::vector<PPToken> TakeTokens();
+    void GiveTokens(std::vector<PPToken>& v);
+    std::vector<std::vector<PPToken>> TakeArguments();
+    void GiveArguments(std::vector<std::vector<PPToken>>& v);
     PPToken Stringize(const std::vector<PPToken>& tokens, const PPToken& at);
     void Paste(std::vector<PPToken>& out, const PPToken& right);
     void Count(std::size_t tokens, std::size_t bytes);
