@@ -270,7 +270,7 @@ void Preprocessor::Count(std::size_t tokens, std::size_t bytes) {
 
 bool Preprocessor::Expandable(const PPToken& t) const {
     if (t.Kind != TokenKind::Word || (t.Flags & PPToken::NoExpand) != 0) return false;
-    return Macros.MayBeMacro(t.Text, Mode != ExpandFor::Condition && !Frames.back().System);
+    return Macros.MayBeMacro(t.Text, Mode != ExpandFor::Condition && !Top->System);
 }
 
 // A macro name met in the text handed on: its whole expansion is made before any of it
@@ -283,6 +283,7 @@ bool Preprocessor::ExpandOutermost(PPToken& t) {
     ExpansionTokens = 0;
     ExpansionBytes = 0;
     DepthWarned = false;
+    CallWarned = false;
     Ready.clear();
     ReadyNext = 0;
     const PPToken name = t;
@@ -328,7 +329,7 @@ bool Preprocessor::Expand(PPToken& name) {
     Macro* found = Macros.Lookup(name.Text);
     if (!found) return false;
     Macro& m = *found;
-    if (m.System && Mode != ExpandFor::Condition && !Frames.back().System) return false;
+    if (m.System && Mode != ExpandFor::Condition && !Top->System) return false;
     if (m.Active) {
         name.Flags |= PPToken::NoExpand;
         return false;
@@ -414,7 +415,8 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
     for (;;) {
         PPToken t;
         if (!ReadRaw(t)) {
-            Warn(name.File, name.Line, "unterminated call of macro '" + std::string(name.Text) + "'");
+            if (!CallWarned) Warn(name.File, name.Line, "unterminated call of macro '" + std::string(name.Text) + "'");
+            CallWarned = true;
             break;
         }
         if (t.Kind == TokenKind::LineEnd) continue;
@@ -444,14 +446,18 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
             if (given == args.size()) args.emplace_back();
             args[given++].clear();  // nothing for the rest
         } else if (static_cast<int>(given) != m.ParamCount) {
-            Warn(name.File, name.Line,
-                 "macro '" + std::string(name.Text) + "' takes " + std::to_string(m.ParamCount) + " argument" +
-                     (m.ParamCount == 1 ? "" : "s") + ", given " + std::to_string(given) + "; left unexpanded");
+            if (!CallWarned) {
+                Warn(name.File, name.Line,
+                     "macro '" + std::string(name.Text) + "' takes " + std::to_string(m.ParamCount) + " argument" +
+                         (m.ParamCount == 1 ? "" : "s") + ", given " + std::to_string(given) + "; left unexpanded");
+            }
+            CallWarned = true;
             complete = false;
         }
     }
     if (!complete) {
         // The name stays; what followed it is read again.
+        Count(consumed.size(), 0);
         std::vector<PPToken> again(consumed);
         if (raw) raw->clear();
         PushContext(again, nullptr, false);
@@ -508,6 +514,8 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<
     const std::size_t savedTokens = ExpansionTokens, savedBytes = ExpansionBytes;
     const std::size_t savedCount = ContextCount, savedDepth = ArgumentDepth;
     std::vector<PPToken>* savedSink = RawSink;
+    const bool savedDepthWarned = DepthWarned, savedCallWarned = CallWarned;
+    DepthWarned = CallWarned = false;
     const std::uint16_t file = in.empty() ? 0 : in.front().File;
     const std::uint32_t line = in.empty() ? 0 : in.front().Line;
     Mode = mode;
@@ -531,6 +539,8 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<
         Warn(file, line, "too much macro expansion; macros are no longer expanded");
     }
     Mode = savedMode;
+    DepthWarned = savedDepthWarned;
+    CallWarned = savedCallWarned;
     ExpansionTokens = savedTokens;
     ExpansionBytes = savedBytes;
     RawSink = savedSink;

@@ -75,7 +75,7 @@ void Preprocessor::DefineFromText(std::string_view text) {
 
 void Preprocessor::SetAsmMode(bool on) {
     AsmMode = on;
-    Frames.back().Lex.AsmMode = on;
+    Top->Lex.AsmMode = on;
 }
 
 void Preprocessor::Warn(std::uint16_t file, std::uint32_t line, std::string_view message) {
@@ -101,7 +101,7 @@ bool Preprocessor::Next(PPToken& t) {
             return false;
         }
         if (t.Kind != TokenKind::Word || (t.Flags & PPToken::NoExpand) != 0 ||
-            !Macros.MayBeMacro(t.Text, !Frames.back().System)) {
+            !Macros.MayBeMacro(t.Text, !Top->System)) {
             return true;
         }
         if (!ExpandOutermost(t)) return true;
@@ -123,7 +123,7 @@ bool Preprocessor::ReadRaw(PPToken& t) {
 
 bool Preprocessor::ReadFile(PPToken& t) {
     for (;;) {
-        Frame& f = Frames.back();
+        Frame& f = *Top;
         std::uint32_t pos = 0;
         if (!f.Lex.ScanToken(t.Text, pos)) {
             if (f.NextRecordAt != UINT32_MAX) {
@@ -165,6 +165,7 @@ void Preprocessor::SyncNextRecord(Frame& f) {
 void Preprocessor::EnterFile(int file, bool system, std::uint32_t mainPosition) {
     SourceFile& source = Files[static_cast<std::size_t>(file)];
     Frame& f = Frames.emplace_back();
+    Top = &f;
     f.FileIndex = static_cast<std::uint16_t>(file);
     f.File = &source;
     f.Lex = Lexer(source.Clean.Text);
@@ -177,7 +178,7 @@ void Preprocessor::EnterFile(int file, bool system, std::uint32_t mainPosition) 
 }
 
 bool Preprocessor::LeaveFile() {
-    Frame& f = Frames.back();
+    Frame& f = *Top;
     while (Conditionals.size() > f.ConditionalBase) {
         const Conditional& c = Conditionals.back();
         Warn(f.FileIndex, c.Line, std::string(c.Directive) + " without #endif; the group ends at the end of the file");
@@ -186,7 +187,8 @@ bool Preprocessor::LeaveFile() {
     if (f.IsMain) return false;
     Retired.push_back(std::move(f.Lex));
     Frames.pop_back();
-    Frames.back().Lex.AsmMode = AsmMode;
+    Top = &Frames.back();
+    Top->Lex.AsmMode = AsmMode;
     return true;
 }
 

@@ -133,8 +133,11 @@ private:
     SourceProvider* Provider;
     PreprocessOptions Options;
     std::deque<SourceFile> Files;
-    std::vector<Frame> Frames;
-    std::vector<Lexer> Retired;  // lexers of files left, whose built texts tokens still view
+    // The files being read, the main file first; a deque, so that frames and their lexers
+    // (whose built texts tokens view) never move.
+    std::deque<Frame> Frames;
+    Frame* Top = nullptr;         // the file being read
+    std::deque<Lexer> Retired;    // lexers of files left, kept for the same reason
     std::vector<Conditional> Conditionals;
     std::vector<Context> Contexts;
     std::size_t ContextCount = 0;
@@ -155,7 +158,8 @@ private:
     bool ExpansionsStopped = false;
     bool StopWarned = false;
     bool SawBuiltin = false;          // __LINE__ or __FILE__ met while telling an equate
-    bool DepthWarned = false;
+    bool DepthWarned = false;         // these warnings are given once per outermost expansion
+    bool CallWarned = false;
     std::vector<PPToken>* RawSink = nullptr;  // takes the tokens of the outermost call
     std::vector<PPToken> OutermostCall;
     std::vector<std::vector<PPToken>> SpareTokens;
