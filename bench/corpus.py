@@ -2,8 +2,8 @@
 """Translates every .c file of the real-code corpus and tells how far each one got.
 
     python3 bench/corpus.py [-b C2BAS] [--corpus DIR] [-j N] [--timeout S]
-                            [--save FILE] [--compare OLD] [--stops N] [--faults]
-                            [--markdown] [--keep]
+                            [--per-collection] [--save FILE] [--compare OLD]
+                            [--stops N] [--faults] [--markdown] [--keep]
 
 Every file falls in one category:
   balanced    translated to the end (exit 0) and the output passes the balance check
@@ -21,6 +21,15 @@ each file is copied into a folder of its own under a temporary directory and tra
 there, since c2bas writes NAME.BAS beside its source. Once `c2bas --help` exits 0, each
 file is translated in place with `-o` into the temporary directory, and with `-I` for
 its own directory and the include folders its collection's build uses (INCLUDE_DIRS).
+
+With --per-collection, one c2bas process translates all files of a collection (`c2bas
+-j N FILE...`, the collections one after another), as a user porting a code base would
+run it: each collection is copied into the temporary directory, since c2bas writes its
+outputs beside the sources when it is given several, and each file's result is read
+from the messages and the summary of its process. A file's own directory is then not
+given with -I (it would differ per file; quoted includes are looked for there anyway);
+a part of a collection with include folders of its own (INCLUDE_DIRS) gets a process of
+its own, and files whose outputs would have the same name go to further processes.
 
 It prints a table per collection and the most frequent stop constructs, and saves the
 result of every file as JSON (default: corpus-results.json beside the binary), so that
@@ -65,6 +74,11 @@ INCLUDE_DIRS = {
 CATEGORIES = ["balanced", "unbalanced", "stopped", "crash", "hang", "error"]
 
 STOP = re.compile(r"^c2bas: .*?:(\d+): translation stopped at (?:'(.*)'; the rest|(end of file))")
+# The same with the file's name, for the messages of a process that translates several.
+STOP_NAMED = re.compile(r"^c2bas: (.*?):(\d+): translation stopped at (?:'(.*)'; the rest|(end of file))")
+# The summary of a run over several files, and the files it lists by name.
+SUMMARY_LINE = re.compile(r"^c2bas: \d+ files: ")
+LISTED = re.compile(r"^  (stopped|failed): (.*)$")
 
 
 def include_dirs(corpus, rel):
@@ -216,6 +230,130 @@ def classify(status, stderr_path, output, timeout):
             result["status"] = "crash"
             result["detail"] = " ".join(filter(None, [f"exit status {code}", first_line(stderr_path)]))
     return result
+
+
+def output_name(rel):
+    """The output c2bas gives a source: the name up to its first ".", then .BAS."""
+    directory, base = os.path.split(rel)
+    return os.path.join(directory, base.split(".")[0] + ".BAS")
+
+
+def batches(corpus, sources):
+    """The processes of the per-collection mode: (collection, -I folders, files), one per
+    collection and set of include folders, split further where two outputs would have
+    the same name."""
+    groups = collections.OrderedDict()
+    for rel in sources:
+        key = (rel.split(os.sep)[0], tuple(include_dirs(corpus, rel)[1:]))
+        groups.setdefault(key, []).append(rel)
+    result = []
+    for (collection, dirs), files in groups.items():
+        rounds = []  # (files, their output names)
+        for rel in files:
+            out = output_name(rel)
+            for names, outputs in rounds:
+                if out not in outputs:
+                    names.append(rel)
+                    outputs.add(out)
+                    break
+            else:
+                rounds.append(([rel], {out}))
+        result += [(collection, list(dirs), names) for names, _ in rounds]
+    return result
+
+
+def exited(code):
+    """The wait status of a process that exited with `code`."""
+    return code << 8
+
+
+def translate_batch(c2bas, corpus, copy, number, collection, dirs, files, jobs, timeout):
+    """Translates the files (relative to the corpus) of one collection in one process,
+    in the copy of the corpus; returns their records and the process's."""
+    paths = [os.path.join(copy, rel) for rel in files]
+    argv = [c2bas, "-j", str(jobs)]
+    for d in dirs:
+        argv += ["-I", os.path.join(copy, os.path.relpath(d, corpus))]
+    argv += paths
+    stderr_path = os.path.join(copy, f"stderr-{number}.txt")
+    status, wall = run(argv, stderr_path, timeout * len(files))
+    with open(stderr_path, errors="replace") as f:
+        lines = f.read().splitlines()
+    code = os.WEXITSTATUS(status) if status is not None and os.WIFEXITED(status) else None
+    process = {"collection": collection, "files": len(files), "seconds": round(wall, 4), "exit": code}
+
+    # What each file gave: the summary lists those that did not translate to the end; a
+    # single file has no summary, its exit status says it.
+    if len(files) == 1:
+        listed = {paths[0]: {1: "stopped", 2: "failed"}.get(code)}
+        whole = code is None or code > 2
+    else:
+        listed = {m.group(2): m.group(1) for m in map(LISTED.match, lines) if m}
+        whole = code is None or code > 2 or not any(SUMMARY_LINE.match(line) for line in lines)
+
+    records = []
+    for rel, path in zip(files, paths):
+        output = os.path.join(os.path.dirname(path), os.path.basename(output_name(rel)))
+        if whole:
+            # The process failed as a whole (a hang, a crash, a usage error): so did each file.
+            result = classify(status, stderr_path, output, timeout * len(files))
+        elif listed.get(path) == "failed":
+            result = classify(exited(2), stderr_path, output, timeout)
+            result["detail"] = next((line for line in lines if f"'{path}'" in line), result["detail"])
+        elif listed.get(path) == "stopped":
+            result = {"status": "stopped", "exit": 1, "signal": None, "token": None, "line": None, "detail": None}
+            for m in map(STOP_NAMED.match, lines):
+                if m and m.group(1) == path:
+                    result["line"] = int(m.group(2))
+                    result["token"] = m.group(3) if m.group(3) is not None else m.group(4)
+                    break
+        else:
+            result = classify(exited(0), stderr_path, output, timeout)
+        record = {"file": rel, "collection": collection}
+        record.update(result)
+        record["seconds"] = None  # the process's time is in its own record
+        record["bytes"] = os.path.getsize(os.path.join(corpus, rel))
+        record["out_bytes"] = os.path.getsize(output) if os.path.exists(output) else None
+        records.append(record)
+    return records, process
+
+
+def translate_per_collection(c2bas, corpus, work, sources, jobs, timeout):
+    """The per-collection mode: every collection copied, then one process per batch."""
+    copy = os.path.join(work, "collections")
+    os.makedirs(copy)
+    for name in sorted({rel.split(os.sep)[0] for rel in sources}):
+        shutil.copytree(os.path.join(corpus, name), os.path.join(copy, name), symlinks=True)
+    by_file = {}
+    processes = []
+    for number, (collection, dirs, files) in enumerate(batches(corpus, sources)):
+        records, process = translate_batch(c2bas, corpus, copy, number, collection, dirs, files, jobs, timeout)
+        by_file.update((r["file"], r) for r in records)
+        processes.append(process)
+    return [by_file[rel] for rel in sources], processes
+
+
+def process_table(processes, markdown):
+    """Per collection: its c2bas processes, files and seconds (the wall times of its
+    processes added up)."""
+    rows = []
+    for name in [c for c in COLLECTIONS if any(p["collection"] == c for p in processes)] + \
+            sorted({p["collection"] for p in processes} - set(COLLECTIONS)):
+        ps = [p for p in processes if p["collection"] == name]
+        rows.append([name, len(ps), sum(p["files"] for p in ps), f"{sum(p['seconds'] for p in ps):.2f}"])
+    rows.append(["total", len(processes), sum(p["files"] for p in processes),
+                 f"{sum(p['seconds'] for p in processes):.2f}"])
+    return table(["collection", "processes", "files", "seconds"], rows, markdown)
+
+
+def takes_several_files(c2bas, work):
+    """True when this c2bas translates several files in one run (its usage says FILE...)."""
+    try:
+        done = subprocess.run([c2bas, "--help"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
+                              text=True, errors="replace", timeout=10)
+    except subprocess.TimeoutExpired:
+        return False
+    return done.returncode == 0 and "FILE..." in done.stdout
 
 
 def has_options(c2bas, work):
@@ -383,6 +521,8 @@ def main():
     ap.add_argument("-j", "--jobs", metavar="N", type=int, default=min(os.cpu_count() or 1, 8),
                     help="files translated at once (default: the processor count, at most 8)")
     ap.add_argument("--timeout", metavar="S", type=float, default=10.0, help="seconds before a run counts as a hang (default 10)")
+    ap.add_argument("--per-collection", action="store_true",
+                    help="one c2bas process per collection with all its files (-j N of them at once), instead of one per file")
     ap.add_argument("--save", metavar="FILE", help="where the per-file results go (default: corpus-results.json beside the binary)")
     ap.add_argument("--compare", metavar="OLD", help="an earlier --save file: list the files that changed category")
     ap.add_argument("--stops", metavar="N", type=int, default=10, help="how many stop tokens to list (default 10)")
@@ -406,10 +546,16 @@ def main():
     work = tempfile.mkdtemp(prefix="c2bas-corpus-")
     try:
         in_place = has_options(c2bas, work)
+        processes = None
+        if args.per_collection and not takes_several_files(c2bas, work):
+            ap.error("--per-collection needs a c2bas that translates several files in one run")
         start = time.perf_counter()
-        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            records = list(pool.map(lambda rel: translate(c2bas, in_place, corpus, os.path.join(work, "files"), rel,
-                                                          args.timeout), sources))
+        if args.per_collection:
+            records, processes = translate_per_collection(c2bas, corpus, work, sources, args.jobs, args.timeout)
+        else:
+            with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+                records = list(pool.map(lambda rel: translate(c2bas, in_place, corpus, os.path.join(work, "files"),
+                                                              rel, args.timeout), sources))
         elapsed = time.perf_counter() - start
     finally:
         if args.keep:
@@ -418,7 +564,12 @@ def main():
             shutil.rmtree(work, ignore_errors=True)
     written = snapshot(corpus) != before
 
-    mode = "in place with -I and -o" if in_place else "each file copied into a folder of its own"
+    if processes is not None:
+        mode = f"one process per collection ({len(processes)} processes, -j {args.jobs} each, one after another)"
+    elif in_place:
+        mode = "in place with -I and -o"
+    else:
+        mode = "each file copied into a folder of its own"
     result = {
         "format": 1,
         "date": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
@@ -426,6 +577,8 @@ def main():
         "corpus": corpus,
         "mode": mode,
         "timeout": args.timeout,
+        "elapsed": round(elapsed, 3),
+        "processes": processes,
         "files": records,
     }
     with open(save, "w") as f:
@@ -434,10 +587,14 @@ def main():
         f.write("\n]}\n")
 
     print(f"c2bas {c2bas}")
-    print(f"{len(records)} files of {corpus}, {mode}; {elapsed:.1f} s with {args.jobs} jobs; "
-          f"results saved in {save}")
+    jobs = "" if processes is not None else f" with {args.jobs} jobs"
+    print(f"{len(records)} files of {corpus}, {mode}; {elapsed:.1f} s{jobs}; results saved in {save}")
     print()
     print(summary(records, args.markdown))
+    print()
+    print(process_table(processes if processes is not None else
+                        [{"collection": r["collection"], "files": 1, "seconds": r["seconds"] or 0.0} for r in records],
+                        args.markdown))
     print()
     print(stop_table(records, args.markdown, args.stops))
     if args.faults and faults(records):

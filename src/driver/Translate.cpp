@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "Translator.h"
+#include "driver/OutputName.h"
 #include "preprocessor/Prepass.h"
 
 namespace c2bas {
@@ -72,7 +73,7 @@ Translation::Translation(std::string source, std::string_view displayName, const
 
     StatusCode = 1;
     Messages = "c2bas: ";
-    Messages += displayName;
+    Messages += ShownName(displayName);
     Messages += ':';
     if (translator.StoppedAtEnd) {
         Messages += std::to_string(std::max(clean.LineCount, 1));

@@ -1,9 +1,10 @@
 #!/bin/sh
 # run_case.sh C2BAS CASE.c: translates a copy of CASE.c in a fresh directory and compares
 # the output file with CASE.BAS, the exit status with CASE.status (0 when absent) and,
-# when CASE.stderr exists, the diagnostics with it. The contents of the directory
-# CASE.files, when there is one, are copied beside the source first (headers the case
-# includes), and CASE.args holds options put before the file name on the command line.
+# when CASE.stderr exists, the diagnostics with it. CASE.args, when present, holds the
+# options put before the file name (shell words: quotes work, line ends count as
+# blanks); the contents of the directory CASE.files/, when present, are copied beside
+# the source first (headers, include directories).
 set -u
 c2bas=$1
 case_file=$2
@@ -11,14 +12,15 @@ dir=$(dirname "$case_file")
 name=$(basename "$case_file" .c)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -d "$dir/$name.files" ]; then
+  cp -R "$dir/$name.files/." "$work/"
+fi
 cp "$case_file" "$work/$name.c"
-[ -d "$dir/$name.files" ] && cp -R "$dir/$name.files/." "$work/"
-args=""
-[ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
+args=
+[ -f "$dir/$name.args" ] && args=$(tr '\n' ' ' <"$dir/$name.args")
 expected_status=0
 [ -f "$dir/$name.status" ] && expected_status=$(cat "$dir/$name.status")
-# shellcheck disable=SC2086  # the options are split at blanks on purpose
-(cd "$work" && "$c2bas" $args "$name.c" >stdout.txt 2>stderr.txt)
+(cd "$work" && eval "\"\$c2bas\" $args \"\$name.c\"" >stdout.txt 2>stderr.txt)
 status=$?
 fail=0
 if [ "$status" != "$expected_status" ]; then

@@ -2,7 +2,9 @@
 # corpus_script.sh C2BAS ROOT: runs bench/corpus.py on a small corpus of its own and
 # checks that it reads c2bas's results right (a file translated to the end and
 # balanced, a stop with its token and line, an upper-case .C suffix), that it leaves the
-# corpus unwritten, and that --compare finds no change between two runs.
+# corpus unwritten, and that --compare finds no change between two runs, also when the
+# second translates each collection in one process (--per-collection; two files there
+# give the same output name, so they need two processes).
 set -u
 c2bas=$1
 root=$2
@@ -12,6 +14,7 @@ corpus="$work/corpus"
 mkdir -p "$corpus/minix1/commands" "$corpus/minix1/include" "$corpus/minix1/h" "$corpus/other"
 printf 'int f()\n{\n    return 1;\n}\n' >"$corpus/minix1/commands/ok.c"
 printf 'int y;\n}\n' >"$corpus/other/STOP.C"
+printf 'int z;\n' >"$corpus/other/STOP.old.c"
 printf 'not a source\n' >"$corpus/other/notes.txt"
 before=$(cd "$corpus" && find . | sort)
 
@@ -28,6 +31,7 @@ files = {r["file"]: r for r in json.load(open(sys.argv[1]))["files"]}
 want = {
     "minix1/commands/ok.c": ("minix1", "balanced", None, None),
     "other/STOP.C": ("other", "stopped", "}", 2),
+    "other/STOP.old.c": ("other", "balanced", None, None),
 }
 if sorted(files) != sorted(want):
     sys.exit(f"files found: {sorted(files)}")
@@ -37,7 +41,7 @@ for name, (collection, status, token, line) in want.items():
     if got != (collection, status, token, line):
         sys.exit(f"{name}: {got}, expected {(collection, status, token, line)}")
 EOF
-if ! grep -q "^total  *2  *1 " "$work/first.txt" || ! grep -q "'}'.*other/STOP.C:2" "$work/first.txt"; then
+if ! grep -q "^total  *3  *2 " "$work/first.txt" || ! grep -q "'}'.*other/STOP.C:2" "$work/first.txt"; then
   echo "report lacks the total or the stop token:"
   cat "$work/first.txt"
   fail=1
@@ -53,6 +57,18 @@ TMPDIR=$work python3 "$root/bench/corpus.py" -b "$c2bas" --corpus "$corpus" -j 2
 if ! grep -q "no file changed category" "$work/second.txt"; then
   echo "a second run differs from the first:"
   cat "$work/second.txt"
+  fail=1
+fi
+TMPDIR=$work python3 "$root/bench/corpus.py" -b "$c2bas" --corpus "$corpus" -j 2 --per-collection \
+  --save "$work/third.json" --compare "$work/first.json" >"$work/third.txt" 2>&1
+if ! grep -q "no file changed category" "$work/third.txt" || ! grep -q "^other  *2  *2 " "$work/third.txt" ||
+    ! grep -q "^total  *3  *3 " "$work/third.txt"; then
+  echo "a run with one process per collection differs from the first, or not three processes:"
+  cat "$work/third.txt"
+  fail=1
+fi
+if [ "$(cd "$corpus" && find . | sort)" != "$before" ]; then
+  echo "the corpus was written into by the run with one process per collection"
   fail=1
 fi
 if [ -n "$(find "$work" -maxdepth 1 -name 'c2bas-corpus-*')" ]; then

@@ -100,15 +100,47 @@ if [ -r /proc/version ] && [ ! -e /proc/version.BAS ]; then
   grep -q "/proc/version.BAS" err || fail "unwritable output: the message does not name the output: $(cat err)"
 fi
 
-# Writing fails (no regular file may grow): the earlier output must stay as it was. The
-# message goes through a pipe, which the limit does not cover; stdout is not looked at.
+# Writing fails at the file-size limit (no regular file may grow; the signal of the
+# limit keeps its default action here, c2bas itself must not die of it): the earlier
+# output must stay as it was. The message goes through a pipe, which the limit does not
+# cover; stdout is not looked at.
 mkdir -p full && cp good.c full/x.c && cp old.BAS full/x.BAS
-(cd full && trap '' XFSZ && ulimit -f 0 && "$c2bas" x.c 2>&1 >/dev/null; echo "exit status $?") | cat >both
+(cd full && ulimit -f 0 && "$c2bas" x.c 2>&1 >/dev/null; echo "exit status $?") | cat >both
 status=$(sed -n 's/^exit status //p' both)
 grep -v '^exit status ' both >err
 : >out
-file_error "write error" full
-cmp -s old.BAS full/x.BAS || fail "write error: the earlier output was changed"
+file_error "file-size limit" full
+[ "$(cat err)" = "c2bas: cannot write 'x.BAS': File too large" ] || fail "file-size limit: message $(cat err)"
+cmp -s old.BAS full/x.BAS || fail "file-size limit: the earlier output was changed"
+
+# A FIFO, as the source or as the output, is refused at once: opening it to read would
+# wait for a writer for ever.
+mkdir -p fifo && cp good.c fifo/x.c && mkfifo fifo/f.c fifo/out.BAS
+if command -v timeout >/dev/null 2>&1; then limit="timeout 20"; else limit=; fi
+(cd fifo && $limit "$c2bas" f.c) >out 2>err
+status=$?
+file_error "FIFO as source" fifo
+[ "$(cat err)" = "c2bas: cannot read 'f.c': not a regular file" ] || fail "FIFO as source: message $(cat err)"
+(cd fifo && $limit "$c2bas" -o out.BAS x.c) >out 2>err
+status=$?
+file_error "FIFO as output" fifo
+[ -p fifo/out.BAS ] || fail "FIFO as output: the FIFO was replaced"
+# Among several files only the FIFO fails.
+(cd fifo && $limit "$c2bas" f.c x.c) >out 2>err
+status=$?
+[ "$status" -eq 2 ] && [ -f fifo/x.BAS ] && grep -qx '  failed: f.c' err ||
+  fail "FIFO among several files: exit status $status, $(cat err)"
+
+# Names in messages show their control characters escaped.
+mkdir -p control && printf 'int a;\n)\n' >"control/$(printf 'tab\there')".c
+run control "$(printf 'tab\there.c')"
+[ "$(cat err)" = "c2bas: tab\there.c:2: translation stopped at ')'; the rest of the file was not translated" ] ||
+  fail "a tab in the name: message $(cat -A err)"
+run control "$(printf 'esc\033[2J.c')" "$(printf 'line\nend.c')"
+printf '%s\n' "c2bas: cannot open 'esc\x1B[2J.c': No such file or directory" \
+  "c2bas: cannot open 'line\nend.c': No such file or directory" \
+  "c2bas: 2 files: 0 translated to the end, 0 stopped, 2 failed" \
+  '  failed: esc\x1B[2J.c' '  failed: line\nend.c' | cmp -s - err || fail "control characters in names: $(cat -A err)"
 
 # ---- outputs that would replace the source
 mkdir -p self && cp good.c self/x.BAS
@@ -198,6 +230,108 @@ second=$!
 wait $first $second
 cmp -s alone/a.BAS together/a.BAS || fail "one source twice at the same time: the output differs from a run alone"
 no_temporary "one source twice at the same time" together
+
+# ---- the console: messages come first, a closed pipe ends the echo quietly, a device
+# that cannot be written is reported; the output file is complete in every case.
+mkdir -p console/alone
+{ echo 'int counter;'; echo 'void f(void)'; echo '{'; yes '  counter = counter + 1;' | head -n 200000; echo '}'; } >console/big.c
+{ cat console/big.c; echo ')'; } >console/stops.c
+(cd console/alone && cp ../big.c ../stops.c . && "$c2bas" big.c >big.out 2>big.err; "$c2bas" stops.c >stops.out 2>stops.err)
+stop_message=$(cat console/alone/stops.err)
+[ -n "$stop_message" ] || fail "console: stops.c gave no stop message"
+
+# pipe_run ARGS...: c2bas ARGS in console/ with stdout into `head -n 1`; the status in
+# $status, the first console line in $work/first, stderr in $work/err.
+pipe_run() {
+  rm -f console/*.BAS
+  (cd console && { "$c2bas" "$@" 2>"$work/err"; echo $? >"$work/status"; } | head -n 1 >"$work/first")
+  status=$(cat "$work/status")
+}
+pipe_run stops.c
+[ "$status" -eq 1 ] || fail "closed pipe: exit status $status, expected the translation's 1"
+[ "$(cat err)" = "$stop_message" ] || fail "closed pipe: stderr $(head -c 300 err)"
+head -n 1 console/alone/stops.out | cmp -s - first || fail "closed pipe: the first console line differs"
+cmp -s console/alone/stops.BAS console/stops.BAS || fail "closed pipe: the output file is not complete"
+pipe_run big.c
+[ "$status" -eq 0 ] && [ ! -s err ] || fail "closed pipe, complete translation: exit status $status, $(head -c 300 err)"
+cmp -s console/alone/big.BAS console/big.BAS || fail "closed pipe, complete translation: the output file is not complete"
+pipe_run big.c stops.c
+[ "$status" -eq 1 ] || fail "closed pipe, two files: exit status $status, expected 1"
+cmp -s console/alone/big.BAS console/big.BAS && cmp -s console/alone/stops.BAS console/stops.BAS ||
+  fail "closed pipe, two files: an output file is not complete"
+printf '%s\n' "$stop_message" "c2bas: 2 files: 1 translated to the end, 1 stopped, 0 failed" "  stopped: stops.c" |
+  cmp -s - err || fail "closed pipe, two files: stderr $(head -c 300 err)"
+
+first=$(cd console && "$c2bas" stops.c 2>&1 | head -n 1)
+[ "$first" = "$stop_message" ] || fail "messages first: the first line of stdout and stderr together is $first"
+
+if [ -c /dev/full ]; then
+  full_message="c2bas: cannot write to standard output: No space left on device"
+  rm -f console/*.BAS
+  (cd console && "$c2bas" stops.c >/dev/full 2>"$work/err"; echo $? >"$work/status")
+  status=$(cat status)
+  [ "$status" -eq 2 ] || fail "stdout on a full device: exit status $status, expected 2"
+  printf '%s\n' "$stop_message" "$full_message" | cmp -s - err || fail "stdout on a full device: stderr $(cat err)"
+  cmp -s console/alone/stops.BAS console/stops.BAS || fail "stdout on a full device: the output file is not complete"
+  rm -f console/*.BAS
+  (cd console && "$c2bas" -j 2 big.c stops.c >/dev/full 2>"$work/err"; echo $? >"$work/status")
+  status=$(cat status)
+  [ "$status" -eq 2 ] || fail "stdout on a full device, two files: exit status $status, expected 2"
+  [ "$(grep -c 'cannot write to standard output' err)" -eq 1 ] || fail "stdout on a full device, two files: $(cat err)"
+  cmp -s console/alone/big.BAS console/big.BAS && cmp -s console/alone/stops.BAS console/stops.BAS ||
+    fail "stdout on a full device, two files: an output file is not complete"
+fi
+
+# ---- a signal while the output is written: the temporary goes, the earlier output
+# stays, and the run ends by that same signal. The signal is sent as soon as a
+# temporary appears, which a large output keeps there for a while.
+if command -v python3 >/dev/null 2>&1; then
+  mkdir -p signal/alone
+  { echo 'int counter;'; echo 'void f(void)'; echo '{'; yes '  counter = counter + 1;' | head -n 1000000; echo '}'; } >signal/big.c
+  cp signal/big.c signal/big2.c
+  (cd signal/alone && cp ../big.c . && "$c2bas" big.c >/dev/null 2>&1)
+  cat >send_signal.py <<'PYTHON'
+import os, signal, subprocess, sys
+c2bas, name, args = sys.argv[1], sys.argv[2], sys.argv[3:]
+number = getattr(signal, "SIG" + name)
+for attempt in range(5):
+    run = subprocess.Popen([c2bas] + args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seen = False
+    while run.poll() is None:
+        if any(n.startswith(".c2bas-") for n in os.listdir(".")):
+            run.send_signal(number)
+            seen = True
+            break
+    run.wait()
+    if seen:
+        print("ended by the signal" if run.returncode == -number else f"exit status {run.returncode}")
+        sys.exit(0)
+print("no temporary was ever seen")
+PYTHON
+  for sig in INT TERM HUP; do
+    cp old.BAS signal/big.BAS
+    result=$(cd signal && python3 "$work/send_signal.py" "$c2bas" $sig big.c)
+    [ "$result" = "ended by the signal" ] || fail "SIG$sig during the write: $result"
+    cmp -s old.BAS signal/big.BAS || fail "SIG$sig during the write: the earlier output was changed"
+    no_temporary "SIG$sig during the write" signal
+  done
+  # Two files written at once: every temporary goes; each output is the earlier one or
+  # a complete one.
+  cp old.BAS signal/big.BAS && cp old.BAS signal/big2.BAS
+  result=$(cd signal && python3 "$work/send_signal.py" "$c2bas" TERM -j 2 big.c big2.c)
+  [ "$result" = "ended by the signal" ] || fail "SIGTERM during two writes: $result"
+  for f in big.BAS big2.BAS; do
+    cmp -s old.BAS signal/$f || cmp -s signal/alone/big.BAS signal/$f || fail "SIGTERM during two writes: $f is broken"
+  done
+  no_temporary "SIGTERM during two writes" signal
+  # nohup: a hangup ignored by the caller stays ignored
+  result=$(cd signal && rm -f big.BAS && trap '' HUP && python3 "$work/send_signal.py" "$c2bas" HUP big.c)
+  [ "$result" = "exit status 0" ] && cmp -s signal/alone/big.BAS signal/big.BAS ||
+    fail "an ignored SIGHUP during the write: $result"
+  no_temporary "an ignored SIGHUP during the write" signal
+else
+  echo "skipped without python3: signals during the write"
+fi
 
 # ---- little address space: a large source under ever tighter limits (the lowest too
 # tight for it) either translates or ends with "out of memory", never by a signal. The

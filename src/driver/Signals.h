@@ -1,0 +1,35 @@
+// The process's signals: a write error instead of death for a file-size limit or a
+// closed pipe, and no temporary left behind by an interrupt or a termination.
+#pragma once
+
+#include <pthread.h>
+#include <signal.h>
+
+#include "driver/OutputFile.h"
+
+namespace c2bas {
+
+// While it exists, SIGINT, SIGTERM and SIGHUP end the process as their default action
+// does, after the temporaries being written are removed; a signal that was ignored when
+// the process started (nohup) stays ignored. SIGXFSZ and SIGPIPE are ignored, so that
+// a write past the file-size limit or to a closed pipe fails with an error instead.
+// It is made first in main, before any other thread: the signals are blocked in every
+// thread and taken by a thread of its own, which alone does the removing.
+class SignalCleanup {
+public:
+    explicit SignalCleanup(OutputFiles& outputs);
+    ~SignalCleanup();
+    SignalCleanup(const SignalCleanup&) = delete;
+    SignalCleanup& operator=(const SignalCleanup&) = delete;
+
+private:
+    static void* Watch(void* self);
+
+    OutputFiles& Outputs;
+    sigset_t Caught;
+    sigset_t Previous;
+    pthread_t Watcher;
+    bool Started = false;
+};
+
+}  // namespace c2bas

@@ -1,0 +1,2 @@
+/* defs.h: found through -I include */
+extern int shared_count;

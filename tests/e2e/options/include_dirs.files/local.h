@@ -1,0 +1,2 @@
+/* local.h: beside the source */
+extern int local_count;
