@@ -1,3 +1,4 @@
+%ESC = 27  ' the Escape key
 
 ' menu.c -- a small keyboard menu that keeps a bank balance.
 ' #include <stdio.h>
@@ -50,7 +51,7 @@ FUNCTION main () AS INTEGER
           
           EXIT
           CASE "q"
-                CASE ESC
+                CASE %ESC
                       ' Esc quits as well
                       done = 1
                 

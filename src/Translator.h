@@ -1,22 +1,23 @@
-// The translator: one state made of the token stream, the output writer and the symbol
-// tables, and the recognizers of the C grammar as member functions. Each recognizer
-// looks at CurrentToken and LookaheadToken, consumes what it matches, emits the BASIC
+// The translator: the recognizers of the C grammar as member functions, reading their
+// state through the components that own it (token stream, output writer, comment
+// placement, symbol tables, declaration state, structure types). Each recognizer looks
+// at the current and the lookahead token, consumes what it matches, emits the BASIC
 // pieces as soon as it has matched them, and reports whether the construct started
 // validly. Nothing is ever undone.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "lexer/Lexer.h"
+#include "declarations/DeclarationState.h"
+#include "declarations/StructureTypes.h"
 #include "lexer/TokenStream.h"
+#include "output/CommentPlacement.h"
 #include "output/OutputWriter.h"
+#include "preprocessor/Preprocessor.h"
 #include "symbols/SymbolTables.h"
-#include "preprocessor/Prepass.h"
 
 namespace c2bas {
 
@@ -27,72 +28,57 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
     return t.size() == N - 1 && __builtin_memcmp(t.data(), s, N - 1) == 0;
 }
 
-// A token that begins and ends with a double quote: a literal as the lexer delivers it
-// (a lone quote left by an unterminated literal counts too).
-inline bool IsLiteralToken(std::string_view t) { return !t.empty() && t.front() == '"' && t.back() == '"'; }
-// A literal token with both its quotes.
-inline bool IsQuotedToken(std::string_view t) { return t.size() >= 2 && IsLiteralToken(t); }
-
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
 
-// The shape of an initialized object: its array bounds (-1 when not a constant) and,
-// for a structure, its TYPE name.
-struct ObjectShape {
-    std::vector<long> Bounds;
-    std::string TypeName;
-    bool IsPointer = false;
-    bool IsCharacter = false;
-};
-
-struct MemberInfo {
-    std::string Name;
-    ObjectShape Shape;
-};
-
 class Translator {
 public:
-    Translator(std::string_view cleanedText, std::vector<SourceComment> comments = {});
+    // Translates the main file `main` (its pre-pass), named `displayName`, with the
+    // headers it includes read through `provider`.
+    Translator(std::string displayName, CleanSource main, const PreprocessOptions& options = {},
+               SourceProvider* provider = nullptr);
 
     // Runs the whole translation; returns true when the whole input was translated.
     bool Run();
 
     OutputWriter Out;
-    // Where the translation stopped (when it did not complete).
+    // Where the translation stopped (when it did not complete): the token, its file and
+    // line.
     bool StoppedAtEnd = false;
     std::string StopToken;
-    std::uint32_t StopPosition = 0;
+    std::uint16_t StopFile = 0;
+    std::uint32_t StopLine = 0;
+
+    // The preprocessing stage: its warnings and the names of the files it read.
+    const Preprocessor& Stage() const { return Source; }
 
     static constexpr int MaxNesting = 2000;
 
 private:
-    Lexer Scanner;
+    Preprocessor Source;
     TokenStream Tokens;
     SymbolTables Symbols;
-    // Texts that tokens are given during the run (converted literals); they stay put.
-    std::deque<std::string> BuiltTexts;
 
-    // ---- shared state of the recognizers
-    std::vector<std::string> TypeStack;
-    std::string SpecifierText;
-    std::string DeclText;
-    bool NoTypeClause = false;
+    // The declaration being read.
+    DeclarationState Decl;
+    // The structures and unions written as TYPE blocks.
+    StructureTypes Structures;
+
+    // The function definitions: none yet (prototypes then get DECLARE), and the one being
+    // translated.
     bool BeforeFirstFunction = true;
-    int TypedefIndex = 0;
-    bool TypedefExpanded = false;
-    bool TypedefRestart = false;
-    bool AddressOfPending = false;
-    int LoopDepth = 0;
-    std::string EndBlockText;
-    std::string BlockKindText;
-    int AnonymousTypeCount = 0;
-    int Nesting = 0;
-    // Member lists of the TYPE blocks written so far, by TYPE name.
-    std::unordered_map<std::string, std::vector<MemberInfo>> StructMembers;
-    int OpenBodies = 0;  // structure bodies being read
-    std::vector<std::vector<MemberInfo>> MemberStack;  // members of those bodies, innermost last
+    struct FunctionState {
+        std::string EndLine;   // "END SUB" or "END FUNCTION"
+        std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
+        int LoopDepth = 0;     // for loops open in it
+    } Function;
 
+    // A "&" was read: the name of the operand that follows becomes VARPTR32(name).
+    bool AddressOfPending = false;
+
+    // How deeply the recursive recognizers are nested; each holds a guard while it runs.
+    int Nesting = 0;
     class NestingGuard {
     public:
         explicit NestingGuard(Translator& t) : T(t) {
@@ -110,18 +96,8 @@ private:
     };
 
     // ---- comments and preprocessor lines of the source, written where they stood
-    std::vector<SourceComment> Comments;
-    std::size_t NextComment = 0;
-    std::string* CommentSink = nullptr;  // a TYPE block being collected, else the deferred text
-    // Writes the comments that stood before `position` as comment lines, to the TYPE
-    // block being collected or else to `channel`.
-    void FlushComments(std::uint32_t position, int channel = DeferredChannel);
-    void FlushCommentsBeforeCurrent() { FlushComments(Tokens.CurrentPosition()); }
-    // Comments on lines of their own in front of a file-level structure declaration wait
-    // for its first line, which may be a TYPE line of the output file.
-    std::uint32_t HeldCommentsBefore = 0;
-    void HoldCommentsBeforeCurrent();
-    void ReleaseHeldComments(int channel);
+    CommentPlacement Comments;
+    void WriteCommentsBeforeCurrent() { Comments.WriteBefore(Tokens.CurrentPosition()); }
 
     // ---- token helpers
     std::string_view Cur() const { return Tokens.CurrentToken(); }
@@ -130,77 +106,88 @@ private:
     bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
     template <std::size_t N>
     bool LookIs(const char (&s)[N]) const { return TextIs(Tokens.LookaheadToken(), s); }
-    bool IsLineEnd() const { return TextIs(Tokens.CurrentToken(), "\r"); }
+    // Consumes the current token when it is `s`, a token the construct may have.
+    template <std::size_t N>
+    bool Accept(const char (&s)[N]) {
+        if (!Is(s)) return false;
+        NextToken();
+        return true;
+    }
+    // Consumes the current token when it is `s`, a token the construct requires: when it
+    // is missing, nothing is consumed and the construct fails there.
+    template <std::size_t N>
+    bool Expect(const char (&s)[N]) {
+        return Accept(s);
+    }
+    bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
+    // A string literal or a character constant.
+    bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
+    // A word that is no keyword.
+    bool IsIdentifier() const {
+        return Tokens.CurrentKind() == TokenKind::Word && SymbolTables::IsNotKeyword(Tokens.CurrentToken());
+    }
     void NextToken() { Tokens.NextToken(); }
-    bool IsIdentifier() const;
-    bool IsNotKeyword(std::string_view s) const { return Symbols.IsNotKeyword(s); }
 
     // ---- output helpers
-    void Emit(std::string_view text, int kind) { Out.Emit(text, kind); }
+    void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
     template <std::size_t N>
-    void Emit(const char (&text)[N], int kind) {
+    void Emit(const char (&text)[N], PieceKind kind) {
         Out.Emit(text, kind);
     }
     // The current token as a piece; its text stays in place for the whole run.
-    void EmitToken(int kind) { Out.Active().EmitView(Cur(), kind); }
-    void EmitLine(int channel, int slot) { Out.EmitLine(channel, slot); }
-    void AppendDeclText(std::string_view text);
-    int LoopSlot(int depth) const { return FirstLoopSlot + depth; }
+    void EmitToken(PieceKind kind) { Out.Active().EmitView(Cur(), kind); }
+    void EmitLine(Channel channel) { Out.EmitLine(channel); }
 
     // Pending pieces set aside while a construct writes lines of its own in the middle of
     // another one (a structure body or an enumeration inside a declaration).
     struct PendingStash {
         std::vector<HeldPiece> Line;
         std::vector<HeldPiece> Trailer;
-        int EmitMode = 0;
+        EmitMode Mode = EmitMode::Line;
         int JoinCount = 0;
     };
     PendingStash StashPending();
     void RestorePending(const PendingStash& stash);
 
-    // ---- type stack
-    void PushTypeStack(std::string t) { TypeStack.push_back(std::move(t)); }
-    std::string PopTypeStack();
-
-    // ---- 5.1 translation unit and external declarations
+    // ---- the file: external declarations, function definitions and their type clauses
     bool TranslationUnit();
     bool ExternalDeclaration();
-    bool InitDeclaratorList();
-    bool InitDeclarator();
+    void InitDeclaratorList();
+    void InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
     void AppendAsClause(const std::string& t);
     bool Declaration();
 
-    // ---- 5.2 declaration specifiers
+    // ---- declaration specifiers: storage classes, type words and qualifiers
     bool DeclarationSpecifiers();
     bool DeclarationSpecifier();
     bool StorageClassSpecifier();
+    bool StorageClassWord();
     bool TypeSpecifier();
     bool TypeWord();
     bool TypeQualifier();
     bool SpecifierQualifierList();
 
-    // ---- 5.3 structures and unions
+    // ---- structures and unions as TYPE blocks
     bool StructOrUnionSpecifier();
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
-    bool StructDeclarator(std::string& bitFieldWidth);
-    std::string AppendMemberTypeClause(std::size_t stackBase);
+    void StructDeclarator(std::string& bitFieldWidth);
+    std::string AppendMemberTypeClause();
     bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                         std::vector<MemberInfo> members);
-    const std::vector<MemberInfo>* MembersOf(const std::string& typeName) const;
-    int OuterIndent = 0;  // the indentation around the outermost structure body being read
 
-    // ---- 5.4 enumerations
+    // ---- enumerations as INTEGER variables with their values
     bool EnumSpecifier();
     bool EnumeratorList();
 
-    // ---- 5.5 declarators and parameter lists
-    bool Declarator();
-    bool DirectDeclarator();
-    bool DirectDeclaratorHead();
+    // ---- declarators: names, pointers, array bounds and parameter lists
+    void Declarator();
+    void DirectDeclarator();
+    void DirectDeclaratorHead();
+    bool ExpandTypedefAtName();
     bool DeclaratorName();
     bool DeclaratorSuffix();
     bool DeclaratorModifier();
@@ -211,7 +198,7 @@ private:
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
 
-    // ---- 5.6 initializers and type names
+    // ---- initializers as assignment lines; type names of casts and sizeof
     // An initialization target: a name, then the array indices that follow it.
     struct InitTarget {
         std::string Base;
@@ -232,19 +219,17 @@ private:
     bool TypeName();
     bool AbstractDeclarator();
 
-    // ---- 6.1 type mapping
-    std::string MapType(const std::string& text);
-
-    // ---- 6.3 typedefs
-    bool TypedefDefinition();
+    // ---- typedefs: recorded, then expanded where their names are used
+    void TypedefDefinition();
+    std::vector<Token> TokensBeforeSemicolon();
     void ExpandTypedef(int k);
-    void RecordTypedefs(const std::vector<std::string>& tokens, const std::string& type,
+    void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
                         const std::string& plainName);
 
-    // ---- 7.1 declaration lines
-    void EmitDeclarationLine(int channel);
+    // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
+    void EmitDeclarationLine(Channel channel);
 
-    // ---- 8.1 - 8.5 statements
+    // ---- statements and inline assembler
     bool Statement();
     bool LabelledStatement();
     bool CaseLabel();
@@ -259,33 +244,31 @@ private:
     bool SelectionStatement();
     bool ElsePart();
     bool IterationStatement();
-    void ForStepLine(int slot);
+    void ForStepLine(Slot slot);
     bool JumpStatement();
     bool BareJump(const char* basicWord);
     bool ExitStatement();
     bool AtExitStatement();
     bool CallAsStatement(const char* basicWord);
 
-    // ---- 9.1 printf
+    // ---- printf as PRINT or as a call of Printf
     bool PrintfStatement();
     bool PrintfArgument();
 
-    // ---- 10.1 - 10.4 expressions
+    // ---- expressions, from the comma operator down to primary expressions
     bool Expression();
-    bool ExpressionTail();
     bool AssignmentExpression();
-    bool AssignmentTail();
     bool AssignmentOperator();
     bool ConditionalExpression();
     bool ConditionalTail(int startMark);
+    // constant-expression = conditional-expression
     bool ConstantExpression() { return ConditionalExpression(); }
     bool LogicalOrExpression();
     bool CastExpression();
     bool UnaryExpression();
     bool UnaryOperator();
-    bool StartsTypeName(std::string_view token) const;
+    bool LookaheadStartsTypeName() const;
     bool SizeofOperand();
-    bool SizeofSubject();
     bool PostfixExpression();
     bool PostfixOperator();
     bool Subscripts();
@@ -301,18 +284,22 @@ private:
         int Start = 0;         // where the walk from that name ends
     } LastArrow;
 
-    // ---- 11.1 - 11.2 constants and literals
+    // ---- numeric constants and string literals in BASIC notation
     bool NumericConstant();
-    bool StringLiteral();
+    bool StringLiterals();
 };
 
+// The BASIC type of the C type words of a declaration's specifiers ("unsigned int" gives
+// WORD); words it does not know (a structure name) are the type as they stand.
+std::string MapType(std::string_view typeWords);
+
 // One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
-bool IsDeclaratorModifierWord(std::string_view t);
+bool IsModifierWord(std::string_view t);
 
 // Constants and literals, usable on their own.
-// The BASIC text of a numeric constant, or an empty string when `token` is none.
+// The BASIC text of a numeric constant token.
 std::string TranslateNumericConstant(std::string_view token);
-// A literal token (double quotes at both ends) as a BASIC string expression.
+// A literal token (its text between double quotes) as a BASIC string expression.
 std::string ConvertEscapes(std::string_view token);
 // The text between the quotes of a literal token, with its escapes decoded to bytes.
 std::string DecodeLiteral(std::string_view token);

@@ -4,8 +4,6 @@
 
 namespace c2bas {
 
-namespace {
-
 bool IsModifierWord(std::string_view t) {
     static constexpr std::string_view words[] = {"cdecl", "pascal", "interrupt", "near", "far",  "huge",
                                                  "_seg",  "_cs",    "_ds",       "_es",  "_ss"};
@@ -15,189 +13,189 @@ bool IsModifierWord(std::string_view t) {
     return false;
 }
 
-}  // namespace
-
-bool IsDeclaratorModifierWord(std::string_view t) { return IsModifierWord(t); }
-
+// declarator-modifier = "cdecl" | "pascal" | "interrupt" | "near" | "far" | "huge" | "_seg" | ...
+// The memory-model and calling-convention words leave no trace.
 bool Translator::DeclaratorModifier() {
     if (!IsModifierWord(Cur())) return false;
     NextToken();
     return true;
 }
 
+// pointer-star = "*" type-qualifier*
 bool Translator::PointerStar() {
-    if (!Is("*")) return false;
-    NextToken();
-    while (Is("const") || Is("volatile")) NextToken();
+    if (!Accept("*")) return false;
+    while (TypeQualifier()) {
+    }
     return true;
 }
 
-bool Translator::Declarator() {
+// declarator = declarator-modifier* ("*" type-qualifier* declarator | direct-declarator)
+// A pointer level writes "PTR" after what its declarator wrote.
+void Translator::Declarator() {
     NestingGuard guard(*this);
     while (DeclaratorModifier()) {
     }
     if (PointerStar()) {
         Declarator();
-        Emit("PTR", KindPointer);
-        AppendDeclText(" pointer to ");
-        return true;
+        Emit("PTR", PieceKind::Pointer);
+        Decl.Explain(" pointer to ");
+        return;
     }
     DirectDeclarator();
-    return true;
 }
 
-bool Translator::DirectDeclarator() {
+// direct-declarator = ("(" declarator ")" | identifier) declarator-suffix*
+void Translator::DirectDeclarator() {
     DirectDeclaratorHead();
     while (DeclaratorSuffix()) {
     }
-    return true;
 }
 
-bool Translator::DirectDeclaratorHead() {
+// The head of a direct declarator, where the typedef of the specifiers is expanded at the
+// name. A "(" whose declarator has no ")" after it goes on as if it were not there.
+void Translator::DirectDeclaratorHead() {
     for (;;) {
-        if (Is("(")) {
-            NextToken();
+        if (Accept("(")) {
             Declarator();
-            if (Is(")")) {
-                NextToken();
-                return true;
-            }
+            if (Accept(")")) return;
         }
-        if (DeclaratorName() && TypedefRestart) {
-            TypedefRestart = false;
+        if (IsIdentifier() && ExpandTypedefAtName()) {
             // A typedef of a pointer restarts at the pointer level.
             if (Is("*") || IsModifierWord(Cur())) {
                 Declarator();
-                return true;
+                return;
             }
             continue;
         }
-        return true;
+        DeclaratorName();
+        return;
     }
 }
 
-bool Translator::DeclaratorName() {
-    if (!IsIdentifier()) return false;
+// At the declared name of a declaration typed by a typedef, the typedef's declarator text
+// takes the place of the name. True when that text does not begin with the name, so that
+// the declarator is read again from there.
+bool Translator::ExpandTypedefAtName() {
     // A name that an expansion of the same typedef put here is not expanded again (a
     // declarator text the parse cannot close would otherwise grow the input for ever).
-    if (TypedefIndex != 0 && !TypedefExpanded && Tokens.CurrentExpandedFrom() != TypedefIndex) {
-        ExpandTypedef(TypedefIndex);
-        if (!IsIdentifier()) {
-            TypedefRestart = true;
-            TypedefExpanded = true;
-            return true;
-        }
-    }
-    AppendDeclText(Cur());
-    DeclText += " is";  // the fragment "name is "
-    EmitToken(KindName);
+    if (Decl.Typedef == 0 || Decl.TypedefExpanded || Tokens.CurrentExpandedFrom() == Decl.Typedef) return false;
+    ExpandTypedef(Decl.Typedef);
+    if (IsIdentifier()) return false;
+    Decl.TypedefExpanded = true;
+    return true;
+}
+
+// declarator-name = identifier
+bool Translator::DeclaratorName() {
+    if (!IsIdentifier()) return false;
+    Decl.ExplainName(Cur());
+    EmitToken(PieceKind::Name);
     NextToken();
     return true;
 }
 
+// "AS type" of a parameter, in front of a last "PTR" so that a pointer reads AS type PTR.
 void Translator::AddParameterAs(const std::string& t) {
     PieceList& line = Out.Active();
     int n = line.Count();
-    if (n >= 1 && line.Kind(n) == KindPointer) {
-        line.Insert(n, "AS " + t, KindType);
+    if (n >= 1 && line.Kind(n) == PieceKind::Pointer) {
+        line.Insert(n, "AS " + t, PieceKind::Type);
     } else {
-        line.Emit("AS " + t, KindType);
+        line.Emit("AS " + t, PieceKind::Type);
     }
 }
 
+// declarator-suffix = ("[" constant-expression? "]")+ | "(" parameter-part ")"
+// Array bounds become one list "( a, b )"; a parameter list gets an "AS" type for every
+// parameter of a type list.
 bool Translator::DeclaratorSuffix() {
     if (Is("[")) {
-        Emit("(", KindBoundsOpen);
+        Emit("(", PieceKind::BoundsOpen);
         bool closed = false;
         for (;;) {
-            AppendDeclText("array of ");
+            Decl.Explain("array of ");
             NextToken();
             ConstantExpression();
-            if (!Is("]")) break;
-            NextToken();
+            if (!Accept("]")) break;
             if (Is("[")) {
-                Emit(",", KindOther);
+                Emit(",", PieceKind::Other);
                 continue;
             }
-            Emit(")", KindBoundsClose);
+            Emit(")", PieceKind::BoundsClose);
             closed = true;
             break;
         }
         if (closed) return true;
     }
-    if (Is("(")) {
-        AppendDeclText("function(");
-        Emit("(", KindParamOpen);
-        NextToken();
+    if (!Accept("(")) return false;
+    Decl.Explain("function(");
+    Emit("(", PieceKind::ParamOpen);
+    bool typeList;
+    {
         // The parameters have their own specifiers; those of the declaration stay.
-        int savedTypedef = TypedefIndex;
-        std::string savedSpecifiers = SpecifierText;
-        bool typeList = ParameterPart();
-        TypedefIndex = savedTypedef;
-        SpecifierText = savedSpecifiers;
-        if (!Is(")")) return false;
-        AppendDeclText(") returning");
-        if (typeList) {
-            std::string t = PopTypeStack();
-            if (!t.empty()) AddParameterAs(t);
-        }
-        Emit(")", KindOther);
-        NextToken();
-        return true;
+        NestedDeclaration parameters(Decl, Nested::Parameters);
+        typeList = ParameterPart();
     }
-    return false;
+    if (!Expect(")")) return false;
+    Decl.Explain(") returning");
+    if (typeList) {
+        std::string t = Decl.PopType();
+        if (!t.empty()) AddParameterAs(t);
+    }
+    Emit(")", PieceKind::Other);
+    return true;
 }
 
+// parameter-part = parameter-type-list type-qualifier* | identifier-list?
+// True for a type list, whose last type is still to be written.
 bool Translator::ParameterPart() {
     if (ParameterTypeList()) {
-        while (Is("const") || Is("volatile")) NextToken();
+        while (TypeQualifier()) {
+        }
         return true;
     }
     IdentifierList();
     return false;
 }
 
+// parameter-type-list = parameter-declaration ("," parameter-declaration)* ("," "...")?
+// Each type is written when the "," after its parameter is reached.
 bool Translator::ParameterTypeList() {
-    SpecifierText.clear();
     if (!ParameterDeclaration()) return false;
-    while (Is(",")) {
-        std::string t = PopTypeStack();
+    while (Accept(",")) {
+        std::string t = Decl.PopType();
         if (!t.empty()) AddParameterAs(t);
-        Emit(",", KindOther);
-        AppendDeclText(",");
-        NextToken();
+        Emit(",", PieceKind::Other);
+        Decl.Explain(",");
         if (!ParameterDeclaration()) break;
     }
-    if (Is("...")) {
-        Emit("...", KindOther);
-        NextToken();
-        PushTypeStack("");
+    if (Accept("...")) {
+        Emit("...", PieceKind::Other);
+        Decl.PushType("");
     }
     return true;
 }
 
+// parameter-declaration = declaration-specifiers declarator
 bool Translator::ParameterDeclaration() {
     // A parameter always pushes its type, also inside a structure body or a typedef.
-    bool savedNoTypeClause = NoTypeClause;
-    NoTypeClause = false;
-    bool any = DeclarationSpecifiers();
-    NoTypeClause = savedNoTypeClause;
-    if (!any) return false;
-    TypedefExpanded = false;
-    TypedefRestart = false;
+    Decl.NoTypeClause = false;
+    if (!DeclarationSpecifiers()) return false;
+    Decl.StartDeclarator();
     Declarator();
     return true;
 }
 
+// identifier-list = identifier ("," identifier)*
+// The names of old-style parameters.
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
-    EmitToken(KindName);
+    EmitToken(PieceKind::Name);
     NextToken();
-    while (Is(",")) {
-        Emit(",", KindOther);
-        NextToken();
+    while (Accept(",")) {
+        Emit(",", PieceKind::Other);
         if (!IsIdentifier()) break;
-        EmitToken(KindName);
+        EmitToken(PieceKind::Name);
         NextToken();
     }
     return true;

@@ -2,8 +2,9 @@
 // stands; a declaration typed by an enumeration is INTEGER.
 #include "Translator.h"
 
-#include <cctype>
 #include <optional>
+
+#include "text/Text.h"
 
 namespace c2bas {
 
@@ -26,14 +27,8 @@ std::optional<long long> IntegerValue(const std::string& text) {
     if (s.empty() || s.size() > 15) return std::nullopt;
     long long v = 0;
     for (char c : s) {
-        int d;
-        if (c >= '0' && c <= '9') {
-            d = c - '0';
-        } else if (base == 16 && std::isxdigit(static_cast<unsigned char>(c))) {
-            d = std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
-        } else {
-            return std::nullopt;
-        }
+        int d = base == 16 ? HexDigitValue(c) : IsDecimalDigit(c) ? c - '0' : -1;
+        if (d < 0) return std::nullopt;
         v = v * base + d;
     }
     return negative ? -v : v;
@@ -41,33 +36,34 @@ std::optional<long long> IntegerValue(const std::string& text) {
 
 }  // namespace
 
+// enum-specifier = "enum" (identifier? "{" enumerator-list "}" | identifier)
+// The specifiers say int.
 bool Translator::EnumSpecifier() {
-    if (!Is("enum")) return false;
-    NextToken();
-    SpecifierText = SpecifierText.empty() ? std::string("int") : SpecifierText + " int";
+    if (!Accept("enum")) return false;
+    Decl.Specifiers = Decl.Specifiers.empty() ? std::string("int") : Decl.Specifiers + " int";
     if (IsIdentifier()) {
         NextToken();
-        if (Is("{")) {
-            NextToken();
+        if (Accept("{")) {
             EnumeratorList();
-            if (Is("}")) NextToken();
+            Accept("}");
         }
         return true;
     }
-    if (Is("{")) {
-        NextToken();
+    if (Accept("{")) {
         bool recognized = EnumeratorList();
-        if (recognized && Is("}")) {
-            NextToken();
-            return true;
-        }
+        if (recognized && Expect("}")) return true;
     }
     return false;
 }
 
+// enumerator-list = enumerator ("," enumerator)*
+// enumerator = identifier ("=" constant-expression)?
+// One DIM line of INTEGER variables and a line of their values after it, written where
+// the enumeration stands. An enumerator without a value counts on from the one before:
+// as a number when that one's value is an integer constant, else as "previous + 1".
 bool Translator::EnumeratorList() {
     PendingStash stash = StashPending();
-    std::string savedSpecifiers = SpecifierText;
+    NestedDeclaration enumerators(Decl, Nested::TypeName);
     std::vector<std::pair<std::string, std::string>> values;  // name, value text
     std::optional<long long> previous;
     bool recognized = false;
@@ -77,8 +73,7 @@ bool Translator::EnumeratorList() {
         std::string name(Cur());
         NextToken();
         std::string value;
-        if (Is("=")) {
-            NextToken();
+        if (Accept("=")) {
             ConstantExpression();
             value = Out.Line.JoinedFrom(1);
             Out.Line.Clear();
@@ -91,31 +86,29 @@ bool Translator::EnumeratorList() {
         }
         previous = IntegerValue(value);
         values.emplace_back(std::move(name), std::move(value));
-        if (!Is(",")) break;
-        NextToken();
+        if (!Accept(",")) break;
     }
     if (!values.empty()) {
         int savedIndent = Out.IndentWidth;
-        if (OpenBodies > 0) Out.IndentWidth = OuterIndent;
+        if (Structures.InBody()) Out.IndentWidth = Structures.OuterIndent();
         Out.Line.Clear();
-        Out.Line.Emit("DIM", KindDim);
+        Out.Line.Emit("DIM", PieceKind::Dim);
         for (std::size_t i = 0; i < values.size(); ++i) {
             if (i > 0) {
-                Out.Line.Emit(",", KindOther);
-                Out.Trailer.Emit(":", KindOther);
+                Out.Line.Emit(",", PieceKind::Other);
+                Out.Trailer.Emit(":", PieceKind::Other);
             }
-            Out.Line.Emit(values[i].first, KindName);
-            Out.Line.Emit("AS", KindOther);
-            Out.Line.Emit("INTEGER", KindType);
-            Out.Trailer.Emit(values[i].first, KindName);
-            Out.Trailer.Emit("=", KindOther);
-            Out.Trailer.Emit(values[i].second, KindOther);
+            Out.Line.Emit(values[i].first, PieceKind::Name);
+            Out.Line.Emit("AS", PieceKind::Other);
+            Out.Line.Emit("INTEGER", PieceKind::Type);
+            Out.Trailer.Emit(values[i].first, PieceKind::Name);
+            Out.Trailer.Emit("=", PieceKind::Other);
+            Out.Trailer.Emit(values[i].second, PieceKind::Other);
         }
         Out.TrailerIndent = Out.IndentWidth;  // the values line stands where the enumeration does
-        Out.EmitLine(DeferredChannel, LineSlot);
+        Out.EmitLine(Channel::Deferred);
         Out.IndentWidth = savedIndent;
     }
-    SpecifierText = savedSpecifiers;
     RestorePending(stash);
     return recognized;
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "text/Text.h"
+
 namespace c2bas {
 
 namespace {
@@ -22,7 +24,7 @@ long BoundValue(const std::string& text) {
     if (text.empty() || text.size() > 12) return -1;
     long v = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return -1;
+        if (!IsDecimalDigit(c)) return -1;
         v = v * 10 + (c - '0');
     }
     return v;
@@ -54,27 +56,27 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
     bool pointerBeforeBounds = false;
     bool boundsRead = false;
     for (int i = from; i <= to && i <= line.Count(); ++i) {
-        int kind = line.Kind(i);
-        if (kind == KindName && name.empty()) {
+        PieceKind kind = line.Kind(i);
+        if (kind == PieceKind::Name && name.empty()) {
             name = line.Text(i);
-        } else if (kind == KindPointer || kind == KindParamOpen) {
+        } else if (kind == PieceKind::Pointer || kind == PieceKind::ParamOpen) {
             if (boundsRead) {
                 shape.IsPointer = true;
             } else {
                 pointerBeforeBounds = true;
             }
-        } else if (kind == KindBoundsOpen && !boundsRead) {
+        } else if (kind == PieceKind::BoundsOpen && !boundsRead) {
             boundsRead = true;
             int depth = 0;
             std::string bound;
             int j = i + 1;
             for (; j <= to && j <= line.Count(); ++j) {
-                int k = line.Kind(j);
+                PieceKind k = line.Kind(j);
                 std::string_view t = line.Text(j);
-                if (k == KindBoundsClose && depth == 0) break;
-                if (k == KindBoundsOpen || (k == KindOther && t == "(")) ++depth;
-                if (k == KindBoundsClose || (k == KindOther && t == ")")) --depth;
-                if (depth == 0 && k == KindOther && t == ",") {
+                if (k == PieceKind::BoundsClose && depth == 0) break;
+                if (k == PieceKind::BoundsOpen || (k == PieceKind::Other && t == "(")) ++depth;
+                if (k == PieceKind::BoundsClose || (k == PieceKind::Other && t == ")")) --depth;
+                if (depth == 0 && k == PieceKind::Other && t == ",") {
                     shape.Bounds.push_back(BoundValue(bound));
                     bound.clear();
                     continue;
@@ -93,16 +95,18 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
     return shape;
 }
 
+// initialization = "=" initializer
+// The assignments of the initial value go to the trailer line, written after the
+// declaration's line; `start` is where the declarator's pieces begin.
 bool Translator::Initialization(int start) {
-    if (!Is("=")) return false;
+    if (!Accept("=")) return false;
     std::string name;
-    std::string type = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
+    std::string type = Decl.OwnType();
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
-    Out.EmitMode = 1;
-    NextToken();
+    Out.Mode = EmitMode::Trailer;
     InitTarget target{name, {}};
     if (Initializer(target, shape)) {
-        Out.EmitMode = 0;
+        Out.Mode = EmitMode::Line;
         return true;
     }
     return false;
@@ -110,9 +114,9 @@ bool Translator::Initialization(int start) {
 
 void Translator::BeginAssignment(const InitTarget& target) {
     // Several assignments share the trailer line, separated by ":".
-    if (Out.Trailer.Count() > 0) Emit(":", KindOther);
-    Emit(target.Text(), KindOther);
-    Emit("=", KindOther);
+    if (Out.Trailer.Count() > 0) Emit(":", PieceKind::Other);
+    Emit(target.Text(), PieceKind::Other);
+    Emit("=", PieceKind::Other);
 }
 
 void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, long position,
@@ -124,7 +128,7 @@ void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, l
         subShape.Bounds.erase(subShape.Bounds.begin());
         return;
     }
-    const std::vector<MemberInfo>* members = shape.IsPointer ? nullptr : MembersOf(shape.TypeName);
+    const std::vector<MemberInfo>* members = shape.IsPointer ? nullptr : Structures.MembersOf(shape.TypeName);
     if (members && position < static_cast<long>(members->size())) {
         const MemberInfo& m = (*members)[static_cast<std::size_t>(position)];
         subTarget = InitTarget{target.Text() + "." + m.Name, {}};
@@ -147,13 +151,16 @@ bool Translator::IsElidable(const ObjectShape& shape) const {
         return true;
     }
     if (shape.IsPointer) return false;
-    const std::vector<MemberInfo>* members = MembersOf(shape.TypeName);
+    const std::vector<MemberInfo>* members = Structures.MembersOf(shape.TypeName);
     return members && !members->empty();
 }
 
+// character-codes = string-literal+
+// One assignment per byte of the literals and one for the terminating 0, as far as the
+// array's bound leaves room.
 bool Translator::CharacterCodes(const InitTarget& target, long bound) {
     std::string bytes;
-    while (!Tokens.AtEnd() && IsLiteralToken(Cur())) {
+    while (IsLiteral()) {
         bytes += DecodeLiteral(Cur());
         NextToken();
     }
@@ -164,7 +171,7 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
         element.Indices.push_back(static_cast<long>(i));
         BeginAssignment(element);
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-        Emit(std::to_string(code), KindOther);
+        Emit(std::to_string(code), PieceKind::Other);
     }
     return true;
 }
@@ -172,7 +179,7 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
 // Fills the scalars of an aggregate in order from a list without inner braces.
 bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
     if (IsElidable(shape)) {
-        long count = shape.Bounds.empty() ? static_cast<long>(MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
+        long count = shape.Bounds.empty() ? static_cast<long>(Structures.MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
         for (long i = 0; i < count && !stopped; ++i) {
             InitTarget subTarget;
             ObjectShape subShape;
@@ -192,13 +199,15 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
     return Initializer(target, shape);
 }
 
+// initializer = "{" initializer ("," initializer)* ","? "}" | character-codes | assignment-expression
+// Each element of an aggregate is assigned by its index or member name; where its inner
+// braces are left out, the scalars are filled in order.
 bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape) {
     NestingGuard guard(*this);
-    if (Is("{")) {
-        NextToken();
-        if (IsCharacterArray(shape) && IsLiteralToken(Cur())) {
+    if (Accept("{")) {
+        if (IsCharacterArray(shape) && IsLiteral()) {
             CharacterCodes(target, shape.Bounds[0]);
-            if (Is(",")) NextToken();
+            Accept(",");
         } else {
             long position = 0;
             while (!Is("}") && !Tokens.AtEnd()) {
@@ -206,7 +215,7 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
                 ObjectShape subShape;
                 SubObject(target, shape, position, subTarget, subShape);
                 bool ok;
-                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsLiteralToken(Cur()))) {
+                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsLiteral())) {
                     ok = Initializer(subTarget, subShape);
                 } else {
                     bool first = true;
@@ -215,58 +224,50 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
                 }
                 if (!ok) return false;
                 ++position;
-                if (!Is(",")) break;
-                NextToken();
+                if (!Accept(",")) break;
             }
         }
-        if (!Is("}")) return false;
-        NextToken();
-        return true;
+        return Expect("}");
     }
-    if (IsCharacterArray(shape) && IsLiteralToken(Cur())) return CharacterCodes(target, shape.Bounds[0]);
+    if (IsCharacterArray(shape) && IsLiteral()) return CharacterCodes(target, shape.Bounds[0]);
     BeginAssignment(target);
     return AssignmentExpression();
 }
 
+// type-name = specifier-qualifier-list abstract-declarator?
 bool Translator::TypeName() {
     if (!SpecifierQualifierList()) return false;
     AbstractDeclarator();
     return true;
 }
 
+// abstract-declarator = declarator-modifier* ("*" type-qualifier* abstract-declarator?
+//     | ("(" abstract-declarator ")" ("(" parameter-type-list ")")*)? ("[" constant-expression "]")*)
+// Only array bounds write pieces: a pointer level is complete on its own, and a parameter
+// list leaves neither pieces nor types behind.
 bool Translator::AbstractDeclarator() {
     NestingGuard guard(*this);
     while (DeclaratorModifier()) {
     }
     if (PointerStar()) {
-        // A pointer level is complete on its own; pointers place no piece here.
         AbstractDeclarator();
         return true;
     }
     bool any = false;
-    if (Is("(")) {
-        NextToken();
-        if (AbstractDeclarator() && Is(")")) {
-            NextToken();
+    if (Accept("(")) {
+        if (AbstractDeclarator() && Accept(")")) {
             for (;;) {
-                if (Is("(")) {
-                    // A parameter list leaves neither pieces nor types behind.
+                if (Accept("(")) {
                     PieceList& line = Out.Active();
                     int pieces = line.Count();
-                    std::size_t types = TypeStack.size();
-                    std::string savedDeclText = DeclText;
-                    std::string savedSpecifiers = SpecifierText;
-                    int savedTypedef = TypedefIndex;
-                    NextToken();
-                    ParameterTypeList();
-                    while (Is("const") || Is("volatile")) NextToken();
+                    {
+                        NestedDeclaration parameters(Decl, Nested::TypeName);
+                        ParameterTypeList();
+                        while (TypeQualifier()) {
+                        }
+                    }
                     line.Truncate(pieces);
-                    TypeStack.resize(std::min(TypeStack.size(), types));
-                    DeclText = savedDeclText;
-                    SpecifierText = savedSpecifiers;
-                    TypedefIndex = savedTypedef;
-                    if (!Is(")")) return any;
-                    NextToken();
+                    if (!Expect(")")) return any;
                     any = true;
                     continue;
                 }
@@ -275,13 +276,11 @@ bool Translator::AbstractDeclarator() {
             }
         }
     }
-    while (Is("[")) {
-        Emit("(", KindBoundsOpen);
-        NextToken();
+    while (Accept("[")) {
+        Emit("(", PieceKind::BoundsOpen);
         ConstantExpression();
-        if (!Is("]")) return any;
-        NextToken();
-        Emit(")", KindBoundsClose);
+        if (!Expect("]")) return any;
+        Emit(")", PieceKind::BoundsClose);
         any = true;
     }
     return any;

@@ -2,6 +2,8 @@
 // collected as C text and mapped to one BASIC type at the end of the run.
 #include "Translator.h"
 
+#include "text/Text.h"
+
 namespace c2bas {
 
 namespace {
@@ -11,74 +13,77 @@ std::string JoinWords(std::string_view a, std::string_view b) {
     std::string s(a);
     s += ' ';
     s += b;
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::size_t last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
+    return std::string(TrimBlanks(s));
 }
 
 }  // namespace
 
+// declaration-specifiers = (type-specifier | storage-class-specifier | type-qualifier)+
+// The type words are mapped to the declaration's own BASIC type, unless the specifiers
+// give no type clause.
 bool Translator::DeclarationSpecifiers() {
-    TypedefIndex = 0;
-    SpecifierText.clear();
+    Decl.StartSpecifiers();
     bool any = false;
     while (DeclarationSpecifier()) any = true;
     if (!any) return false;
-    if (!NoTypeClause) PushTypeStack(MapType(SpecifierText));
+    if (!Decl.NoTypeClause) Decl.PushType(MapType(Decl.Specifiers));
     return true;
 }
 
+// declaration-specifier = type-specifier | storage-class-specifier | type-qualifier
 bool Translator::DeclarationSpecifier() {
     return TypeSpecifier() || StorageClassSpecifier() || TypeQualifier();
 }
 
+// storage-class-specifier = storage-class-word | "typedef"
+// The storage classes leave no trace; a typedef is read to its ";" and recorded.
 bool Translator::StorageClassSpecifier() {
-    if (Is("auto") || Is("register") || Is("static") || Is("extern")) {
-        NextToken();
-        return true;
-    }
-    if (Is("typedef")) {
-        NextToken();
-        TypedefDefinition();
-        NoTypeClause = true;
-        return true;
-    }
-    return false;
+    if (StorageClassWord()) return true;
+    if (!Accept("typedef")) return false;
+    TypedefDefinition();
+    Decl.NoTypeClause = true;
+    return true;
 }
 
+// storage-class-word = "auto" | "register" | "static" | "extern"
+bool Translator::StorageClassWord() {
+    return Accept("auto") || Accept("register") || Accept("static") || Accept("extern");
+}
+
+// type-specifier = type-word | struct-or-union-specifier | enum-specifier
 bool Translator::TypeSpecifier() {
     return TypeWord() || StructOrUnionSpecifier() || EnumSpecifier();
 }
 
+// type-word = "void" | "char" | "short" | "int" | "long" | "float" | "double" | "signed"
+//           | "unsigned" | typedef-name | a TYPE name
+// The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
+// name adds the type words it was defined with.
 bool Translator::TypeWord() {
+    if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
-        SpecifierText = JoinWords(Cur(), SpecifierText);
+        Decl.Specifiers = JoinWords(Cur(), Decl.Specifiers);
         NextToken();
         return true;
     }
     if (Symbols.BaseTypeTable.SymLookup(Cur()) != 0) {
-        SpecifierText = JoinWords(SpecifierText, Cur());
+        Decl.Specifiers = JoinWords(Decl.Specifiers, Cur());
         NextToken();
         return true;
     }
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
-        TypedefIndex = k;
-        SpecifierText = JoinWords(SpecifierText, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        Decl.Typedef = k;
+        Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
         NextToken();
         return true;
     }
     return false;
 }
 
-bool Translator::TypeQualifier() {
-    if (Is("const") || Is("volatile")) {
-        NextToken();
-        return true;
-    }
-    return false;
-}
+// type-qualifier = "const" | "volatile"
+bool Translator::TypeQualifier() { return Accept("const") || Accept("volatile"); }
 
+// specifier-qualifier-list = (type-specifier | type-qualifier)+
 bool Translator::SpecifierQualifierList() {
     bool any = false;
     while (TypeSpecifier() || TypeQualifier()) any = true;

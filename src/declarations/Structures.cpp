@@ -12,8 +12,8 @@ Translator::PendingStash Translator::StashPending() {
     s.JoinCount = Out.Line.JoinCount;
     s.Line = Out.Line.Take(1);
     s.Trailer = Out.Trailer.Take(1);
-    s.EmitMode = Out.EmitMode;
-    Out.EmitMode = 0;
+    s.Mode = Out.Mode;
+    Out.Mode = EmitMode::Line;
     return s;
 }
 
@@ -22,30 +22,25 @@ void Translator::RestorePending(const PendingStash& s) {
     Out.Line.Prepend(s.Line);
     Out.Line.JoinCount = s.JoinCount + leftover;
     Out.Trailer.Prepend(s.Trailer);
-    Out.EmitMode = s.EmitMode;
+    Out.Mode = s.Mode;
 }
 
-const std::vector<MemberInfo>* Translator::MembersOf(const std::string& typeName) const {
-    auto it = StructMembers.find(typeName);
-    return it == StructMembers.end() ? nullptr : &it->second;
-}
-
+// struct-or-union-specifier = ("struct" | "union") (identifier? "{" struct-declaration+ "}" | identifier)
+// The body becomes a TYPE block, named by the tag or, without one, TypeN; the declarators
+// that follow are of that type.
 bool Translator::StructOrUnionSpecifier() {
-    if (!Is("struct") && !Is("union")) return false;
-    NextToken();
-    NoTypeClause = true;
+    if (!Accept("struct") && !Accept("union")) return false;
+    Decl.NoTypeClause = true;
     if (Is("{")) {
-        ++AnonymousTypeCount;
-        std::string name = "Type" + std::to_string(AnonymousTypeCount);
+        std::string name = Structures.NextAnonymousName();
         Symbols.AddTypeName(name);
         std::string lines;
         std::vector<MemberInfo> members;
         bool complete = ReadStructBody(lines, members);
         WriteTypeBlock(name, lines, complete, std::move(members));
         if (complete) {
-            // The declarators that follow the body are of its type.
-            SpecifierText = name;
-            NoTypeClause = false;
+            Decl.Specifiers = name;
+            Decl.NoTypeClause = false;
             return true;
         }
     }
@@ -59,94 +54,89 @@ bool Translator::StructOrUnionSpecifier() {
             WriteTypeBlock(tag, lines, complete, std::move(members));
             if (!complete) return false;
         }
-        SpecifierText = tag;
-        NoTypeClause = false;
+        Decl.Specifiers = tag;
+        Decl.NoTypeClause = false;
         return true;
     }
     return false;
 }
 
+// "{" struct-declaration+ "}": the member lines of a TYPE block, collected into `lines`
+// with the comments that stand among them. The pending pieces of the declaration around
+// it wait meanwhile.
 bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members) {
     NestingGuard guard(*this);
     // Comments held in front of the declaration come before its first TYPE line.
-    ReleaseHeldComments(OutputChannel);
+    Comments.ReleaseHeld(Channel::Output);
     PendingStash stash = StashPending();
-    std::string savedDeclText = DeclText;
-    std::size_t stackBase = TypeStack.size();
+    NestedDeclaration body(Decl, Nested::Members);
     int savedIndent = Out.IndentWidth;
-    if (OpenBodies++ == 0) OuterIndent = savedIndent;
+    Structures.OpenBody(savedIndent);
     NextToken();  // "{"
     Out.IndentWidth = 2;
-    std::string* savedSink = CommentSink;
-    CommentSink = &lines;
     int count = 0;
-    MemberStack.emplace_back();
-    while (StructDeclaration()) {
-        ++count;
-        Out.AssembleLineInto(lines);
+    {
+        CommentPlacement::Collect intoBlock(Comments, lines);
+        while (StructDeclaration()) {
+            ++count;
+            Out.AssembleLineInto(lines);
+        }
+        if (Is("}")) WriteCommentsBeforeCurrent();
     }
-    if (Is("}")) FlushCommentsBeforeCurrent();
-    CommentSink = savedSink;
-    members = std::move(MemberStack.back());
-    MemberStack.pop_back();
+    members = Structures.CloseBody();
     Out.IndentWidth = savedIndent;
-    --OpenBodies;
     bool complete = count > 0 && Is("}");
     if (complete) NextToken();
-    TypeStack.resize(std::min(TypeStack.size(), stackBase));
-    DeclText = savedDeclText;
     RestorePending(stash);
     return complete;
 }
 
+// TYPE name, the member lines and, when the body was complete, END TYPE.
 void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                                 std::vector<MemberInfo> members) {
-    Out.WriteLine(OutputChannel, "TYPE " + name);
-    Out.Write(OutputChannel, lines);
+    Out.WriteLine(Channel::Output, "TYPE " + name);
+    Out.Write(Channel::Output, lines);
     if (complete) {
-        Out.WriteLine(OutputChannel, "END TYPE");
-        StructMembers[name] = std::move(members);
+        Out.WriteLine(Channel::Output, "END TYPE");
+        Structures.Define(name, std::move(members));
     }
 }
 
+// struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* ";"
+// One member line; the members are remembered for initializers of the type.
 bool Translator::StructDeclaration() {
-    FlushCommentsBeforeCurrent();
-    SpecifierText.clear();
-    TypedefIndex = 0;
+    WriteCommentsBeforeCurrent();
+    Decl.StartSpecifiers();
     if (!SpecifierQualifierList()) return false;
-    std::string memberSpecifiers = SpecifierText;
     std::vector<int> starts;
     std::vector<std::string> widths;
     std::string width;
     starts.push_back(Out.Line.Count() + 1);
     StructDeclarator(width);
     widths.push_back(width);
-    while (Is(",")) {
-        Emit(",", KindOther);
-        NextToken();
+    while (Accept(",")) {
+        Emit(",", PieceKind::Other);
         width.clear();
         starts.push_back(Out.Line.Count() + 1);
         StructDeclarator(width);
         widths.push_back(width);
     }
-    if (!Is(";")) return false;
-    Out.EmitMode = 0;
+    if (!Expect(";")) return false;
+    Out.Mode = EmitMode::Line;
     int end = Out.Line.Count();
-    SpecifierText = memberSpecifiers;
-    std::string type = AppendMemberTypeClause(TypeStack.size());
+    std::string type = AppendMemberTypeClause();
 
-    // Remember the members, for initializers of this type.
     std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
     for (std::size_t i = 0; i < starts.size(); ++i) {
         int to = i + 1 < starts.size() ? starts[i + 1] - 2 : end;
         std::string name;
         ObjectShape shape = ShapeOfPieces(starts[i], to, type, name);
         if (!widths[i].empty()) bitFields.emplace_back(name, widths[i]);
-        if (!name.empty() && !MemberStack.empty()) MemberStack.back().push_back(MemberInfo{name, shape});
+        if (!name.empty()) Structures.AddMember(MemberInfo{name, shape});
     }
     // BASIC TYPE blocks have no bit-fields: the width becomes a comment.
     if (bitFields.size() == 1 && starts.size() == 1) {
-        Emit("' bit-field width " + bitFields[0].second, KindOther);
+        Emit("' bit-field width " + bitFields[0].second, PieceKind::Other);
     } else if (!bitFields.empty()) {
         std::string text = "' bit-field widths";
         for (std::size_t i = 0; i < bitFields.size(); ++i) {
@@ -154,39 +144,39 @@ bool Translator::StructDeclaration() {
             if (!bitFields[i].first.empty()) text += bitFields[i].first + " ";
             text += bitFields[i].second;
         }
-        Emit(text, KindOther);
+        Emit(text, PieceKind::Other);
     }
-    NextToken();
     return true;
 }
 
-bool Translator::StructDeclarator(std::string& bitFieldWidth) {
-    TypedefExpanded = false;
-    TypedefRestart = false;
+// struct-declarator = declarator (":" constant-expression)?
+// The width of a bit-field is given back as text; it writes no piece.
+void Translator::StructDeclarator(std::string& bitFieldWidth) {
+    Decl.StartDeclarator();
     Declarator();
-    if (Is(":")) {
-        NextToken();
+    if (Accept(":")) {
         int before = Out.Line.Count();
         ConstantExpression();
         bitFieldWidth = Out.Line.JoinedFrom(before + 1);
         Out.Line.Truncate(before);
     }
-    return true;
 }
 
-std::string Translator::AppendMemberTypeClause(std::size_t stackBase) {
-    if (TypeStack.size() > stackBase) TypeStack.resize(stackBase);
-    if (SpecifierText.empty()) SpecifierText = "int";
-    std::string t = MapType(SpecifierText);
-    if (Out.EmitMode == 0) AppendAsClause(t);
+// The "AS" clause of a member line; gives the member type.
+std::string Translator::AppendMemberTypeClause() {
+    // Qualifiers alone make an int.
+    std::string t = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
+    if (Out.Mode == EmitMode::Line) AppendAsClause(t);
     return t;
 }
 
+// typedef-structure = ("struct" | "union") identifier? "{" struct-declaration+ "}" declarator-list
+// The type of "typedef struct ... Name;": the TYPE block takes the tag, or else the plain
+// typedef name that follows the body, or else the next TypeN. `bodilessTag` is the tag of
+// "typedef struct tag Name;", which has no body.
 bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword) {
-    sawKeyword = false;
-    if (!Is("struct") && !Is("union")) return false;
-    sawKeyword = true;
-    NextToken();
+    sawKeyword = Accept("struct") || Accept("union");
+    if (!sawKeyword) return false;
     std::string tag;
     if (IsIdentifier()) {
         tag = Cur();
@@ -196,9 +186,9 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
         bodilessTag = tag;
         return false;
     }
-    NoTypeClause = true;
-    ++AnonymousTypeCount;
-    std::string name = tag.empty() ? "Type" + std::to_string(AnonymousTypeCount) : tag;
+    Decl.NoTypeClause = true;
+    std::string anonymous = Structures.NextAnonymousName();
+    std::string name = tag.empty() ? anonymous : tag;
     std::string lines;
     std::vector<MemberInfo> members;
     bool complete = ReadStructBody(lines, members);
@@ -206,7 +196,6 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
         WriteTypeBlock(name, lines, false, {});
         return false;
     }
-    // An anonymous body takes the name of a plain typedef name that follows it.
     std::string plainName;
     if (tag.empty() && IsIdentifier() && (LookIs(";") || LookIs(","))) {
         name = Cur();
@@ -214,12 +203,7 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     }
     WriteTypeBlock(name, lines, true, std::move(members));
     Symbols.AddTypeName(name);
-    std::vector<std::string> declarators;
-    while (!Is(";") && !Tokens.AtEnd()) {
-        declarators.emplace_back(Cur());
-        NextToken();
-    }
-    RecordTypedefs(declarators, name, plainName);
+    RecordTypedefs(TokensBeforeSemicolon(), name, plainName);
     return true;
 }
 

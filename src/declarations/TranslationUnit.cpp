@@ -2,108 +2,40 @@
 // type clause and the declarations at the head of a block.
 #include "Translator.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace c2bas {
 
-Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
-    : Scanner(cleanedText), Tokens(Scanner), Comments(std::move(comments)) {}
-
-void Translator::FlushComments(std::uint32_t position, int channel) {
-    while (NextComment < Comments.size() && Comments[NextComment].Position < position) {
-        for (const std::string& text : Comments[NextComment].Lines) {
-            std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
-            line += text.empty() ? "'" : "' " + text;
-            if (CommentSink) {
-                *CommentSink += line;
-                *CommentSink += "\r\n";
-            } else {
-                Out.WriteLine(channel, line);
-            }
-        }
-        ++NextComment;
-    }
-}
-
-bool Translator::IsIdentifier() const {
-    std::string_view t = Cur();
-    if (t.empty()) return false;
-    char c = t[0];
-    bool start = c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    return start && IsNotKeyword(t);
-}
-
-std::string Translator::PopTypeStack() {
-    if (TypeStack.empty()) return {};
-    std::string t = std::move(TypeStack.back());
-    TypeStack.pop_back();
-    return t;
-}
-
-namespace {
-
-std::string_view Trimmed(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
-}  // namespace
-
-// DeclText := DeclText trimmed, one blank, text trimmed. Done in place, so that a long
-// declaration costs time in proportion to its length.
-void Translator::AppendDeclText(std::string_view text) {
-    while (!DeclText.empty() && DeclText.back() == ' ') DeclText.pop_back();
-    std::size_t lead = 0;
-    while (lead < DeclText.size() && DeclText[lead] == ' ') ++lead;
-    if (lead > 0) DeclText.erase(0, lead);
-    DeclText += ' ';
-    DeclText += Trimmed(text);
-}
-
-void Translator::HoldCommentsBeforeCurrent() {
-    std::uint32_t position = Tokens.CurrentPosition();
-    // Comments that end a line of code stay with that code.
-    while (NextComment < Comments.size() && Comments[NextComment].Position < position &&
-           Comments[NextComment].Trailing) {
-        FlushComments(Comments[NextComment].Position + 1);
-    }
-    HeldCommentsBefore = position;
-}
-
-void Translator::ReleaseHeldComments(int channel) {
-    if (HeldCommentsBefore == 0) return;
-    int indent = Out.IndentWidth;
-    if (channel == OutputChannel) Out.IndentWidth = 0;
-    FlushComments(HeldCommentsBefore, channel);
-    Out.IndentWidth = indent;
-    HeldCommentsBefore = 0;
+Translator::Translator(std::string displayName, CleanSource main, const PreprocessOptions& options,
+                       SourceProvider* provider)
+    : Source(std::move(displayName), std::move(main), options, provider), Tokens(Source), Comments(Out) {
+    Source.SetCommentQueue(&Comments);
 }
 
 bool Translator::Run() {
     Out.IndentWidth = 0;
-    LoopDepth = 0;
+    Function.LoopDepth = 0;
     BeforeFirstFunction = true;
     bool complete = false;
     try {
         NextToken();
         complete = TranslationUnit();
-        if (complete) FlushComments(UINT32_MAX);
+        if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
     }
     if (!complete) {
         StoppedAtEnd = Tokens.AtEnd();
         StopToken = Cur();
-        StopPosition = Tokens.CurrentPosition();
+        StopFile = Tokens.Current().File;
+        StopLine = Tokens.Current().Line;
     }
     return complete;
 }
 
-// Translates external declarations until one fails. The translation is complete when
-// that last one started at the end of the input.
+// translation-unit = external-declaration*
+// The translation is complete when the external declaration that fails started at the
+// end of the input.
 bool Translator::TranslationUnit() {
     for (;;) {
         bool startedAtEnd = Tokens.AtEnd();
@@ -111,69 +43,76 @@ bool Translator::TranslationUnit() {
     }
 }
 
+// external-declaration = declaration-specifiers? init-declarator-list (";" | function-body)
+// Without specifiers the declaration is int: its type clause says INTEGER. The comments
+// in front of a structure declaration wait for its first line, a TYPE line. A
+// declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
-    HeldCommentsBefore = 0;
+    Comments.DropHold();
+    Out.Muted = Tokens.Current().File != 0;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
-    if (structure) {
-        HoldCommentsBeforeCurrent();
+    if (structure && !Out.Muted) {
+        Comments.HoldBefore(Tokens.CurrentPosition());
     } else {
-        FlushCommentsBeforeCurrent();
+        WriteCommentsBeforeCurrent();
     }
-    NoTypeClause = false;
-    TypeStack.clear();
-    if (!DeclarationSpecifiers()) SpecifierText = "int";
+    Decl.StartDeclaration();
+    DeclarationSpecifiers();
     InitDeclaratorList();
     return FinishExternalDeclaration();
 }
 
-bool Translator::InitDeclaratorList() {
+// init-declarator-list = init-declarator ("," init-declarator)*
+void Translator::InitDeclaratorList() {
     InitDeclarator();
-    while (Is(",")) {
-        Emit(",", KindOther);
-        NextToken();
+    while (Accept(",")) {
+        Emit(",", PieceKind::Other);
         InitDeclarator();
     }
-    return true;
 }
 
-bool Translator::InitDeclarator() {
-    TypedefExpanded = false;
-    TypedefRestart = false;
+// init-declarator = declarator ("=" initializer)?
+void Translator::InitDeclarator() {
+    Decl.StartDeclarator();
     int start = Out.Line.Count() + 1;
     Declarator();
     Initialization(start);
-    return true;
 }
 
+// function-body = declaration* compound-statement
+// After ";" the declaration is one line. Otherwise its line opens the SUB or FUNCTION,
+// the declarations of old-style parameters follow it, then the body and the END line.
 bool Translator::FinishExternalDeclaration() {
     AppendTypeClause();
     if (Is(";")) {
-        EmitDeclarationLine(DeferredChannel);
+        EmitDeclarationLine(Channel::Deferred);
         NextToken();
         return true;
     }
     BeforeFirstFunction = false;
-    EmitDeclarationLine(DeferredChannel);
+    EmitDeclarationLine(Channel::Deferred);
     Out.IndentWidth = 2;
     while (Declaration()) {
         Out.IndentWidth = 2;
         AppendTypeClause();
-        EmitDeclarationLine(DeferredChannel);
+        EmitDeclarationLine(Channel::Deferred);
     }
-    LoopDepth = 0;
+    Function.LoopDepth = 0;
     if (!CompoundStatement()) return false;
     Out.IndentWidth = 0;
-    Emit(EndBlockText, KindOther);
-    EmitLine(DeferredChannel, LineSlot);
-    Out.WriteLine(DeferredChannel, "");
+    Emit(Function.EndLine, PieceKind::Other);
+    EmitLine(Channel::Deferred);
+    Out.WriteLine(Channel::Deferred, "");
     return true;
 }
 
+// The "AS" clause of the declaration's own type, unless its specifiers give none or an
+// initializer is being read.
 void Translator::AppendTypeClause() {
-    if (Out.EmitMode != 0 || NoTypeClause) return;
-    std::string t = TypeStack.empty() ? std::string("INTEGER") : TypeStack.front();
+    if (Out.Mode != EmitMode::Line || Decl.NoTypeClause) return;
+    std::string t = Decl.OwnType();
     AppendAsClause(t);
-    AppendDeclText(t);
+    Decl.Explain(t);
 }
 
 // "AS" and the type after the pending pieces, or in front of a last "PTR" so that a
@@ -182,31 +121,30 @@ void Translator::AppendAsClause(const std::string& t) {
     PieceList& line = Out.Line;
     int n = line.Count();
     if (n >= 1 && line.Text(n) == "PTR") {
-        line.Insert(n, "AS", KindOther);
-        line.Insert(n + 1, t, KindType);
+        line.Insert(n, "AS", PieceKind::Other);
+        line.Insert(n + 1, t, PieceKind::Type);
     } else if (n >= 1) {
-        line.Emit("AS", KindOther);
-        line.Emit(t, KindType);
+        line.Emit("AS", PieceKind::Other);
+        line.Emit(t, PieceKind::Type);
     }
 }
 
+// declaration = declaration-specifiers init-declarator ("," init-declarator)* ";"
+// A declaration at the head of a block or of old-style parameters; every declarator
+// but the last gets its type clause here, the last one from the caller.
 bool Translator::Declaration() {
-    FlushCommentsBeforeCurrent();
-    NoTypeClause = false;
+    WriteCommentsBeforeCurrent();
+    Decl.StartDeclaration();
     if (!DeclarationSpecifiers()) return false;
     InitDeclarator();
-    while (Is(",")) {
+    while (Accept(",")) {
         AppendTypeClause();
-        Emit(",", KindOther);
-        NextToken();
+        Emit(",", PieceKind::Other);
         InitDeclarator();
     }
-    if (Is(";")) {
-        Out.EmitMode = 0;
-        NextToken();
-        return true;
-    }
-    return false;
+    if (!Expect(";")) return false;
+    Out.Mode = EmitMode::Line;
+    return true;
 }
 
 }  // namespace c2bas

@@ -1,43 +1,36 @@
-// Expression lists and assignments. A compound assignment that stands alone as
-// name op= operand ; at the start of its chunk is expanded (x += 2 becomes x = x + 2).
+// Expression lists and assignments.
 #include "Translator.h"
 
 namespace c2bas {
 
+// expression = assignment-expression ("," assignment-expression)*
 bool Translator::Expression() {
     if (!AssignmentExpression()) return false;
-    while (ExpressionTail()) {
+    while (Accept(",")) {
+        Emit(",", PieceKind::Other);
+        if (!AssignmentExpression()) break;
     }
     return true;
 }
 
-bool Translator::ExpressionTail() {
-    if (!Is(",")) return false;
-    Emit(",", KindOther);
-    NextToken();
-    return AssignmentExpression();
-}
-
+// assignment-expression = conditional-expression (assignment-operator assignment-expression)?
 bool Translator::AssignmentExpression() {
     NestingGuard guard(*this);
     if (!ConditionalExpression()) return false;
-    AssignmentTail();
+    if (AssignmentOperator()) AssignmentExpression();
     return true;
 }
 
-bool Translator::AssignmentTail() {
-    if (AssignmentOperator()) return AssignmentExpression();
-    return false;
-}
-
+// assignment-operator = "=" | "*=" | "/=" | "%=" | "+=" | "-=" | "<<=" | ">>=" | "&=" | "^=" | "|="
+// A compound assignment that stands alone as name op= operand ";" at the start of its
+// chunk is written out: x += 2 becomes x = x + 2.
 bool Translator::AssignmentOperator() {
-    if (Is("=")) {
-        Emit("=", KindOther);
-        NextToken();
+    if (Accept("=")) {
+        Emit("=", PieceKind::Other);
         return true;
     }
     if (Is("<<=") || Is(">>=")) {
-        EmitToken(KindOther);
+        EmitToken(PieceKind::Other);
         NextToken();
         return true;
     }
@@ -58,11 +51,11 @@ bool Translator::AssignmentOperator() {
     PieceList& line = Out.Active();
     if (line.Count() == 1 && TextIs(Tokens.TokenAt(4), ";")) {
         std::string left(line.Text(1));
-        Emit("=", KindOther);
-        Emit(left, KindOther);
-        Out.Active().EmitView(basic, KindOther);
+        Emit("=", PieceKind::Other);
+        Emit(left, PieceKind::Other);
+        Out.Active().EmitView(basic, PieceKind::Other);
     } else {
-        EmitToken(KindOther);
+        EmitToken(PieceKind::Other);
     }
     NextToken();
     return true;

@@ -4,19 +4,11 @@
 
 #include <cstdint>
 
+#include "text/Text.h"
+
 namespace c2bas {
 
 namespace {
-
-bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'A' && c <= 'F'); }
-
-std::size_t LeadingNumberRun(std::string_view t) {
-    std::size_t n = 0;
-    while (n < t.size() && (IsDecimalDigit(t[n]) || t[n] == '.')) ++n;
-    return n;
-}
 
 // The exact decimal value of a string of octal digits, of any length.
 std::string OctalToDecimal(std::string_view digits) {
@@ -54,16 +46,7 @@ std::string OctalToDecimal(std::string_view digits) {
 
 std::string TranslateNumericConstant(std::string_view token) {
     if (token.empty()) return {};
-    // The common case first: a plain decimal integer is written as it stands.
-    if (token[0] >= '1' && token[0] <= '9') {
-        std::size_t i = 1;
-        while (i < token.size() && IsDecimalDigit(token[i])) ++i;
-        if (i == token.size()) return std::string(token);
-    }
-    std::string upper(token);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    std::string upper = ToUpper(token);
     // Integer suffixes: U, L, UL or LU, in any case.
     std::size_t suffixLength = 0;
     const char* basicSuffix = "";
@@ -81,40 +64,29 @@ std::string TranslateNumericConstant(std::string_view token) {
         basicSuffix = "??";
     }
     std::string_view core = std::string_view(upper).substr(0, upper.size() - suffixLength);
+    auto all = [&](std::string_view digits, auto isDigit) {
+        for (char c : digits) {
+            if (!isDigit(c)) return false;
+        }
+        return true;
+    };
 
-    if (token[0] == '0' && !core.empty()) {
-        bool octal = true;
-        for (char c : core) octal = octal && IsOctalDigit(c);
-        if (octal) return OctalToDecimal(core);
+    if (token[0] == '0' && !core.empty() && all(core, IsOctalDigit)) return OctalToDecimal(core);
+    if (token[0] != '0' && !core.empty() && all(core, IsDecimalDigit)) return std::string(core) + basicSuffix;
+    if (core.size() >= 2 && core[0] == '0' && core[1] == 'X' &&
+        all(core.substr(2), [](char c) { return HexDigitValue(c) >= 0; })) {
+        // The digits as written, in their own case.
+        std::string hex = "&H";
+        hex.append(token.substr(2, core.size() - 2));
+        return hex + basicSuffix;
     }
-    if (token[0] != '0' && !core.empty()) {
-        bool decimal = true;
-        for (char c : core) decimal = decimal && IsDecimalDigit(c);
-        if (decimal) return std::string(core) + basicSuffix;
-    }
-    if (core.size() >= 2 && core[0] == '0' && core[1] == 'X') {
-        bool hex = true;
-        for (char c : core.substr(2)) hex = hex && IsHexDigit(c);
-        if (hex) return "&H" + std::string(token.substr(2, core.size() - 2)) + basicSuffix;
-    }
-    if (token.size() >= 2 && token.front() == '\'' && token.back() == '\'') {
-        return "\"" + std::string(token.substr(1, token.size() - 2)) + "\"";
-    }
-    if (LeadingNumberRun(token) >= 1) return std::string(token);  // floating constants, with or without exponent
-    return {};
+    return std::string(token);  // floating constants, with or without exponent, as written
 }
 
+// numeric-constant = number
 bool Translator::NumericConstant() {
-    if (Tokens.AtEnd()) return false;
-    std::string_view t = Cur();
-    if (!t.empty() && t[0] >= '1' && t[0] <= '9' && t.find_first_not_of("0123456789") == std::string_view::npos) {
-        EmitToken(KindOther);  // a plain decimal integer is written as it stands
-        NextToken();
-        return true;
-    }
-    std::string piece = TranslateNumericConstant(t);
-    if (piece.empty()) return false;
-    Emit(piece, KindOther);
+    if (Tokens.CurrentKind() != TokenKind::Number) return false;
+    Emit(TranslateNumericConstant(Cur()), PieceKind::Other);
     NextToken();
     return true;
 }

@@ -2,6 +2,8 @@
 // double quote and the simple escapes become CHR$ joins, other escapes the character.
 #include "Translator.h"
 
+#include "text/Text.h"
+
 namespace c2bas {
 
 namespace {
@@ -20,22 +22,13 @@ int SimpleEscapeCode(char c) {
     }
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // A byte that cannot stand raw inside a BASIC string literal.
 bool NeedsCharacterCode(unsigned char c) { return c < 32 || c == 34 || c == 127; }
-
 
 }  // namespace
 
 std::string DecodeLiteral(std::string_view token) {
-    std::string_view s(token);
-    if (IsQuotedToken(token)) s = s.substr(1, s.size() - 2);
+    std::string_view s = token.size() >= 2 ? token.substr(1, token.size() - 2) : std::string_view();
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
@@ -54,16 +47,16 @@ std::string DecodeLiteral(std::string_view token) {
         } else if (e == 'x' || e == 'X') {
             std::size_t j = i + 2;
             unsigned value = 0;
-            while (j < s.size() && HexValue(s[j]) >= 0) {
-                if (value < 256) value = value * 16 + static_cast<unsigned>(HexValue(s[j]));
+            while (j < s.size() && HexDigitValue(s[j]) >= 0) {
+                if (value < 256) value = value * 16 + static_cast<unsigned>(HexDigitValue(s[j]));
                 ++j;
             }
             if (value < 256) out += static_cast<char>(value);
             i = j;
-        } else if (e >= '0' && e <= '7') {
+        } else if (IsOctalDigit(e)) {
             std::size_t j = i + 1;
             unsigned value = 0;
-            while (j < s.size() && j < i + 4 && s[j] >= '0' && s[j] <= '7') {
+            while (j < s.size() && j < i + 4 && IsOctalDigit(s[j])) {
                 value = value * 8 + static_cast<unsigned>(s[j] - '0');
                 ++j;
             }
@@ -104,10 +97,18 @@ std::string ConvertEscapes(std::string_view token) {
     return out;
 }
 
-bool Translator::StringLiteral() {
-    std::string_view t = Cur();
-    if (!IsLiteralToken(t)) return false;
-    Tokens.SetCurrentText(BuiltTexts.emplace_back(ConvertEscapes(t)));
+// string-literals = (string-literal | character-constant)+
+// Adjacent literals are joined by "+".
+bool Translator::StringLiterals() {
+    if (!IsLiteral()) return false;
+    std::string text = ConvertEscapes(Cur());
+    NextToken();
+    while (IsLiteral()) {
+        text += " + ";
+        text += ConvertEscapes(Cur());
+        NextToken();
+    }
+    Emit(text, PieceKind::Other);
     return true;
 }
 

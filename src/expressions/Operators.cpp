@@ -43,6 +43,8 @@ BinaryOperator ClassifyBinary(std::string_view t) {
 
 }  // namespace
 
+// conditional-expression = logical-or-expression ("?" expression ":" conditional-expression)?
+// c ? a : b becomes Condition@%( c, a, b ).
 bool Translator::ConditionalExpression() {
     NestingGuard guard(*this);
     int startMark = Out.OutputLineCount();
@@ -51,20 +53,20 @@ bool Translator::ConditionalExpression() {
     return true;
 }
 
+// The part from "?" on; the condition's pieces begin after `startMark`.
 bool Translator::ConditionalTail(int startMark) {
-    if (!Is("?")) return false;
-    Emit(",", KindOther);
-    Out.InsertOutputLine(startMark + 1, "Condition@%(", KindOther);
-    NextToken();
+    if (!Accept("?")) return false;
+    Emit(",", PieceKind::Other);
+    Out.InsertOutputLine(startMark + 1, "Condition@%(", PieceKind::Other);
     if (!Expression()) return false;
-    if (!Is(":")) return false;
-    Emit(",", KindOther);
-    NextToken();
+    if (!Expect(":")) return false;
+    Emit(",", PieceKind::Other);
     if (!ConditionalExpression()) return false;
-    Emit(")", KindOther);
+    Emit(")", PieceKind::Other);
     return true;
 }
 
+// logical-or-expression = cast-expression (binary-operator cast-expression)*
 // The ten operator levels, each "operand { operator operand }" calling the next tighter
 // level for its operands, read as one loop: since nothing is regrouped the pieces are the
 // operands and operators in source order. An operator whose right operand fails ends its
@@ -75,7 +77,7 @@ bool Translator::LogicalOrExpression() {
     for (;;) {
         BinaryOperator op = ClassifyBinary(Cur());
         if (op.Level < 0 || op.Level > tightestAllowed) return true;
-        Out.Active().EmitView(op.Basic, KindOther);
+        Out.Active().EmitView(op.Basic, PieceKind::Other);
         NextToken();
         tightestAllowed = CastExpression() ? 9 : op.Level - 1;
     }

@@ -4,6 +4,7 @@
 
 namespace c2bas {
 
+// postfix-expression = primary-expression postfix-operator*
 bool Translator::PostfixExpression() {
     if (!PrimaryExpression()) return false;
     while (PostfixOperator()) {
@@ -11,43 +12,44 @@ bool Translator::PostfixExpression() {
     return true;
 }
 
+// postfix-operator = subscripts | "(" argument-expression-list? ")" | "." identifier
+//                  | "->" identifier | "++" | "--"
+// p->x becomes @p.x: the "@" goes in front of the whole operand, and a chain p->a->b
+// gathers its marks in one piece (@@p.a.b). A postfix increment that is the whole
+// statement at the start of its chunk becomes INCR or DECR.
 bool Translator::PostfixOperator() {
     if (Subscripts()) return true;
-    if (Is("(")) {
-        Emit("(", KindOther);
-        NextToken();
+    if (Accept("(")) {
+        Emit("(", PieceKind::Other);
         ArgumentExpressionList();
-        if (Is(")")) {
-            Emit(")", KindOther);
-            NextToken();
+        if (Accept(")")) {
+            Emit(")", PieceKind::Other);
             return true;
         }
     }
-    if (Is(".")) {
-        Emit(".", KindMemberDot);
-        NextToken();
+    if (Accept(".")) {
+        Emit(".", PieceKind::MemberDot);
         if (IsIdentifier()) {
-            EmitToken(KindName);
+            EmitToken(PieceKind::Name);
             NextToken();
             return true;
         }
     }
-    if (Is("->")) {
-        Emit(".", KindMemberDot);
+    if (Accept("->")) {
+        Emit(".", PieceKind::MemberDot);
         PieceList& line = Out.Active();
         int p = FindOperandStart(line.Count());
         int mark = 0;  // the position of the "@" piece in front of the operand
-        if (p >= 2 && line.Kind(p - 1) == KindPointer && line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
+        if (p >= 2 && line.Kind(p - 1) == PieceKind::Pointer && line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
             // Right after the "@" of an earlier "->": one more mark in that piece.
             line.AddPointerMark(p - 1);
             mark = p - 1;
         } else if (p != 0) {
-            line.Insert(p, "@", KindPointer);
+            line.Insert(p, "@", PieceKind::Pointer);
             mark = p;
         }
-        NextToken();
         if (IsIdentifier()) {
-            EmitToken(KindName);
+            EmitToken(PieceKind::Name);
             NextToken();
             if (mark != 0) LastArrow = ArrowOperand{&line, line.Edits, line.Count(), mark + 1};
             return true;
@@ -56,9 +58,9 @@ bool Translator::PostfixOperator() {
     if (Is("++") || Is("--")) {
         const char* word = Is("++") ? "INCR" : "DECR";
         if (Out.OutputLineCount() == 1 && TextIs(Tokens.TokenAt(3), ";")) {
-            Out.InsertOutputLine(1, word, KindOther);
+            Out.InsertOutputLine(1, word, PieceKind::Other);
         } else {
-            EmitToken(KindOther);
+            EmitToken(PieceKind::Other);
         }
         NextToken();
         return true;
@@ -71,20 +73,20 @@ bool Translator::PostfixOperator() {
 int Translator::FindOperandStart(int count) {
     PieceList& line = Out.Active();
     auto partOfOperand = [&](int k) {
-        int kind = line.Kind(k);
-        return kind == KindName || kind == KindBoundsClose || kind == KindMemberDot;
+        PieceKind kind = line.Kind(k);
+        return kind == PieceKind::Name || kind == PieceKind::BoundsClose || kind == PieceKind::MemberDot;
     };
     int k = count - 1;
     if (k < 1 || !partOfOperand(k)) return 0;
     bool cached = LastArrow.List == &line && LastArrow.Edits == line.Edits && LastArrow.NamePosition < count;
     for (;;) {
         if (cached && k == LastArrow.NamePosition) return LastArrow.Start;
-        if (line.Kind(k) == KindBoundsClose) {
+        if (line.Kind(k) == PieceKind::BoundsClose) {
             int depth = 1;
             while (k > 1 && depth > 0) {
                 --k;
-                if (line.Kind(k) == KindBoundsClose) ++depth;
-                if (line.Kind(k) == KindBoundsOpen) --depth;
+                if (line.Kind(k) == PieceKind::BoundsClose) ++depth;
+                if (line.Kind(k) == PieceKind::BoundsOpen) --depth;
             }
             if (depth > 0) return 1;
         }
@@ -93,49 +95,50 @@ int Translator::FindOperandStart(int count) {
     }
 }
 
+// argument-expression-list = assignment-expression ("," assignment-expression)*
 bool Translator::ArgumentExpressionList() {
     if (!AssignmentExpression()) return false;
-    while (Is(",")) {
-        Emit(",", KindOther);
-        NextToken();
+    while (Accept(",")) {
+        Emit(",", PieceKind::Other);
         if (!AssignmentExpression()) break;
     }
     return true;
 }
 
+// subscripts = ("[" expression "]")+
+// One subscript list: a[i][j] becomes a (i, j ).
 bool Translator::Subscripts() {
-    if (!Is("[")) return false;
-    Emit("(", KindBoundsOpen);
+    if (!Accept("[")) return false;
+    Emit("(", PieceKind::BoundsOpen);
     for (;;) {
-        NextToken();
-        if (!Expression()) return false;
-        if (!Is("]")) return false;
-        NextToken();
-        if (!Is("[")) break;
-        Emit(",", KindOther);
+        if (!Expression() || !Expect("]")) return false;
+        if (!Accept("[")) break;
+        Emit(",", PieceKind::Other);
     }
     AddressOfPending = false;
-    Emit(")", KindBoundsClose);
+    Emit(")", PieceKind::BoundsClose);
     return true;
 }
 
+// primary-expression = identifier | numeric-constant | equate | string-literals | "(" expression ")"
+// A name after "&" becomes VARPTR32(name), its subscripts inside the parentheses.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
         if (AddressOfPending) {
             std::string name(Cur());
             AddressOfPending = false;
             if (LookIs("[")) {
-                Emit("VARPTR32(" + name, KindName);
+                Emit("VARPTR32(" + name, PieceKind::Name);
                 NextToken();
                 Subscripts();
-                Emit(")", KindOther);
+                Emit(")", PieceKind::Other);
                 return true;
             }
-            Emit("VARPTR32(" + name + ")", KindName);
+            Emit("VARPTR32(" + name + ")", PieceKind::Name);
             NextToken();
             return true;
         }
-        EmitToken(KindName);
+        EmitToken(PieceKind::Name);
         NextToken();
         return true;
     }
@@ -143,24 +146,18 @@ bool Translator::PrimaryExpression() {
         AddressOfPending = false;
         return true;
     }
-    std::string text;
-    bool seen = false;
-    while (!Tokens.AtEnd() && StringLiteral()) {
-        if (seen) text += " + ";
-        text += Cur();
-        seen = true;
+    if (Tokens.CurrentKind() == TokenKind::Equate) {
+        // %NAME or $NAME, an equate the preprocessing stage made of a macro.
+        AddressOfPending = false;
+        EmitToken(PieceKind::Other);
         NextToken();
-    }
-    if (seen) {
-        Emit(text, KindOther);
         return true;
     }
-    if (Is("(")) {
-        Emit("(", KindOther);
-        NextToken();
-        if (Expression() && Is(")")) {
-            Emit(")", KindOther);
-            NextToken();
+    if (StringLiterals()) return true;
+    if (Accept("(")) {
+        Emit("(", PieceKind::Other);
+        if (Expression() && Accept(")")) {
+            Emit(")", PieceKind::Other);
             return true;
         }
     }

@@ -4,7 +4,11 @@
 
 namespace c2bas {
 
-bool Translator::StartsTypeName(std::string_view token) const {
+// The token after the current one begins a type name: a type word, a structure, union or
+// enumeration, or a qualifier.
+bool Translator::LookaheadStartsTypeName() const {
+    if (Tokens.LookaheadKind() != TokenKind::Word) return false;
+    std::string_view token = Look();
     if (TextIs(token, "struct") || TextIs(token, "union") || TextIs(token, "enum") || TextIs(token, "const") ||
         TextIs(token, "volatile")) {
         return true;
@@ -12,73 +16,64 @@ bool Translator::StartsTypeName(std::string_view token) const {
     return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0;
 }
 
+// cast-expression = "(" type-name ")" cast-expression | unary-expression
+// A cast writes only its operand.
 bool Translator::CastExpression() {
     NestingGuard guard(*this);
-    if (Is("(") && StartsTypeName(Look())) {
+    if (Is("(") && LookaheadStartsTypeName()) {
         NextToken();
-        // A type name of an expression starts with no words of its own.
-        std::string savedSpecifiers = SpecifierText;
-        int savedTypedef = TypedefIndex;
-        SpecifierText.clear();
-        bool typeName = TypeName();
-        SpecifierText = savedSpecifiers;
-        TypedefIndex = savedTypedef;
-        if (typeName && Is(")")) {
-            NextToken();
-            if (CastExpression()) return true;
+        bool typeName;
+        {
+            // The type name is a declaration of its own, which writes nothing.
+            NestedDeclaration scope(Decl, Nested::TypeName);
+            typeName = TypeName();
         }
+        if (typeName && Accept(")") && CastExpression()) return true;
     }
     return UnaryExpression();
 }
 
+// unary-expression = postfix-expression | ("++" | "--") unary-expression
+//                  | unary-operator cast-expression | "sizeof" (sizeof-operand | unary-expression)
+// An increment that is the whole statement at the start of its chunk becomes INCR or
+// DECR; sizeof becomes SIZEOF( ) around its operand.
 bool Translator::UnaryExpression() {
     NestingGuard guard(*this);
     if (PostfixExpression()) return true;
     if (Is("++") || Is("--")) {
         bool whole = Out.OutputLineCount() == 0 && TextIs(Tokens.TokenAt(3), ";");
         if (whole) {
-            Emit(Is("++") ? "INCR" : "DECR", KindOther);
+            Emit(Is("++") ? "INCR" : "DECR", PieceKind::Other);
         } else {
-            EmitToken(KindOther);
+            EmitToken(PieceKind::Other);
         }
         NextToken();
         return UnaryExpression();
     }
     if (UnaryOperator()) return CastExpression();
-    if (Is("sizeof")) {
-        NextToken();
-        Emit("SIZEOF(", KindOther);
-        std::string savedSpecifiers = SpecifierText;
-        int savedTypedef = TypedefIndex;
-        SpecifierText.clear();
+    if (Accept("sizeof")) {
+        Emit("SIZEOF(", PieceKind::Other);
+        // A type name operand is a declaration of its own: its C words are the operand.
+        NestedDeclaration operand(Decl, Nested::TypeName);
         bool ok = Is("(") ? SizeofOperand() : UnaryExpression();
         if (ok) {
             PieceList& line = Out.Active();
-            if (line.Text(line.Count()) == "SIZEOF(") Emit(SpecifierText, KindOther);
-            Emit(")", KindOther);
+            if (line.Text(line.Count()) == "SIZEOF(") Emit(Decl.Specifiers, PieceKind::Other);
+            Emit(")", PieceKind::Other);
         }
-        SpecifierText = savedSpecifiers;
-        TypedefIndex = savedTypedef;
         return ok;
     }
     return false;
 }
 
+// sizeof-operand = "(" (specifier-qualifier-list | unary-expression) ")"
+// A type's C words are written by the caller, as they stand.
 bool Translator::SizeofOperand() {
-    if (!Is("(")) return false;
-    NextToken();
-    if (SizeofSubject() && Is(")")) {
-        NextToken();
-        return true;
-    }
-    return false;
+    return Accept("(") && (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
 }
 
-bool Translator::SizeofSubject() {
-    if (SpecifierQualifierList()) return true;
-    return UnaryExpression();
-}
-
+// unary-operator = "&" | "*" | "+" | "-" | "!" | "~"
+// "&" writes nothing here: the operand that follows becomes VARPTR32(operand).
 bool Translator::UnaryOperator() {
     std::string_view t = Cur();
     if (t.size() != 1) return false;
@@ -87,19 +82,19 @@ bool Translator::UnaryOperator() {
             AddressOfPending = true;
             break;
         case '*':
-            Emit("@", KindOther);
+            Emit("@", PieceKind::Other);
             break;
         case '+':
-            Emit("+", KindOther);
+            Emit("+", PieceKind::Other);
             break;
         case '-':
-            Emit("-", KindOther);
+            Emit("-", PieceKind::Other);
             break;
         case '!':
-            Emit("ISFALSE", KindOther);
+            Emit("ISFALSE", PieceKind::Other);
             break;
         case '~':
-            Emit("NOT", KindOther);
+            Emit("NOT", PieceKind::Other);
             break;
         default:
             return false;

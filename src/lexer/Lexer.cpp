@@ -58,16 +58,24 @@ bool IsTwoCharOperator(char a, char b) {
     }
 }
 
+// The kind of a token of the word and number run that begins with a dot: "." and "..."
+// are punctuation, ".5" is a number, anything else ("._", "..5") is no C token.
+TokenKind KindOfDotRun(std::string_view text) {
+    if (text.find_first_not_of('.') == std::string_view::npos) return TokenKind::Punctuator;
+    if (text.size() >= 2 && text[1] >= '0' && text[1] <= '9') return TokenKind::Number;
+    return TokenKind::Other;
+}
+
 }  // namespace
 
 // The literal whose opening quote stands at `start`. Its token has a double quote at each
 // end whichever quote opened it; a backslash protects the next character; NUL bytes are
 // dropped; an unterminated literal ends with the text.
-std::string_view Lexer::ScanLiteral(char quote, std::size_t start) {
+std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed) {
     const std::size_t n = Source.size();
     std::size_t i = start + 1;
     bool plain = quote == '"';  // the token is the source text itself
-    bool closed = false;
+    closed = false;
     while (i < n) {
         char c = Source[i++];
         if (c == quote) {
@@ -81,10 +89,11 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start) {
             }
         } else if (c == '\0') {
             plain = false;
+        } else if (c == '\n') {
+            ++Line;
         }
     }
     SourcePos = i;
-    if (!closed) EndOfSource = true;
     if (plain) return Source.substr(start, i - start);
     std::string& text = Built.emplace_back();
     text.reserve(i - start);
@@ -97,17 +106,16 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start) {
     return text;
 }
 
-bool Lexer::ScanToken(std::string_view& token, std::uint32_t& position) {
+bool Lexer::Next(Token& token) {
     const char* s = Source.data();
     const std::size_t n = Source.size();
+    token.ExpandedFrom = 0;
     for (;;) {
-        if (SourcePos >= n) {
-            EndOfSource = true;
-            token = {};
-            return false;
-        }
+        if (SourcePos >= n) return false;
         std::size_t at = SourcePos;
         char ch = s[at];
+        token.Position = static_cast<std::uint32_t>(at);
+        token.Line = Line;
         switch (ClassOf(ch)) {
             case Blank:
             case Nul:
@@ -115,21 +123,25 @@ bool Lexer::ScanToken(std::string_view& token, std::uint32_t& position) {
                 continue;
             case LineEnd:
                 SourcePos += (ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
-                if (!AsmMode) continue;
-                position = static_cast<std::uint32_t>(at);
-                token = std::string_view(s + at, 1);
+                ++Line;
+                if (!LineEndTokens) continue;
+                token.Text = std::string_view(s + at, 1);
+                token.Kind = TokenKind::LineEnd;
                 return true;
-            case Quote:
-                position = static_cast<std::uint32_t>(at);
-                token = ScanLiteral(ch, at);
+            case Quote: {
+                bool closed = false;
+                token.Text = ScanLiteral(ch, at, closed);
+                token.Kind = !closed ? TokenKind::Unterminated
+                             : ch == '"' ? TokenKind::StringLiteral
+                                         : TokenKind::CharacterConstant;
                 return true;
+            }
             case Punctuation:
-                position = static_cast<std::uint32_t>(at);
                 ++SourcePos;
-                token = std::string_view(s + at, 1);
+                token.Text = std::string_view(s + at, 1);
+                token.Kind = TokenKind::Punctuator;
                 return true;
             case Operator: {
-                position = static_cast<std::uint32_t>(at);
                 char c2 = at + 1 < n ? s[at + 1] : '\0';
                 std::size_t len = 1;
                 if ((ch == '>' || ch == '<') && c2 == ch) {
@@ -137,24 +149,25 @@ bool Lexer::ScanToken(std::string_view& token, std::uint32_t& position) {
                 } else if (IsTwoCharOperator(ch, c2)) {
                     len = 2;
                 }
-                token = std::string_view(s + at, len);
+                token.Text = std::string_view(s + at, len);
+                token.Kind = TokenKind::Punctuator;
                 SourcePos = at + len;
                 return true;
             }
             case Dot:
                 if (at + 1 < n && IsAsciiLetter(s[at + 1])) {
                     // The member dot after ")" or "]".
-                    position = static_cast<std::uint32_t>(at);
                     ++SourcePos;
-                    token = std::string_view(s + at, 1);
+                    token.Text = std::string_view(s + at, 1);
+                    token.Kind = TokenKind::Punctuator;
                     return true;
                 }
                 [[fallthrough]];
             case Word:
             case Digit: {
                 // A word or a number: letters, digits and (in a number) dots stay together.
-                position = static_cast<std::uint32_t>(at);
-                bool number = ClassOf(ch) != Word;
+                CharClass first = ClassOf(ch);
+                bool number = first != Word;
                 bool hex = number && ch == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X');
                 std::size_t end = at + 1;
                 while (end < n) {
@@ -170,7 +183,14 @@ bool Lexer::ScanToken(std::string_view& token, std::uint32_t& position) {
                         break;
                     }
                 }
-                token = std::string_view(s + at, end - at);
+                token.Text = std::string_view(s + at, end - at);
+                if (first == Digit) {
+                    token.Kind = TokenKind::Number;
+                } else if (first == Dot) {
+                    token.Kind = KindOfDotRun(token.Text);
+                } else {
+                    token.Kind = (ch == '_' || IsAsciiLetter(ch)) ? TokenKind::Word : TokenKind::Other;
+                }
                 SourcePos = end;
                 return true;
             }

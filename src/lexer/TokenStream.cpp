@@ -15,15 +15,17 @@ void TokenStream::FillTokenBuffer() {
         std::size_t slot = static_cast<std::size_t>(Base + Count);
         if (slot >= Buffer.size()) Buffer.emplace_back();
         Token& t = Buffer[slot];
-        if (!Source.ScanToken(t.Text, t.Position)) return;
-        t.ExpandedFrom = 0;
-        t.End = false;
+        if (!Source.Next(t)) {
+            SourceEnded = true;
+            return;
+        }
         ++Count;
         ++added;
         std::string_view text = t.Text;
-        if (text.size() == 3 && text == "asm") Source.AsmMode = true;
-        if (Source.EndOfSource) return;
-        if (text.size() == 1 && (text[0] == ';' || text[0] == '{' || text[0] == '\r')) return;
+        // The rest of an asm statement is read with its line ends.
+        if (t.Kind == TokenKind::Word && text == "asm") Source.SetLineEndTokens(true);
+        if (t.Kind == TokenKind::LineEnd) return;
+        if (text.size() == 1 && (text[0] == ';' || text[0] == '{')) return;
         if (added >= ChunkLimit) return;
     }
 }
@@ -32,7 +34,6 @@ void TokenStream::Refill() {
     Base = 0;
     Count = 0;
     Cursor = 0;
-    ++Generation;
     FillTokenBuffer();
 }
 
@@ -45,15 +46,15 @@ void TokenStream::Advance() {
 void TokenStream::LoadLookahead() {
     for (;;) {
         if (Cursor < 1 || Cursor > Count) {
-            Lookahead = EndToken;
+            LookaheadTok = EndToken;
             return;
         }
         const Token& t = Element(Cursor);
-        if (!KeepLineEnds && t.Text.size() == 1 && t.Text[0] == '\r') {
+        if (!KeepLineEnds && t.Kind == TokenKind::LineEnd) {
             Advance();
             continue;
         }
-        Lookahead = t;
+        LookaheadTok = t;
         return;
     }
 }
@@ -63,38 +64,37 @@ void TokenStream::NextToken() {
         LookaheadValid = true;
         Refill();
         // The lookahead must be the real second token even when the first chunk holds one.
-        while (Count < 2 && !Source.EndOfSource) FillTokenBuffer();
+        while (Count < 2 && !SourceEnded) FillTokenBuffer();
         Cursor = 1;
         LoadLookahead();
     }
-    Current = Lookahead;
+    CurrentTok = LookaheadTok;
     Advance();
     LoadLookahead();
 }
 
-void TokenStream::DiscardConsumedTokens(int n) {
+void TokenStream::DiscardConsumedTokens() {
+    int n = Cursor - 1;
     if (n > Count) n = Count;
     if (n > 0) {
         Base += n;
         Count -= n;
-        ++Generation;
     }
     Cursor = 1;
 }
 
-TokenStream::State TokenStream::SaveTokenState() const { return State{Current, Cursor, Generation}; }
-
-void TokenStream::RestoreTokenState(const State& state) {
-    if (state.Generation != Generation) return;
-    Current = state.Current;
-    Cursor = state.Cursor;
-    LoadLookahead();
-}
-
-void TokenStream::ReplaceCurrent(const std::vector<std::string_view>& tokens, int from) {
+void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
     if (tokens.empty()) return;
-    std::uint32_t position = Current.Position;
-    Current = Token{tokens[0], position, from, false};
+    // They stand where the current token stood, in its file and on its line.
+    auto placed = [this, from](const Token& t) {
+        Token r = CurrentTok;
+        r.Text = t.Text;
+        r.Kind = t.Kind;
+        r.Flags = 0;
+        r.ExpandedFrom = from;
+        return r;
+    };
+    CurrentTok = placed(tokens[0]);
     if (tokens.size() == 1) return;
     if (Cursor < 1) Cursor = 1;
     if (Cursor > Count + 1) Cursor = Count + 1;
@@ -103,15 +103,14 @@ void TokenStream::ReplaceCurrent(const std::vector<std::string_view>& tokens, in
     if (Buffer.size() > used) Buffer.resize(used);
     std::vector<Token> inserted;
     inserted.reserve(tokens.size() - 1);
-    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i], position, from, false});
+    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(placed(tokens[i]));
     Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     Count += static_cast<int>(inserted.size());
-    ++Generation;
     LoadLookahead();
 }
 
-std::vector<std::string_view> TokenStream::TakeArraySuffixes() {
-    std::vector<std::string_view> taken;
+std::vector<Token> TokenStream::TakeArraySuffixes() {
+    std::vector<Token> taken;
     int i = Cursor;
     int end = Cursor;  // one past the last "]" of a complete suffix
     while (i >= 1 && i <= Count && TokenAt(i) == "[") {
@@ -127,11 +126,10 @@ std::vector<std::string_view> TokenStream::TakeArraySuffixes() {
         end = i;
     }
     if (end == Cursor) return taken;
-    for (int k = Cursor; k < end; ++k) taken.push_back(TokenAt(k));
+    for (int k = Cursor; k < end; ++k) taken.push_back(Element(k));
     auto first = Buffer.begin() + (Base + Cursor - 1);
     Buffer.erase(first, first + (end - Cursor));
     Count -= end - Cursor;
-    ++Generation;
     LoadLookahead();
     return taken;
 }
@@ -151,7 +149,7 @@ bool TokenStream::MatchingCloseFollowedBy(const char* follower) const {
 
 void TokenStream::SetKeepLineEnds(bool keep) {
     KeepLineEnds = keep;
-    if (!keep && LookaheadValid && !Lookahead.End && Lookahead.Text == LineEndToken) {
+    if (!keep && LookaheadValid && LookaheadTok.Kind == TokenKind::LineEnd) {
         Advance();
         LoadLookahead();
     }

@@ -2,72 +2,50 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "lexer/Lexer.h"
+#include "lexer/Token.h"
 
 namespace c2bas {
 
-// A token: its text is a view into text that lives for the whole run (the cleaned
-// source, the lexer's built literals, a typedef's recorded tokens).
-struct Token {
-    std::string_view Text;
-    std::uint32_t Position = 0;  // offset of the token in the cleaned text
-    int ExpandedFrom = 0;        // the typedef whose expansion put the token here, or 0
-    bool End = false;            // the end-of-input token
-};
-
-// The line-end token handed out inside asm blocks.
-inline constexpr const char* LineEndToken = "\r";
-
 class TokenStream {
 public:
-    explicit TokenStream(Lexer& lexer) : Source(lexer) {}
+    explicit TokenStream(TokenSource& source) : Source(source) {}
     TokenStream(const TokenStream&) = delete;
     TokenStream& operator=(const TokenStream&) = delete;
 
     static constexpr int ChunkLimit = 1000;
 
     // The token being parsed and the one after it.
-    std::string_view CurrentToken() const { return Current.Text; }
-    std::string_view LookaheadToken() const { return Lookahead.Text; }
-    // Gives the current token another text (which must live for the whole run).
-    void SetCurrentText(std::string_view text) { Current.Text = text; }
+    std::string_view CurrentToken() const { return CurrentTok.Text; }
+    std::string_view LookaheadToken() const { return LookaheadTok.Text; }
+    TokenKind CurrentKind() const { return CurrentTok.Kind; }
+    TokenKind LookaheadKind() const { return LookaheadTok.Kind; }
+    const Token& Current() const { return CurrentTok; }
 
     void NextToken();
 
-    // True when CurrentToken is the end-of-input token, not merely an empty string.
-    bool AtEnd() const { return Current.End; }
-    std::uint32_t CurrentPosition() const { return Current.Position; }
-    int CurrentExpandedFrom() const { return Current.ExpandedFrom; }
+    // True when CurrentToken is the end-of-input token.
+    bool AtEnd() const { return CurrentTok.Kind == TokenKind::End; }
+    std::uint32_t CurrentPosition() const { return CurrentTok.Position; }
+    int CurrentExpandedFrom() const { return CurrentTok.ExpandedFrom; }
 
     // Element i (1-based) of the current chunk; empty beyond the chunk.
     std::string_view TokenAt(int i) const;
-    int TokenCount() const { return Count; }
-    int TokenCursor() const { return Cursor; }
 
-    // Drops the first n tokens of the chunk; the lookahead then stands at index 1.
-    void DiscardConsumedTokens(int n);
+    // Drops the tokens of the chunk that are consumed; the lookahead then stands at
+    // index 1, so that tests of chunk positions count from the next statement.
+    void DiscardConsumedTokens();
 
-    struct State {
-        Token Current;
-        int Cursor = 0;
-        std::uint64_t Generation = 0;
-    };
-    State SaveTokenState() const;
-    // Only restores when no refill or discard happened since the save.
-    void RestoreTokenState(const State& state);
-
-    // Replaces CurrentToken by `tokens` (at least one; their texts must live for the
+    // Replaces the current token by `tokens` (at least one; their texts must live for the
     // whole run), the expansion of typedef `from`: the first becomes current, the rest
-    // are read before the former lookahead.
-    void ReplaceCurrent(const std::vector<std::string_view>& tokens, int from);
+    // are read before the former lookahead. They take the current token's position.
+    void ReplaceCurrent(const std::vector<Token>& tokens, int from);
 
     // Takes the array suffixes ("[" ... "]", one or more) that follow the current token
     // out of the stream, when they stand whole in the chunk; otherwise takes nothing.
-    std::vector<std::string_view> TakeArraySuffixes();
+    std::vector<Token> TakeArraySuffixes();
 
     // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
     // is directly followed by `follower` within the chunk.
@@ -77,17 +55,17 @@ public:
     void SetKeepLineEnds(bool keep);
 
 private:
-    Lexer& Source;
+    TokenSource& Source;
     std::vector<Token> Buffer;  // chunk elements live at Buffer[Base .. Base + Count)
     int Base = 0;
     int Count = 0;
     int Cursor = 0;             // the element that is the lookahead
     bool LookaheadValid = false;
     bool KeepLineEnds = false;
-    static constexpr Token EndToken{std::string_view(), UINT32_MAX, 0, true};
-    Token Current = EndToken;
-    Token Lookahead = EndToken;
-    std::uint64_t Generation = 0;
+    bool SourceEnded = false;   // the source has reported its end
+    static constexpr Token EndToken{.Text = std::string_view(), .Position = UINT32_MAX, .Kind = TokenKind::End};
+    Token CurrentTok = EndToken;
+    Token LookaheadTok = EndToken;
 
     const Token& Element(int i) const { return Buffer[static_cast<std::size_t>(Base + i - 1)]; }
     void FillTokenBuffer();

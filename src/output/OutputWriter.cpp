@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text/Text.h"
+
 namespace c2bas {
 
-namespace {
-
-void TrimTrailingBlanks(std::string& s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-}
-
-}  // namespace
-
-void PieceList::EmitView(std::string_view text, int kind) {
+void PieceList::EmitView(std::string_view text, PieceKind kind) {
     if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
     Piece& p = Items[static_cast<std::size_t>(Used)];
     p.Text = text;
@@ -22,7 +16,7 @@ void PieceList::EmitView(std::string_view text, int kind) {
     ++JoinCount;
 }
 
-void PieceList::Insert(int position, std::string_view text, int kind) {
+void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
     if (position < 1) return;
     if (position > Used) {
         // Past the end: the piece lands at the end of the line.
@@ -47,8 +41,8 @@ std::string_view PieceList::Text(int i) const {
     return Items[static_cast<std::size_t>(i - 1)].Text;
 }
 
-int PieceList::Kind(int i) const {
-    if (i < 1 || i > Used) return KindNone;
+PieceKind PieceList::Kind(int i) const {
+    if (i < 1 || i > Used) return PieceKind::None;
     return Items[static_cast<std::size_t>(i - 1)].Kind;
 }
 
@@ -137,35 +131,30 @@ void PieceList::Prepend(const std::vector<HeldPiece>& pieces) {
     for (const HeldPiece& p : rest) Emit(p.Text, p.Kind);
 }
 
-std::string& OutputWriter::Block(int slot) {
-    std::size_t index = slot < 0 ? 0 : static_cast<std::size_t>(slot);
+std::string& OutputWriter::Block(Slot slot) {
+    std::size_t index = static_cast<int>(slot) < 0 ? 0 : static_cast<std::size_t>(slot);
     if (index >= Blocks.size()) Blocks.resize(index + 1);
     return Blocks[index];
 }
 
-void OutputWriter::NoteConsole(int channel, std::size_t begin, std::size_t end) {
+void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t end) {
     if (begin == end) return;
-    if (!Console.empty() && Console.back().Channel == channel && Console.back().End == begin) {
+    if (!Console.empty() && Console.back().Of == channel && Console.back().End == begin) {
         Console.back().End = end;
     } else {
         Console.push_back(ConsoleRange{channel, begin, end});
     }
 }
 
-void OutputWriter::Write(int channel, std::string_view text) {
+void OutputWriter::Write(Channel channel, std::string_view text) {
+    if (Muted) return;
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
     target.append(text);
     NoteConsole(channel, begin, target.size());
 }
 
-std::string OutputWriter::ConsoleText() const {
-    std::string s;
-    ProduceConsole([&s](std::string_view chunk) { s.append(chunk); });
-    return s;
-}
-
-void OutputWriter::AssembleLine(int slot) { AssembleLineInto(Block(slot)); }
+void OutputWriter::AssembleLine(Slot slot) { AssembleLineInto(Block(slot)); }
 
 void OutputWriter::AssembleLineInto(std::string& block) {
     block.append(static_cast<std::size_t>(std::max(IndentWidth, 0)), ' ');
@@ -191,13 +180,10 @@ std::string OutputWriter::AssembleTrailer() const {
         line += p;
         if (!Trailer.GluesToNext(i)) line += ' ';
     }
-    TrimTrailingBlanks(line);
-    std::size_t lead = line.find_first_not_of(' ');
-    if (lead == std::string::npos) return {};
-    return line.substr(lead);
+    return std::string(TrimBlanks(line));
 }
 
-void OutputWriter::FlushTrailer(int channel) {
+void OutputWriter::FlushTrailer(Channel channel) {
     if (Trailer.Count() > 0) {
         std::string trailer = AssembleTrailer();
         if (!trailer.empty()) {
@@ -210,21 +196,20 @@ void OutputWriter::FlushTrailer(int channel) {
     TrailerIndent = 0;
 }
 
-void OutputWriter::FlushBlock(int channel, int slot) {
+void OutputWriter::FlushBlock(Channel channel, Slot slot) {
     std::string& block = Block(slot);
     Write(channel, block);
     block.clear();
     FlushTrailer(channel);
 }
 
-void OutputWriter::EmitLine(int channel, int slot) {
-    std::string& block = Block(slot);
-    if (!block.empty()) {
-        AssembleLine(slot);
-        FlushBlock(channel, slot);
+void OutputWriter::EmitLine(Channel channel) {
+    if (Muted) {
+        Line.Clear();
+        Trailer.Clear();
+        TrailerIndent = 0;
         return;
     }
-    // Nothing waits in the slot: the line goes straight to the channel.
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
     AssembleLineInto(target);
@@ -232,10 +217,17 @@ void OutputWriter::EmitLine(int channel, int slot) {
     FlushTrailer(channel);
 }
 
-void OutputWriter::WriteLine(int channel, std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    Write(channel, line);
+void OutputWriter::WriteLine(Channel channel, std::string_view text) {
+    if (Muted) return;
+    WriteLineUnmuted(channel, text);
+}
+
+void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
+    std::string& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    target.append(text);
+    target += "\r\n";
+    NoteConsole(channel, begin, target.size());
 }
 
 }  // namespace c2bas

@@ -1,5 +1,5 @@
-// Collects BASIC text as pieces, joins them into lines, holds lines in numbered blocks
-// and writes them to the output text, the deferred text and the console.
+// Collects BASIC text as pieces, joins them into lines, holds lines in blocks to be
+// written later and writes them to the output text, the deferred text and the console.
 #pragma once
 
 #include <cstdint>
@@ -12,30 +12,30 @@
 
 namespace c2bas {
 
-// Piece kinds: what a piece is, as the line writer and the declaration code see it.
-enum PieceKind : int {
-    KindNone = 0,
-    KindParamOpen = 2,    // "(" of a parameter list; the SUB/FUNCTION keyword
-    KindBoundsOpen = 3,   // "(" of bounds or subscripts
-    KindType = 4,         // a BASIC type, or "AS " + type in a parameter list
-    KindPointer = 5,      // "PTR", the "@" of "->"
-    KindName = 6,         // identifiers, member names, labels, "VARPTR32(" texts
-    KindDim = 7,          // the inserted "DIM"
-    KindBoundsClose = 8,  // ")" of bounds or subscripts
-    KindOther = 9,        // operators, keywords, constants, literals, punctuation
-    KindMemberDot = 10,   // "." of a member access
+// What a piece is, as the line writer and the declaration code see it.
+enum class PieceKind : std::uint8_t {
+    None,         // past the end of a line
+    ParamOpen,    // "(" of a parameter list; the SUB/FUNCTION keyword
+    BoundsOpen,   // "(" of bounds or subscripts
+    Type,         // a BASIC type, or "AS " + type in a parameter list
+    Pointer,      // "PTR", the "@" of "->"
+    Name,         // identifiers, member names, labels, "VARPTR32(" texts
+    Dim,          // the inserted "DIM"
+    BoundsClose,  // ")" of bounds or subscripts
+    Other,        // operators, keywords, constants, literals, punctuation
+    MemberDot,    // "." of a member access
 };
 
 // A pending piece: a view of its text, which stays in place until the line is written.
 struct Piece {
     std::string_view Text;
-    int Kind = KindNone;
+    PieceKind Kind = PieceKind::None;
 };
 
 // A piece taken out of a line, owning its text.
 struct HeldPiece {
     std::string Text;
-    int Kind = KindNone;
+    PieceKind Kind = PieceKind::None;
 };
 
 // A list of pending pieces, 1-based as the translators address them. Elements past the
@@ -46,12 +46,12 @@ public:
     int JoinCount = 0;
 
     // Adds a piece with a copy of `text`.
-    void Emit(std::string_view text, int kind) { EmitView(Texts.Store(text), kind); }
+    void Emit(std::string_view text, PieceKind kind) { EmitView(Texts.Store(text), kind); }
     // Adds a piece whose text stays in place on its own (literals, token texts).
-    void EmitView(std::string_view text, int kind);
-    void Insert(int position, std::string_view text, int kind);
+    void EmitView(std::string_view text, PieceKind kind);
+    void Insert(int position, std::string_view text, PieceKind kind);
     std::string_view Text(int i) const;
-    int Kind(int i) const;
+    PieceKind Kind(int i) const;
     void SetText(int i, std::string_view text);
     // Piece i is a run of "@" marks: one more mark.
     void AddPointerMark(int i);
@@ -79,7 +79,7 @@ public:
         if (p.size() == 1) {
             char c = p[0];
             if (c == '@' || c == '.') return true;
-            if (c == '(' && i >= 2 && items[i - 2].Kind == KindName) return true;
+            if (c == '(' && i >= 2 && items[i - 2].Kind == PieceKind::Name) return true;
         } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string_view::npos) {
             return true;  // a run of "@" marks in one piece
         }
@@ -99,49 +99,61 @@ private:
     void AppendPiece(std::string& out, int i) const;
 };
 
-enum Channel : int { OutputChannel = 2, DeferredChannel = 3 };
+// Where written text goes: the output file, or the deferred text that follows it.
+enum class Channel : std::uint8_t { Output, Deferred };
 
-enum Slot : int {
-    LineSlot = 1,
-    TypeBlockSlot = 2,
-    ConditionSlot = 4,
-    SpecialSlot = 9,
-    FirstLoopSlot = 16,  // loop step slots start here, apart from the fixed ones
-};
+// A block of lines assembled now and written later. The step line of a for loop is
+// assembled before the loop body and written after it, in the block of its loop depth.
+enum class Slot : int {};
+constexpr Slot LoopStepSlot(int depth) { return static_cast<Slot>(depth); }
+
+// Where Emit puts its pieces: the line being built, or the trailer line that follows it
+// (the assignments of an initializer).
+enum class EmitMode : std::uint8_t { Line, Trailer };
 
 class OutputWriter {
 public:
-    int EmitMode = 0;
+    EmitMode Mode = EmitMode::Line;
     int IndentWidth = 0;
     // Blanks in front of the next trailer line; initializer lines have none.
     int TrailerIndent = 0;
 
     PieceList Line;     // the pieces of the line being built
-    PieceList Trailer;  // the pieces of the trailer line (EmitMode 1)
+    PieceList Trailer;  // the pieces of the trailer line
 
-    PieceList& Active() { return EmitMode == 1 ? Trailer : Line; }
+    PieceList& Active() { return Mode == EmitMode::Trailer ? Trailer : Line; }
 
-    void Emit(std::string_view text, int kind) { Active().Emit(text, kind); }
+    void Emit(std::string_view text, PieceKind kind) { Active().Emit(text, kind); }
     // A literal stays in place: no copy.
     template <std::size_t N>
-    void Emit(const char (&text)[N], int kind) {
+    void Emit(const char (&text)[N], PieceKind kind) {
         Active().EmitView(std::string_view(text, N - 1), kind);
     }
-    void InsertOutputLine(int position, std::string_view text, int kind) {
+    void InsertOutputLine(int position, std::string_view text, PieceKind kind) {
         Active().Insert(position, text, kind);
     }
     int OutputLineCount() { return Active().Count(); }
 
-    void EmitLine(int channel, int slot);
-    void AssembleLine(int slot);
+    // Writes the pending line, then the trailer line, to the channel.
+    void EmitLine(Channel channel);
+    // Assembles the pending line into the block of `slot`.
+    void AssembleLine(Slot slot);
     // Assembles the pending line, indented and ended by CR LF, onto `out`.
     void AssembleLineInto(std::string& out);
-    void FlushBlock(int channel, int slot);
+    // Writes the lines of the block, then the trailer line, to the channel.
+    void FlushBlock(Channel channel, Slot slot);
 
     // Writes one finished line (a CR LF is added) straight to a channel and the console.
-    void WriteLine(int channel, std::string_view text);
+    void WriteLine(Channel channel, std::string_view text);
+    // The same while the output is muted: comment lines of the main file stand in the
+    // output whatever code they come before.
+    void WriteLineUnmuted(Channel channel, std::string_view text);
+
+    // While set, nothing is written (the declarations that come from a header): lines are
+    // assembled and dropped.
+    bool Muted = false;
     // Writes finished text (its lines already ended) to a channel and the console.
-    void Write(int channel, std::string_view text);
+    void Write(Channel channel, std::string_view text);
 
     // The trailer text as it is written: joined pieces with continuation breaks.
     std::string AssembleTrailer() const;
@@ -154,20 +166,19 @@ public:
     // on demand, in chunks handed to `sink(std::string_view)`.
     template <typename Sink>
     void ProduceConsole(Sink&& sink) const;
-    std::string ConsoleText() const;
 
 private:
     struct ConsoleRange {
-        int Channel;
+        Channel Of;
         std::size_t Begin;
         std::size_t End;
     };
     std::vector<ConsoleRange> Console;
     std::vector<std::string> Blocks;
-    std::string& Block(int slot);
-    std::string& ChannelText(int channel) { return channel == OutputChannel ? OutputText : DeferredText; }
-    void NoteConsole(int channel, std::size_t begin, std::size_t end);
-    void FlushTrailer(int channel);
+    std::string& Block(Slot slot);
+    std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
+    void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
+    void FlushTrailer(Channel channel);
 };
 
 template <typename Sink>
@@ -184,7 +195,7 @@ void OutputWriter::ProduceConsole(Sink&& sink) const {
         }
     };
     for (const ConsoleRange& r : Console) {
-        const std::string& text = r.Channel == OutputChannel ? OutputText : DeferredText;
+        const std::string& text = r.Of == Channel::Output ? OutputText : DeferredText;
         std::size_t start = r.Begin;
         while (start < r.End) {
             const void* hit = std::memchr(text.data() + start, '\r', r.End - start);

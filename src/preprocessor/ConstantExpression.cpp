@@ -56,8 +56,8 @@ bool IntegerConstantValue(std::string_view t, ConstantValue& value) {
     return true;
 }
 
-ConstantValue CharacterConstantValue(std::string_view inner) {
-    std::string bytes = DecodeLiteral(inner);
+ConstantValue CharacterConstantValue(std::string_view token) {
+    std::string bytes = DecodeLiteral(token);
     std::uint64_t v = 0;
     for (unsigned char c : bytes) v = (v << 8) | c;
     return ConstantValue{v, false};
@@ -71,7 +71,7 @@ struct Stop {
 
 class Evaluator {
 public:
-    Evaluator(std::span<const PPToken> tokens, IdentifierRule rule) : Tokens(tokens), Rule(rule) {}
+    Evaluator(std::span<const Token> tokens, IdentifierRule rule) : Tokens(tokens), Rule(rule) {}
 
     ConstantValue Whole() {
         if (Tokens.empty()) throw Stop{ConstantProblem::Empty};
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    std::span<const PPToken> Tokens;
+    std::span<const Token> Tokens;
     IdentifierRule Rule;
     std::size_t At = 0;
     int Depth = 0;
@@ -211,7 +211,7 @@ private:
     // primary = integer-constant | character-constant | "(" conditional ")" | identifier
     ConstantValue Primary(bool live) {
         if (At >= Tokens.size()) throw Stop{ConstantProblem::Malformed};
-        const PPToken& t = Tokens[At];
+        const Token& t = Tokens[At];
         switch (t.Kind) {
             case TokenKind::Number: {
                 ConstantValue v;
@@ -222,11 +222,9 @@ private:
                 ++At;
                 return v;
             }
-            case TokenKind::CharacterConstant: {
-                std::string_view inner = t.Text.size() >= 2 ? t.Text.substr(1, t.Text.size() - 2) : std::string_view();
+            case TokenKind::CharacterConstant:
                 ++At;
-                return CharacterConstantValue(inner);
-            }
+                return CharacterConstantValue(t.Text);
             case TokenKind::Word:
                 if (Rule == IdentifierRule::NotConstant) throw Stop{ConstantProblem::NotConstant};
                 ++At;
@@ -249,7 +247,7 @@ private:
 
 }  // namespace
 
-ConstantResult EvaluateConstant(std::span<const PPToken> tokens, IdentifierRule rule) {
+ConstantResult EvaluateConstant(std::span<const Token> tokens, IdentifierRule rule) {
     ConstantResult r;
     try {
         r.Value = Evaluator(tokens, rule).Whole();

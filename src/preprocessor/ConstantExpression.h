@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "preprocessor/PPToken.h"
+#include "lexer/Token.h"
 
 namespace c2bas {
 
@@ -38,13 +38,13 @@ struct ConstantResult {
 };
 
 // Evaluates all of `tokens` as one expression with every C integer operator and "?:".
-ConstantResult EvaluateConstant(std::span<const PPToken> tokens, IdentifierRule rule);
+ConstantResult EvaluateConstant(std::span<const Token> tokens, IdentifierRule rule);
 
 // The value of an integer constant token (decimal, octal or hexadecimal with U and L
 // suffixes); false when the token is no integer constant.
 bool IntegerConstantValue(std::string_view text, ConstantValue& value);
 
-// The value of a character constant, given the text between its quotes.
-ConstantValue CharacterConstantValue(std::string_view inner);
+// The value of a character constant token (its text has a quote at each end).
+ConstantValue CharacterConstantValue(std::string_view token);
 
 }  // namespace c2bas

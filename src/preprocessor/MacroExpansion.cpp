@@ -12,23 +12,14 @@ namespace c2bas {
 
 namespace {
 
-bool IsIdentifier(const PPToken& t) { return t.Kind == TokenKind::Word; }
+bool IsIdentifier(const Token& t) { return t.Kind == TokenKind::Word; }
 
-bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Punctuator && t.Text == op; }
+bool IsOperator(const Token& t, std::string_view op) { return t.Kind == TokenKind::Punctuator && t.Text == op; }
 
-TokenKind KindOfPiece(std::string_view text, char sourceChar) {
-    auto c = static_cast<unsigned char>(text[0]);
-    if (c == '"') return sourceChar == '\'' ? TokenKind::CharacterConstant : TokenKind::StringLiteral;
+// The kind of a piece of a word cut at its "#" characters.
+TokenKind KindOfPiece(char c) {
     if (c >= '0' && c <= '9') return TokenKind::Number;
-    if (c == '.') return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Punctuator;
-    switch (c) {
-        case ':': case ',': case '(': case ')': case '\\': case ';': case '[': case ']': case '{': case '}':
-        case '?': case '~': case '+': case '-': case '*': case '/': case '^': case '<': case '>': case '=':
-        case '!': case '&': case '%': case '|':
-            return TokenKind::Punctuator;
-        default:
-            return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? TokenKind::Word : TokenKind::Other;
-    }
+    return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? TokenKind::Word : TokenKind::Other;
 }
 
 // The text between the quotes of a literal token.
@@ -41,35 +32,36 @@ std::string_view Inner(std::string_view t) {
 
 // ---- tokens of a text
 
-void Preprocessor::Tokenize(std::string_view text, std::vector<PPToken>& out, std::uint16_t file, std::uint32_t line) {
+void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, std::uint16_t file, std::uint32_t line) {
     Lexer lex(text);
-    std::string_view t;
-    std::uint32_t pos = 0;
+    Token t;
     std::uint32_t previousEnd = 0;
-    while (lex.ScanToken(t, pos)) {
-        bool inside = t.data() >= text.data() && t.data() + t.size() <= text.data() + text.size();
-        if (!inside) t = Macros.Store(t);  // a literal the lexer built: kept for the run
-        std::uint8_t flags = pos != previousEnd ? PPToken::SpaceBefore : 0;
-        previousEnd = pos + static_cast<std::uint32_t>(t.size());
-        TokenKind kind = KindOfPiece(t, text[pos]);
-        if ((kind != TokenKind::Word && kind != TokenKind::Other) || t.find('#') == std::string_view::npos) {
-            out.push_back(PPToken{t, pos, line, file, kind, flags});
+    while (lex.Next(t)) {
+        std::string_view s = t.Text;
+        bool inside = s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size();
+        if (!inside) s = Macros.Store(s);  // a literal the lexer built: kept for the run
+        std::uint8_t flags = t.Position != previousEnd ? Token::SpaceBefore : 0;
+        previousEnd = t.Position + static_cast<std::uint32_t>(s.size());
+        Token made{.Text = s, .Position = t.Position, .Kind = t.Kind, .Flags = flags, .File = file, .Line = line};
+        if ((t.Kind != TokenKind::Word && t.Kind != TokenKind::Other) || s.find('#') == std::string_view::npos) {
+            out.push_back(made);
             continue;
         }
-        // The lexer keeps "#" in words; here "#" and "##" are operators of their own.
+        // The lexer keeps "#" in words; here "#" and "##" are punctuators of their own.
         std::size_t i = 0;
-        while (i < t.size()) {
+        while (i < s.size()) {
             std::size_t len;
-            TokenKind k;
-            if (t[i] == '#') {
-                len = i + 1 < t.size() && t[i + 1] == '#' ? 2 : 1;
-                k = TokenKind::Punctuator;
+            if (s[i] == '#') {
+                len = i + 1 < s.size() && s[i + 1] == '#' ? 2 : 1;
+                made.Kind = TokenKind::Punctuator;
             } else {
-                len = std::min(t.find('#', i), t.size()) - i;
-                k = KindOfPiece(t.substr(i, len), t[i]);
+                len = std::min(s.find('#', i), s.size()) - i;
+                made.Kind = KindOfPiece(s[i]);
             }
-            out.push_back(PPToken{t.substr(i, len), pos + static_cast<std::uint32_t>(i), line, file, k, flags});
-            flags = 0;
+            made.Text = s.substr(i, len);
+            made.Position = t.Position + static_cast<std::uint32_t>(i);
+            out.push_back(made);
+            made.Flags = 0;
             i += len;
         }
     }
@@ -78,7 +70,7 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<PPToken>& out, st
 // ---- definitions
 
 void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin, const std::string& note) {
-    std::vector<PPToken> t;
+    std::vector<Token> t;
     Tokenize(text, t, origin.File, origin.Line);
     if (t.empty() || !IsIdentifier(t[0])) {
         Warn(origin.File, origin.Line, "#define without a macro name");
@@ -89,7 +81,7 @@ void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin,
     m->System = origin.System;
     std::size_t i = 1;
     std::vector<std::string_view> params;
-    if (i < t.size() && IsOperator(t[i], "(") && (t[i].Flags & PPToken::SpaceBefore) == 0) {
+    if (i < t.size() && IsOperator(t[i], "(") && (t[i].Flags & Token::SpaceBefore) == 0) {
         ++i;
         bool ok = false;
         if (i < t.size() && IsOperator(t[i], ")")) {
@@ -146,7 +138,7 @@ void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin,
         m->Body.push_back(t[i]);
         m->Param.push_back(p);
     }
-    if (!m->Body.empty()) m->Body[0].Flags &= static_cast<std::uint8_t>(~PPToken::SpaceBefore);
+    if (!m->Body.empty()) m->Body[0].Flags &= static_cast<std::uint8_t>(~Token::SpaceBefore);
     Macro& def = Macros.Define(std::move(m));
     if (origin.MayBeEquate) MakeEquate(def, origin, note);
 }
@@ -162,20 +154,20 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::st
     if (m.FunctionLike() || m.Body.empty()) return;
     std::string value;
     bool isString = false;
-    const PPToken& first = m.Body[0];
+    const Token& first = m.Body[0];
     if (m.Body.size() == 1 && first.Kind == TokenKind::Number) {
         ConstantValue v;
         if (!IntegerConstantValue(first.Text, v)) return;  // a floating constant
         value = TranslateNumericConstant(first.Text);
     } else if (m.Body.size() == 1 && first.Kind == TokenKind::CharacterConstant) {
-        value = CharacterConstantValue(Inner(first.Text)).Decimal();
+        value = CharacterConstantValue(first.Text).Decimal();
     } else if (m.Body.size() == 1 && first.Kind == TokenKind::StringLiteral) {
         value = ConvertEscapes(first.Text);
         isString = true;
     } else {
         // A name that is no macro, a literal or a floating constant makes it no constant
         // before anything is expanded.
-        for (const PPToken& t : m.Body) {
+        for (const Token& t : m.Body) {
             ConstantValue v;
             if (t.Kind == TokenKind::StringLiteral || (t.Kind == TokenKind::Number && !IntegerConstantValue(t.Text, v))) return;
             if (t.Kind == TokenKind::Word) {
@@ -183,9 +175,9 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::st
                 if (!d || d->System || d->Builtin != BuiltinMacro::None) return;
             }
         }
-        std::vector<PPToken> expanded;
+        std::vector<Token> expanded;
         SawBuiltin = false;
-        if (!ExpandDirectiveTokens(std::vector<PPToken>(m.Body), expanded, ExpandFor::EquateCheck) || SawBuiltin) return;
+        if (!ExpandDirectiveTokens(std::vector<Token>(m.Body), expanded, ExpandFor::EquateCheck) || SawBuiltin) return;
         ConstantResult r = EvaluateConstant(expanded, IdentifierRule::NotConstant);
         if (r.Problem != ConstantProblem::None) return;
         value = r.Value.Decimal();
@@ -209,7 +201,7 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::st
 
 // ---- contexts
 
-void Preprocessor::PushContext(std::vector<PPToken>& tokens, Macro* from, bool barrier) {
+void Preprocessor::PushContext(std::vector<Token>& tokens, Macro* from, bool barrier) {
     if (ContextCount == Contexts.size()) Contexts.emplace_back();
     Context& c = Contexts[ContextCount++];
     c.Tokens.swap(tokens);
@@ -233,12 +225,12 @@ void Preprocessor::PopContextsTo(std::size_t count) {
     while (ContextCount > count) PopContext();
 }
 
-void Preprocessor::PushBack(const PPToken& t) {
-    std::vector<PPToken> one{t};
+void Preprocessor::PushBack(const Token& t) {
+    std::vector<Token> one{t};
     PushContext(one, nullptr, false);
 }
 
-bool Preprocessor::ReadFromContexts(PPToken& t) {
+bool Preprocessor::ReadFromContexts(Token& t) {
     while (ContextCount > 0) {
         Context& c = Contexts[ContextCount - 1];
         if (c.Next < c.Tokens.size()) {
@@ -268,14 +260,14 @@ void Preprocessor::Count(std::size_t tokens, std::size_t bytes) {
 
 // ---- expansion
 
-bool Preprocessor::Expandable(const PPToken& t) const {
-    if (t.Kind != TokenKind::Word || (t.Flags & PPToken::NoExpand) != 0) return false;
+bool Preprocessor::Expandable(const Token& t) const {
+    if (t.Kind != TokenKind::Word || (t.Flags & Token::NoExpand) != 0) return false;
     return Macros.MayBeMacro(t.Text, Mode != ExpandFor::Condition && !Top->System);
 }
 
 // A macro name met in the text handed on: its whole expansion is made before any of it
 // is handed on, so an expansion that blows the bounds leaves the name as it stands.
-bool Preprocessor::ExpandOutermost(PPToken& t) {
+bool Preprocessor::ExpandOutermost(Token& t) {
     while (ContextCount > 0 && Contexts[ContextCount - 1].Next >= Contexts[ContextCount - 1].Tokens.size()) {
         PopContext();
     }
@@ -284,29 +276,31 @@ bool Preprocessor::ExpandOutermost(PPToken& t) {
     ExpansionBytes = 0;
     DepthWarned = false;
     CallWarned = false;
-    Ready.clear();
-    ReadyNext = 0;
-    const PPToken name = t;
-    std::vector<PPToken>& raw = OutermostCall;
+    std::vector<Token>& ready = Ready;
+    ready.clear();
+    const Token name = t;
+    std::vector<Token>& raw = OutermostCall;
     raw.clear();
     try {
         RawSink = &raw;
         bool pushed = Expand(t);
         RawSink = nullptr;
         if (!pushed) return false;
-        PPToken u;
+        Token u;
         while (ReadFromContexts(u)) {
             if (Expandable(u) && Expand(u)) continue;
-            Ready.push_back(u);
+            // Handed on as it is: not looked at for macros again.
+            u.Flags |= Token::NoExpand;
+            ready.push_back(u);
             Count(1, 0);
         }
+        if (!ready.empty()) PushContext(ready, nullptr, false);
         return true;
     } catch (const ExpansionOverflow&) {
         RawSink = nullptr;
         PopContextsTo(0);
         ArgumentDepth = 0;
-        Ready.clear();
-        ReadyNext = 0;
+        ready.clear();
         if (Macro* m = Macros.Lookup(name.Text)) m->Poisoned = true;
         if (!ExpansionsStopped) {
             Warn(name.File, name.Line, "expansion of macro '" + std::string(name.Text) + "' grows too large; left unexpanded");
@@ -315,23 +309,24 @@ bool Preprocessor::ExpandOutermost(PPToken& t) {
             Warn(name.File, name.Line, "too much macro expansion; macros are no longer expanded");
         }
         t = name;
-        t.Flags |= PPToken::NoExpand;
+        t.Flags |= Token::NoExpand;
         // The arguments as they were written, unexpanded.
-        for (PPToken a : raw) {
-            a.Flags |= PPToken::NoExpand;
-            Ready.push_back(a);
+        for (Token a : raw) {
+            a.Flags |= Token::NoExpand;
+            ready.push_back(a);
         }
+        PushContext(ready, nullptr, false);
         return false;
     }
 }
 
-bool Preprocessor::Expand(PPToken& name) {
+bool Preprocessor::Expand(Token& name) {
     Macro* found = Macros.Lookup(name.Text);
     if (!found) return false;
     Macro& m = *found;
     if (m.System && Mode != ExpandFor::Condition && !Top->System) return false;
     if (m.Active) {
-        name.Flags |= PPToken::NoExpand;
+        name.Flags |= Token::NoExpand;
         return false;
     }
     if (m.Poisoned) return false;
@@ -347,7 +342,7 @@ bool Preprocessor::Expand(PPToken& name) {
             Warn(name.File, name.Line, "macros nested too deeply at '" + std::string(name.Text) + "'; left unexpanded");
         }
         DepthWarned = true;
-        name.Flags |= PPToken::NoExpand;
+        name.Flags |= Token::NoExpand;
         return false;
     }
     if (m.Builtin != BuiltinMacro::None) SawBuiltin = true;
@@ -370,7 +365,7 @@ bool Preprocessor::Expand(PPToken& name) {
     if (!m.FunctionLike()) {
         RawSink = nullptr;
         if (m.Body.empty()) return true;
-        std::vector<PPToken> out = TakeTokens();
+        std::vector<Token> out = TakeTokens();
         Substitute(m, name, nullptr, 0, out);
         PushContext(out, &m, false);
         GiveTokens(out);
@@ -379,41 +374,41 @@ bool Preprocessor::Expand(PPToken& name) {
     return ExpandFunctionLike(m, name);
 }
 
-std::vector<PPToken> Preprocessor::TakeTokens() {
+std::vector<Token> Preprocessor::TakeTokens() {
     if (SpareTokens.empty()) return {};
-    std::vector<PPToken> v = std::move(SpareTokens.back());
+    std::vector<Token> v = std::move(SpareTokens.back());
     SpareTokens.pop_back();
     return v;
 }
 
-void Preprocessor::GiveTokens(std::vector<PPToken>& v) {
+void Preprocessor::GiveTokens(std::vector<Token>& v) {
     v.clear();
     if (SpareTokens.size() < 64 && v.capacity() > 0 && v.capacity() <= 4096) SpareTokens.push_back(std::move(v));
 }
 
-bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
-    std::vector<PPToken>* raw = RawSink;
+bool Preprocessor::ExpandFunctionLike(Macro& m, Token& name) {
+    std::vector<Token>* raw = RawSink;
     RawSink = nullptr;
-    PPToken next;
+    Token next;
     if (!ReadRaw(next)) return false;
     if (!IsOperator(next, "(")) {
         PushBack(next);
         return false;
     }
     // The tokens read from "(" on (for a call that cannot be made) and the arguments.
-    std::vector<PPToken> own;
+    std::vector<Token> own;
     if (!raw) own = TakeTokens();
-    std::vector<PPToken>& consumed = raw ? *raw : own;
+    std::vector<Token>& consumed = raw ? *raw : own;
     consumed.clear();
     consumed.push_back(next);
-    std::vector<std::vector<PPToken>> args = TakeArguments();
+    std::vector<std::vector<Token>> args = TakeArguments();
     std::size_t given = 1;
     if (args.empty()) args.emplace_back();
     args[0].clear();
     int depth = 0;
     bool complete = false;
     for (;;) {
-        PPToken t;
+        Token t;
         if (!ReadRaw(t)) {
             if (!CallWarned) Warn(name.File, name.Line, "unterminated call of macro '" + std::string(name.Text) + "'");
             CallWarned = true;
@@ -458,14 +453,14 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
     if (!complete) {
         // The name stays; what followed it is read again.
         Count(consumed.size(), 0);
-        std::vector<PPToken> again(consumed);
+        std::vector<Token> again(consumed);
         if (raw) raw->clear();
         PushContext(again, nullptr, false);
         GiveArguments(args);
         if (!raw) GiveTokens(own);
         return false;
     }
-    std::vector<PPToken> out = TakeTokens();
+    std::vector<Token> out = TakeTokens();
     Substitute(m, name, args.data(), given, out);
     PushContext(out, &m, false);
     GiveTokens(out);
@@ -474,20 +469,20 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, PPToken& name) {
     return true;
 }
 
-std::vector<std::vector<PPToken>> Preprocessor::TakeArguments() {
+std::vector<std::vector<Token>> Preprocessor::TakeArguments() {
     if (SpareArguments.empty()) return {};
-    std::vector<std::vector<PPToken>> v = std::move(SpareArguments.back());
+    std::vector<std::vector<Token>> v = std::move(SpareArguments.back());
     SpareArguments.pop_back();
     return v;
 }
 
-void Preprocessor::GiveArguments(std::vector<std::vector<PPToken>>& v) {
+void Preprocessor::GiveArguments(std::vector<std::vector<Token>>& v) {
     if (SpareArguments.size() < 64 && v.size() <= 64) SpareArguments.push_back(std::move(v));
 }
 
 // Expands `in` on its own: reading stops at its end, so a function-like macro name at the
 // end takes no "(" from beyond it.
-void Preprocessor::ExpandList(std::vector<PPToken>&& in, std::vector<PPToken>& out) {
+void Preprocessor::ExpandList(std::vector<Token>&& in, std::vector<Token>& out) {
     if (ContextCount + ArgumentDepth >= MaxExpansionDepth) {
         out = std::move(in);
         return;
@@ -500,7 +495,7 @@ void Preprocessor::ExpandList(std::vector<PPToken>&& in, std::vector<PPToken>& o
     const std::size_t level = ContextCount;
     PushContext(in, nullptr, true);
     GiveTokens(in);
-    PPToken t;
+    Token t;
     while (ReadRaw(t)) {
         if (Expandable(t) && Expand(t)) continue;
         out.push_back(t);
@@ -509,11 +504,11 @@ void Preprocessor::ExpandList(std::vector<PPToken>&& in, std::vector<PPToken>& o
     PopContextsTo(level);
 }
 
-bool Preprocessor::ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<PPToken>& out, ExpandFor mode) {
+bool Preprocessor::ExpandDirectiveTokens(std::vector<Token>&& in, std::vector<Token>& out, ExpandFor mode) {
     const ExpandFor savedMode = Mode;
     const std::size_t savedTokens = ExpansionTokens, savedBytes = ExpansionBytes;
     const std::size_t savedCount = ContextCount, savedDepth = ArgumentDepth;
-    std::vector<PPToken>* savedSink = RawSink;
+    std::vector<Token>* savedSink = RawSink;
     const bool savedDepthWarned = DepthWarned, savedCallWarned = CallWarned;
     DepthWarned = CallWarned = false;
     const std::uint16_t file = in.empty() ? 0 : in.front().File;
@@ -547,41 +542,41 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<
     return ok;
 }
 
-void Preprocessor::Substitute(const Macro& m, const PPToken& name, const std::vector<PPToken>* args,
-                              std::size_t argCount, std::vector<PPToken>& out) {
+void Preprocessor::Substitute(const Macro& m, const Token& name, const std::vector<Token>* args,
+                              std::size_t argCount, std::vector<Token>& out) {
     // The arguments expanded on their own, made when first needed.
-    std::vector<std::vector<PPToken>> expanded;
+    std::vector<std::vector<Token>> expanded;
     std::vector<bool> done;
     if (argCount > 0) {
         expanded = TakeArguments();
         if (expanded.size() < argCount) expanded.resize(argCount);
         done.assign(argCount, false);
     }
-    auto stamp = [&name](PPToken t) {
+    auto stamp = [&name](Token t) {
         t.Position = name.Position;
         t.Line = name.Line;
         t.File = name.File;
         return t;
     };
-    auto append = [&](const std::vector<PPToken>& tokens, std::uint8_t spaceFlag) {
+    auto append = [&](const std::vector<Token>& tokens, std::uint8_t spaceFlag) {
         std::size_t first = out.size();
-        for (const PPToken& t : tokens) out.push_back(stamp(t));
+        for (const Token& t : tokens) out.push_back(stamp(t));
         if (out.size() > first) {
-            out[first].Flags = static_cast<std::uint8_t>((out[first].Flags & ~PPToken::SpaceBefore) | spaceFlag);
+            out[first].Flags = static_cast<std::uint8_t>((out[first].Flags & ~Token::SpaceBefore) | spaceFlag);
         }
         Count(tokens.size(), 0);
     };
-    const std::vector<PPToken>& body = m.Body;
+    const std::vector<Token>& body = m.Body;
     const bool function = m.FunctionLike();
     const std::size_t n = body.size();
     bool leftEmpty = false;  // the last operand appended was an empty argument
     for (std::size_t i = 0; i < n; ++i) {
-        const PPToken& b = body[i];
-        std::uint8_t space = b.Flags & PPToken::SpaceBefore;
+        const Token& b = body[i];
+        std::uint8_t space = b.Flags & Token::SpaceBefore;
         if (IsOperator(b, "##") && i > 0 && i + 1 < n) {
             // The right operand: an argument as written, a stringized one, or a token.
             ++i;
-            std::vector<PPToken> right;
+            std::vector<Token> right;
             if (m.Param[i] >= 0) {
                 right = args[static_cast<std::size_t>(m.Param[i])];
             } else if (function && IsOperator(body[i], "#") && i + 1 < n && m.Param[i + 1] >= 0) {
@@ -595,15 +590,15 @@ void Preprocessor::Substitute(const Macro& m, const PPToken& name, const std::ve
                 append(right, space);
             } else {
                 Paste(out, stamp(right[0]));
-                std::vector<PPToken> rest(right.begin() + 1, right.end());
-                append(rest, rest.empty() ? 0 : rest[0].Flags & PPToken::SpaceBefore);
+                std::vector<Token> rest(right.begin() + 1, right.end());
+                append(rest, rest.empty() ? 0 : rest[0].Flags & Token::SpaceBefore);
             }
             leftEmpty = false;
             continue;
         }
         if (function && IsOperator(b, "#") && i + 1 < n && m.Param[i + 1] >= 0) {
             ++i;
-            PPToken s = Stringize(args[static_cast<std::size_t>(m.Param[i])], name);
+            Token s = Stringize(args[static_cast<std::size_t>(m.Param[i])], name);
             s.Flags = space;
             out.push_back(s);
             Count(1, 0);
@@ -619,7 +614,7 @@ void Preprocessor::Substitute(const Macro& m, const PPToken& name, const std::ve
             } else {
                 if (!done[k]) {
                     expanded[k].clear();
-                    std::vector<PPToken> copy = TakeTokens();
+                    std::vector<Token> copy = TakeTokens();
                     copy.assign(args[k].begin(), args[k].end());
                     ExpandList(std::move(copy), expanded[k]);
                     done[k] = true;
@@ -638,11 +633,11 @@ void Preprocessor::Substitute(const Macro& m, const PPToken& name, const std::ve
 
 // The spelling of `tokens` as one string literal: blanks between tokens as one blank,
 // quotes and backslashes of literals escaped.
-PPToken Preprocessor::Stringize(const std::vector<PPToken>& tokens, const PPToken& at) {
+Token Preprocessor::Stringize(const std::vector<Token>& tokens, const Token& at) {
     std::string s = "\"";
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const PPToken& t = tokens[i];
-        if (i > 0 && (t.Flags & PPToken::SpaceBefore)) s += ' ';
+        const Token& t = tokens[i];
+        if (i > 0 && (t.Flags & Token::SpaceBefore)) s += ' ';
         std::string spelling;
         if (t.Kind == TokenKind::CharacterConstant) {
             spelling = '\'';
@@ -651,7 +646,7 @@ PPToken Preprocessor::Stringize(const std::vector<PPToken>& tokens, const PPToke
         } else if (t.Kind == TokenKind::Equate) {
             const Macro* origin = Equates[static_cast<std::size_t>(Macros.Find(t.Text.substr(1))->Equate)].Origin;
             for (std::size_t k = 0; k < origin->Body.size(); ++k) {
-                if (k > 0 && (origin->Body[k].Flags & PPToken::SpaceBefore)) spelling += ' ';
+                if (k > 0 && (origin->Body[k].Flags & Token::SpaceBefore)) spelling += ' ';
                 spelling += origin->Body[k].Text;
             }
         } else {
@@ -668,31 +663,31 @@ PPToken Preprocessor::Stringize(const std::vector<PPToken>& tokens, const PPToke
     }
     s += '"';
     Count(0, s.size());
-    PPToken r = at;
+    Token r = at;
     r.Text = Macros.Store(s);
     r.Kind = TokenKind::StringLiteral;
     r.Flags = 0;
     return r;
 }
 
-void Preprocessor::Paste(std::vector<PPToken>& out, const PPToken& right) {
-    const PPToken left = out.back();
+void Preprocessor::Paste(std::vector<Token>& out, const Token& right) {
+    const Token left = out.back();
     std::string text(left.Text);
     text += right.Text;
     std::string_view stored = Macros.Store(text);
     Count(0, stored.size());
-    std::vector<PPToken> pieces;
+    std::vector<Token> pieces;
     Tokenize(stored, pieces, left.File, left.Line);
     if (pieces.size() != 1) {
         // Not one token: both stay as they are.
         out.push_back(right);
         return;
     }
-    PPToken p = pieces[0];
+    Token p = pieces[0];
     p.Position = left.Position;
     p.Line = left.Line;
     p.File = left.File;
-    p.Flags = left.Flags & PPToken::SpaceBefore;
+    p.Flags = left.Flags & Token::SpaceBefore;
     out.back() = p;
 }
 

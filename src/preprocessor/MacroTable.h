@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "output/TextArena.h"
-#include "preprocessor/PPToken.h"
+#include "lexer/Token.h"
 
 namespace c2bas {
 
@@ -20,7 +20,7 @@ enum class BuiltinMacro : std::uint8_t { None, Line, File };
 
 struct Macro {
     std::string_view Name;
-    std::vector<PPToken> Body;           // the replacement list
+    std::vector<Token> Body;           // the replacement list
     std::vector<std::int16_t> Param;     // per body token: the parameter it names, or -1
     int ParamCount = -1;                 // -1: object-like
     bool Variadic = false;               // the last parameter takes the rest ("...")

@@ -23,6 +23,17 @@ struct SourceComment {
     std::uint32_t Line = 0;
     std::string Text;
     std::string Note;
+    // Made by the preprocessing stage: an equate line (Lines[0] as it stands) for the top
+    // part of the output.
+    bool Equate = false;
+};
+
+// Where the preprocessing stage hands the records of the main file (and the lines it
+// makes), in source order, as it reads ahead.
+class CommentQueue {
+public:
+    virtual ~CommentQueue() = default;
+    virtual void Append(SourceComment comment) = 0;
 };
 
 struct CleanSource {

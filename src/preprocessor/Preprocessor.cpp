@@ -17,28 +17,9 @@ std::string DirectoryPart(std::string_view path) {
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
-// What the lexer's token is; literal tokens have double quotes whichever quote opened
-// them, so the source tells a character constant.
-TokenKind KindOf(std::string_view text, char sourceChar) {
-    auto c = static_cast<unsigned char>(text[0]);
-    switch (c) {
-        case '"': return sourceChar == '\'' ? TokenKind::CharacterConstant : TokenKind::StringLiteral;
-        case '\r': case '\n': return TokenKind::LineEnd;
-        case '.':
-            return text.size() > 1 && text[1] >= '0' && text[1] <= '9' ? TokenKind::Number : TokenKind::Punctuator;
-        case ':': case ',': case '(': case ')': case '\\': case ';': case '[': case ']': case '{': case '}':
-        case '?': case '~': case '+': case '-': case '*': case '/': case '^': case '<': case '>': case '=':
-        case '!': case '&': case '%': case '|':
-            return TokenKind::Punctuator;
-        default:
-            if (c >= '0' && c <= '9') return TokenKind::Number;
-            return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? TokenKind::Word : TokenKind::Other;
-    }
-}
+bool IsIdentifier(const Token& t) { return t.Kind == TokenKind::Word; }
 
-bool IsIdentifier(const PPToken& t) { return t.Kind == TokenKind::Word; }
-
-bool IsOperator(const PPToken& t, std::string_view op) { return t.Kind == TokenKind::Punctuator && t.Text == op; }
+bool IsOperator(const Token& t, std::string_view op) { return t.Kind == TokenKind::Punctuator && t.Text == op; }
 
 }  // namespace
 
@@ -73,42 +54,31 @@ void Preprocessor::DefineFromText(std::string_view text) {
     DefineMacro(Macros.Store(text), MacroOrigin{false, false, false, 0, 0, 0}, {});
 }
 
-void Preprocessor::SetAsmMode(bool on) {
-    AsmMode = on;
-    Top->Lex.AsmMode = on;
+void Preprocessor::SetLineEndTokens(bool on) {
+    LineEndTokens = on;
+    Top->Lex.SetLineEndTokens(on);
 }
 
 void Preprocessor::Warn(std::uint16_t file, std::uint32_t line, std::string_view message) {
-    Messages += "c2bas: ";
-    Messages += Files[file].Path;
-    Messages += ':';
-    Messages += std::to_string(line);
-    Messages += ": warning: ";
-    Messages += message;
-    Messages += '\n';
+    Messages.push_back(Warning{file, line, std::string(message)});
 }
 
 // ---- reading
 
-bool Preprocessor::Next(PPToken& t) {
+bool Preprocessor::Next(Token& t) {
     for (;;) {
-        if (ReadyNext < Ready.size()) {
-            t = Ready[ReadyNext++];
-            return true;
-        }
         if (!ReadRaw(t)) {
             Finished = true;
             return false;
         }
-        if (t.Kind != TokenKind::Word || (t.Flags & PPToken::NoExpand) != 0 ||
-            !Macros.MayBeMacro(t.Text, !Top->System)) {
+        if (t.Kind != TokenKind::Word || (t.Flags & Token::NoExpand) != 0 || !Macros.MayBeMacro(t.Text, !Top->System)) {
             return true;
         }
         if (!ExpandOutermost(t)) return true;
     }
 }
 
-bool Preprocessor::ReadRaw(PPToken& t) {
+bool Preprocessor::ReadRaw(Token& t) {
     while (ContextCount > 0) {
         Context& c = Contexts[ContextCount - 1];
         if (c.Next < c.Tokens.size()) {
@@ -121,40 +91,27 @@ bool Preprocessor::ReadRaw(PPToken& t) {
     return ReadFile(t);
 }
 
-bool Preprocessor::ReadFile(PPToken& t) {
+bool Preprocessor::ReadFile(Token& t) {
     for (;;) {
         Frame& f = *Top;
-        std::uint32_t pos = 0;
-        if (!f.Lex.ScanToken(t.Text, pos)) {
+        if (!f.Lex.Next(t)) {
             if (f.NextRecordAt != UINT32_MAX) {
-                HandleRecords(UINT32_MAX);
+                HandleRecords(UINT32_MAX, f.Lex.CurrentLine());
                 continue;
             }
             if (!LeaveFile()) return false;
             continue;
         }
-        if (pos > f.NextRecordAt) {
-            HandleRecords(pos);
+        if (t.Position > f.NextRecordAt) {
+            HandleRecords(t.Position, t.Line);
             continue;
         }
-        t.Kind = KindOf(t.Text, f.File->Clean.Text[pos]);
-        t.Flags = pos != f.PreviousEnd ? PPToken::SpaceBefore : 0;
-        f.PreviousEnd = pos + static_cast<std::uint32_t>(t.Text.size());
-        t.Line = LineOf(f, pos);
+        t.Flags = t.Position != f.PreviousEnd ? Token::SpaceBefore : 0;
+        f.PreviousEnd = t.Position + static_cast<std::uint32_t>(t.Text.size());
         t.File = f.FileIndex;
-        t.Position = f.IsMain ? pos : f.MainPosition;
+        if (!f.IsMain) t.Position = f.MainPosition;
         return true;
     }
-}
-
-std::uint32_t Preprocessor::LineOf(Frame& f, std::uint32_t position) {
-    if (position > f.LineAt) {
-        const std::string& text = f.File->Clean.Text;
-        std::size_t end = std::min<std::size_t>(position, text.size());
-        f.Line += static_cast<std::uint32_t>(std::count(text.begin() + f.LineAt, text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-        f.LineAt = static_cast<std::uint32_t>(end);
-    }
-    return f.Line;
 }
 
 void Preprocessor::SyncNextRecord(Frame& f) {
@@ -164,12 +121,11 @@ void Preprocessor::SyncNextRecord(Frame& f) {
 
 void Preprocessor::EnterFile(int file, bool system, std::uint32_t mainPosition) {
     SourceFile& source = Files[static_cast<std::size_t>(file)];
-    Frame& f = Frames.emplace_back();
+    Frame& f = Frames.emplace_back(source.Clean.Text);
     Top = &f;
     f.FileIndex = static_cast<std::uint16_t>(file);
     f.File = &source;
-    f.Lex = Lexer(source.Clean.Text);
-    f.Lex.AsmMode = AsmMode;
+    f.Lex.SetLineEndTokens(LineEndTokens);
     f.MainPosition = mainPosition;
     f.ConditionalBase = Conditionals.size();
     f.IsMain = file == 0;
@@ -188,35 +144,34 @@ bool Preprocessor::LeaveFile() {
     Retired.push_back(std::move(f.Lex));
     Frames.pop_back();
     Top = &Frames.back();
-    Top->Lex.AsmMode = AsmMode;
+    Top->Lex.SetLineEndTokens(LineEndTokens);
     return true;
 }
 
 // ---- records
 
-void Preprocessor::Place(SourceComment&& c, bool equate) { Queue.push_back(PlacedRecord{std::move(c), equate}); }
+void Preprocessor::Place(SourceComment&& c, bool equate) {
+    c.Equate = equate;
+    if (Queue) Queue->Append(std::move(c));
+}
 
-void Preprocessor::HandleRecords(std::uint32_t limit) {
-    const std::size_t index = Frames.size() - 1;
-    for (;;) {
-        Frame& f = Frames[index];
-        std::vector<SourceComment>& records = f.File->Clean.Comments;
-        if (f.NextRecord >= records.size() || records[f.NextRecord].Position >= limit) break;
+// Obeys the records that stand before `limit` (the position of the token just read, on
+// line `line`), then reads on from that token, or from where a directive has moved on to.
+void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
+    Frame& f = *Top;
+    std::vector<SourceComment>& records = f.File->Clean.Comments;
+    while (f.NextRecord < records.size() && records[f.NextRecord].Position < limit) {
         SourceComment& r = records[f.NextRecord++];
         SyncNextRecord(f);
-        std::uint32_t line = LineOf(f, r.Position);
         if (!r.Directive) {
             if (f.IsMain) Place(std::move(r));
             continue;
         }
-        DirectiveOutcome outcome = Directive(index, r, line);
+        DirectiveOutcome outcome = Directive(f, r);
         if (outcome == DirectiveOutcome::Skipped) return;  // the lexer stands after the group
-        if (outcome == DirectiveOutcome::Entered) {
-            Frames[index].Lex.Seek(limit);
-            return;
-        }
+        if (outcome == DirectiveOutcome::Entered) break;   // the header is read first
     }
-    Frames[index].Lex.Seek(limit);
+    f.Lex.Seek(limit, line);
 }
 
 void Preprocessor::PlaceSkippedLines(Frame& f, std::size_t upto) {
@@ -241,15 +196,14 @@ void Preprocessor::PlaceSkippedLines(Frame& f, std::size_t upto) {
 // Passes over the lines of a group that is not taken, up to the directive that ends it
 // (the #elif or #else that takes the next group, or the #endif); in the main file its
 // lines are written as comment lines.
-void Preprocessor::SkipGroup(std::size_t index, std::uint32_t from) {
-    Frame& f = Frames[index];
+void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
     std::vector<SourceComment>& records = f.File->Clean.Comments;
     f.SkippedTo = from;
     int depth = 0;
     while (f.NextRecord < records.size()) {
         SourceComment& r = records[f.NextRecord++];
         const std::uint32_t at = r.Position;
-        std::uint32_t line = LineOf(f, at);
+        const std::uint32_t line = r.Line;
         if (f.IsMain) PlaceSkippedLines(f, at);
         bool resume = false;
         if (r.Directive) {
@@ -275,7 +229,7 @@ void Preprocessor::SkipGroup(std::size_t index, std::uint32_t from) {
                     Warn(f.FileIndex, line, "#elif after #else");
                 } else if (!c.Taken) {
                     DirectiveText d = SplitDirective(r);
-                    std::vector<PPToken> tokens;
+                    std::vector<Token> tokens;
                     Tokenize(d.Rest(), tokens, f.FileIndex, line);
                     resume = c.Taken = EvaluateCondition(tokens, f.FileIndex, line, "#elif");
                 }
@@ -283,21 +237,21 @@ void Preprocessor::SkipGroup(std::size_t index, std::uint32_t from) {
         }
         if (f.IsMain) Place(std::move(r));
         if (resume) {
-            f.Lex.Seek(at);
+            f.Lex.Seek(at, line);
             f.SkippedTo = at;
             SyncNextRecord(f);
             return;
         }
     }
     if (f.IsMain) PlaceSkippedLines(f, f.File->Clean.Text.size());
-    f.Lex.Seek(f.File->Clean.Text.size());
+    f.Lex.Seek(f.File->Clean.Text.size(), static_cast<std::uint32_t>(f.File->Clean.LineCount) + 1);
     SyncNextRecord(f);
 }
 
 // ---- directives
 
-Preprocessor::DirectiveOutcome Preprocessor::Directive(std::size_t index, SourceComment& record, std::uint32_t line) {
-    Frame& f = Frames[index];
+Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& record) {
+    const std::uint32_t line = record.Line;
     const std::uint16_t file = f.FileIndex;
     const bool main = f.IsMain;
     const std::uint32_t at = record.Position;
@@ -310,7 +264,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(std::size_t index, Source
         return DirectiveOutcome::Done;
     }
     if (name == "undef") {
-        std::vector<PPToken> tokens;
+        std::vector<Token> tokens;
         Tokenize(d.Rest(), tokens, file, line);
         if (tokens.empty() || !IsIdentifier(tokens[0])) {
             Warn(file, line, "#undef without a macro name");
@@ -319,11 +273,11 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(std::size_t index, Source
         }
         return DirectiveOutcome::Done;
     }
-    if (name == "include") return Include(index, d.Rest(), at, line) ? DirectiveOutcome::Entered : DirectiveOutcome::Done;
+    if (name == "include") return Include(f, d.Rest(), at, line) ? DirectiveOutcome::Entered : DirectiveOutcome::Done;
 
     if (name == "if" || name == "ifdef" || name == "ifndef") {
         const char* directive = name == "if" ? "#if" : name == "ifdef" ? "#ifdef" : "#ifndef";
-        std::vector<PPToken> tokens;
+        std::vector<Token> tokens;
         Tokenize(d.Rest(), tokens, file, line);
         bool taken;
         if (name == "if") {
@@ -336,7 +290,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(std::size_t index, Source
         }
         Conditionals.push_back(Conditional{line, taken, false, directive});
         if (taken) return DirectiveOutcome::Done;
-        SkipGroup(index, at);
+        SkipGroup(f, at);
         return DirectiveOutcome::Skipped;
     }
     if (name == "elif" || name == "else") {
@@ -349,7 +303,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(std::size_t index, Source
         if (c.SawElse) Warn(file, line, std::string(directive) + " after #else");
         if (name == "else") c.SawElse = true;
         // The group before it was taken: the rest of the conditional is passed over.
-        SkipGroup(index, at);
+        SkipGroup(f, at);
         return DirectiveOutcome::Skipped;
     }
     if (name == "endif") {
@@ -369,14 +323,14 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(std::size_t index, Source
 
 bool Preprocessor::IsDefined(std::string_view name) { return Macros.Lookup(name) != nullptr; }
 
-bool Preprocessor::EvaluateCondition(const std::vector<PPToken>& tokens, std::uint16_t file, std::uint32_t line,
+bool Preprocessor::EvaluateCondition(const std::vector<Token>& tokens, std::uint16_t file, std::uint32_t line,
                                      std::string_view directive) {
     // "defined NAME" and "defined ( NAME )" are answered before the macros are expanded.
     static constexpr std::string_view One = "1", Zero = "0";
-    std::vector<PPToken> in;
+    std::vector<Token> in;
     in.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const PPToken& t = tokens[i];
+        const Token& t = tokens[i];
         if (t.Kind == TokenKind::Word && t.Text == "defined") {
             std::size_t j = i + 1;
             bool paren = j < tokens.size() && IsOperator(tokens[j], "(");
@@ -385,7 +339,7 @@ bool Preprocessor::EvaluateCondition(const std::vector<PPToken>& tokens, std::ui
                 Warn(file, line, "malformed " + std::string(directive) + " expression; taken as false");
                 return false;
             }
-            PPToken v = t;
+            Token v = t;
             v.Kind = TokenKind::Number;
             v.Text = IsDefined(tokens[j].Text) ? One : Zero;
             in.push_back(v);
@@ -394,7 +348,7 @@ bool Preprocessor::EvaluateCondition(const std::vector<PPToken>& tokens, std::ui
         }
         in.push_back(t);
     }
-    std::vector<PPToken> expanded;
+    std::vector<Token> expanded;
     if (!ExpandDirectiveTokens(std::move(in), expanded, ExpandFor::Condition)) {
         Warn(file, line, std::string(directive) + " expression grows too large; taken as false");
         return false;
@@ -411,9 +365,9 @@ bool Preprocessor::EvaluateCondition(const std::vector<PPToken>& tokens, std::ui
 
 // ---- includes
 
-bool Preprocessor::Include(std::size_t index, std::string_view text, std::uint32_t at, std::uint32_t line) {
-    const std::uint16_t file = Frames[index].FileIndex;
-    std::vector<PPToken> tokens;
+bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t at, std::uint32_t line) {
+    const std::uint16_t file = parent.FileIndex;
+    std::vector<Token> tokens;
     Tokenize(text, tokens, file, line);
     std::string name;
     bool quoted = false;
@@ -430,7 +384,7 @@ bool Preprocessor::Include(std::size_t index, std::string_view text, std::uint32
         }
     } else if (!tokens.empty()) {
         // A name made by macros.
-        std::vector<PPToken> expanded;
+        std::vector<Token> expanded;
         if (ExpandDirectiveTokens(std::move(tokens), expanded, ExpandFor::Condition) && !expanded.empty()) {
             if (expanded[0].Kind == TokenKind::StringLiteral) {
                 std::string_view t = expanded[0].Text;
@@ -442,7 +396,7 @@ bool Preprocessor::Include(std::size_t index, std::string_view text, std::uint32
                         found = true;
                         break;
                     }
-                    if (i > 1 && (expanded[i].Flags & PPToken::SpaceBefore)) name += ' ';
+                    if (i > 1 && (expanded[i].Flags & Token::SpaceBefore)) name += ' ';
                     name += expanded[i].Text;
                 }
             }
@@ -478,7 +432,6 @@ bool Preprocessor::Include(std::size_t index, std::string_view text, std::uint32
         return false;
     }
     IncludedBytes += source.Clean.Text.size();
-    const Frame& parent = Frames[index];
     EnterFile(header, !quoted || parent.System, parent.IsMain ? at : parent.MainPosition);
     return true;
 }

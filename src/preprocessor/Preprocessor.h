@@ -14,7 +14,7 @@
 #include "preprocessor/Prepass.h"
 #include "lexer/Lexer.h"
 #include "preprocessor/MacroTable.h"
-#include "preprocessor/PPToken.h"
+#include "lexer/Token.h"
 #include "preprocessor/PreprocessOptions.h"
 
 namespace c2bas {
@@ -29,14 +29,7 @@ struct SourceFile {
     std::string Guard;      // the name of an #ifndef that encloses the whole file, or empty
 };
 
-// A line for the output that the stage makes in source order: a comment line of the main
-// file, a directive line, a line of a group that is not taken, or an equate.
-struct PlacedRecord {
-    SourceComment Comment;  // its position and its lines
-    bool Equate = false;    // an equate line for the top part of the output (Comment.Lines[0])
-};
-
-class Preprocessor {
+class Preprocessor final : public TokenSource {
 public:
     // `main` is the pre-pass of the main file, `mainName` its name in messages.
     Preprocessor(std::string mainName, CleanSource main, const PreprocessOptions& options,
@@ -45,18 +38,23 @@ public:
     Preprocessor& operator=(const Preprocessor&) = delete;
 
     // The next token; false (and AtEnd()) once the input is exhausted.
-    bool Next(PPToken& token);
+    bool Next(Token& token) override;
     bool AtEnd() const { return Finished; }
 
-    // Inside asm blocks line ends are tokens.
-    void SetAsmMode(bool on);
+    void SetLineEndTokens(bool on) override;
 
-    // The lines to place, in source order, as far as the stage has read: every record
-    // that stands before a token handed on is there.
-    const std::vector<PlacedRecord>& Placed() const { return Queue; }
+    // Where the comment records of the main file go, with the comment lines of groups
+    // that are not taken and the equate lines, in source order: every record that stands
+    // before a token handed on is there by then. Without a queue they are dropped.
+    void SetCommentQueue(CommentQueue* queue) { Queue = queue; }
 
-    // Warnings, each "c2bas: FILE:LINE: warning: ...\n".
-    const std::string& Diagnostics() const { return Messages; }
+    // The warnings given, in order; each is shown as "c2bas: FILE:LINE: warning: TEXT".
+    struct Warning {
+        std::uint16_t File = 0;
+        std::uint32_t Line = 0;
+        std::string Text;
+    };
+    const std::vector<Warning>& Warnings() const { return Messages; }
 
     std::string_view FileName(std::uint16_t file) const { return Files[file].Path; }
     // The cleaned text of the main file and its line count.
@@ -80,13 +78,12 @@ private:
 
     // A file being read.
     struct Frame {
+        explicit Frame(std::string_view text) : Lex(text) {}
         std::uint16_t FileIndex = 0;
         SourceFile* File = nullptr;
         Lexer Lex;
         std::size_t NextRecord = 0;            // its next comment or directive record
         std::uint32_t NextRecordAt = UINT32_MAX;
-        std::uint32_t LineAt = 0;              // line counting: the offset counted up to
-        std::uint32_t Line = 1;                //   and the line there
         std::uint32_t PreviousEnd = 0;         // where the previous token ended
         std::uint32_t MainPosition = 0;        // a header's: the position of its include line
         std::size_t ConditionalBase = 0;       // its conditionals start here in Conditionals
@@ -97,7 +94,7 @@ private:
 
     // Tokens of an expansion being read, above the files.
     struct Context {
-        std::vector<PPToken> Tokens;
+        std::vector<Token> Tokens;
         std::size_t Next = 0;
         Macro* From = nullptr;  // active while its tokens are read
         bool Barrier = false;   // reading stops at its end (an argument expanded on its own)
@@ -141,14 +138,13 @@ private:
     std::vector<Conditional> Conditionals;
     std::vector<Context> Contexts;
     std::size_t ContextCount = 0;
-    std::vector<PPToken> Ready;  // an expansion made whole, being handed on
-    std::size_t ReadyNext = 0;
+    std::vector<Token> Ready;  // an expansion made whole before it is handed on
     MacroTable Macros;
     std::deque<Equate> Equates;
-    std::vector<PlacedRecord> Queue;
-    std::string Messages;
+    CommentQueue* Queue = nullptr;
+    std::vector<Warning> Messages;
     bool Finished = false;
-    bool AsmMode = false;
+    bool LineEndTokens = false;
     ExpandFor Mode = ExpandFor::Program;
     std::size_t ArgumentDepth = 0;    // arguments being expanded on their own, nested
     std::size_t ExpansionTokens = 0;  // made for the outermost name being expanded
@@ -160,10 +156,10 @@ private:
     bool SawBuiltin = false;          // __LINE__ or __FILE__ met while telling an equate
     bool DepthWarned = false;         // these warnings are given once per outermost expansion
     bool CallWarned = false;
-    std::vector<PPToken>* RawSink = nullptr;  // takes the tokens of the outermost call
-    std::vector<PPToken> OutermostCall;
-    std::vector<std::vector<PPToken>> SpareTokens;
-    std::vector<std::vector<std::vector<PPToken>>> SpareArguments;
+    std::vector<Token>* RawSink = nullptr;  // takes the tokens of the outermost call
+    std::vector<Token> OutermostCall;
+    std::vector<std::vector<Token>> SpareTokens;
+    std::vector<std::vector<std::vector<Token>>> SpareArguments;
     std::size_t IncludedBytes = 0;   // header text entered so far
     std::size_t IncludeBudget = 0;
     bool IncludeBudgetWarned = false;
@@ -173,52 +169,51 @@ private:
     std::vector<std::string> MissingWarned;
 
     // ---- reading
-    bool ReadRaw(PPToken& t);
-    bool ReadFile(PPToken& t);
-    bool ReadFromContexts(PPToken& t);
-    std::uint32_t LineOf(Frame& f, std::uint32_t position);
+    bool ReadRaw(Token& t);
+    bool ReadFile(Token& t);
+    bool ReadFromContexts(Token& t);
     void SyncNextRecord(Frame& f);
     void EnterFile(int file, bool system, std::uint32_t mainPosition);
     bool LeaveFile();
 
     // ---- directives
-    void HandleRecords(std::uint32_t limit);
+    void HandleRecords(std::uint32_t limit, std::uint32_t line);
     void Place(SourceComment&& c, bool equate = false);
     void PlaceSkippedLines(Frame& f, std::size_t upto);
-    DirectiveOutcome Directive(std::size_t frame, SourceComment& record, std::uint32_t line);
-    void SkipGroup(std::size_t frame, std::uint32_t from);
-    bool EvaluateCondition(const std::vector<PPToken>& tokens, std::uint16_t file, std::uint32_t line,
+    DirectiveOutcome Directive(Frame& f, SourceComment& record);
+    void SkipGroup(Frame& f, std::uint32_t from);
+    bool EvaluateCondition(const std::vector<Token>& tokens, std::uint16_t file, std::uint32_t line,
                            std::string_view directive);
-    bool Include(std::size_t frame, std::string_view text, std::uint32_t at, std::uint32_t line);
+    bool Include(Frame& parent, std::string_view text, std::uint32_t at, std::uint32_t line);
     int FindHeader(const std::string& directory, const std::string& name);
     bool IsDefined(std::string_view name);
     void Warn(std::uint16_t file, std::uint32_t line, std::string_view message);
 
     // ---- macros
-    void Tokenize(std::string_view text, std::vector<PPToken>& out, std::uint16_t file, std::uint32_t line);
+    void Tokenize(std::string_view text, std::vector<Token>& out, std::uint16_t file, std::uint32_t line);
     void DefineFromText(std::string_view text);
     void DefineMacro(std::string_view text, const MacroOrigin& origin, const std::string& note);
     void MakeEquate(Macro& m, const MacroOrigin& origin, const std::string& note);
-    bool Expandable(const PPToken& t) const;
-    bool ExpandOutermost(PPToken& t);
-    bool Expand(PPToken& name);
-    bool ExpandFunctionLike(Macro& m, PPToken& name);
-    void ExpandList(std::vector<PPToken>&& in, std::vector<PPToken>& out);
-    bool ExpandDirectiveTokens(std::vector<PPToken>&& in, std::vector<PPToken>& out, ExpandFor mode);
-    void Substitute(const Macro& m, const PPToken& name, const std::vector<PPToken>* args, std::size_t argCount,
-                    std::vector<PPToken>& out);
+    bool Expandable(const Token& t) const;
+    bool ExpandOutermost(Token& t);
+    bool Expand(Token& name);
+    bool ExpandFunctionLike(Macro& m, Token& name);
+    void ExpandList(std::vector<Token>&& in, std::vector<Token>& out);
+    bool ExpandDirectiveTokens(std::vector<Token>&& in, std::vector<Token>& out, ExpandFor mode);
+    void Substitute(const Macro& m, const Token& name, const std::vector<Token>* args, std::size_t argCount,
+                    std::vector<Token>& out);
     // Token vectors kept for reuse, so that an expansion seldom allocates.
-    std::vector<PPToken> TakeTokens();
-    void GiveTokens(std::vector<PPToken>& v);
-    std::vector<std::vector<PPToken>> TakeArguments();
-    void GiveArguments(std::vector<std::vector<PPToken>>& v);
-    PPToken Stringize(const std::vector<PPToken>& tokens, const PPToken& at);
-    void Paste(std::vector<PPToken>& out, const PPToken& right);
+    std::vector<Token> TakeTokens();
+    void GiveTokens(std::vector<Token>& v);
+    std::vector<std::vector<Token>> TakeArguments();
+    void GiveArguments(std::vector<std::vector<Token>>& v);
+    Token Stringize(const std::vector<Token>& tokens, const Token& at);
+    void Paste(std::vector<Token>& out, const Token& right);
     void Count(std::size_t tokens, std::size_t bytes);
-    void PushContext(std::vector<PPToken>& tokens, Macro* from, bool barrier);
+    void PushContext(std::vector<Token>& tokens, Macro* from, bool barrier);
     void PopContext();
     void PopContextsTo(std::size_t count);
-    void PushBack(const PPToken& t);
+    void PushBack(const Token& t);
 };
 
 }  // namespace c2bas

@@ -3,25 +3,30 @@
 
 namespace c2bas {
 
+// compound-statement = "{" declaration* statement* "}"
+// The line pending in front of the block (a function head, an IF line) is written first.
+// After the block the chunk is realigned, so that tests of chunk positions count from the
+// statement that follows.
 bool Translator::CompoundStatement() {
-    if (!Is("{")) return false;
-    EmitDeclarationLine(DeferredChannel);
-    NextToken();
+    if (!Accept("{")) return false;
+    EmitDeclarationLine(Channel::Deferred);
     while (Declaration()) {
         AppendTypeClause();
-        EmitDeclarationLine(DeferredChannel);
+        EmitDeclarationLine(Channel::Deferred);
     }
     while (Statement()) {
     }
     if (!Is("}")) return false;
-    FlushCommentsBeforeCurrent();
-    Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
+    WriteCommentsBeforeCurrent();
+    Tokens.DiscardConsumedTokens();
     NextToken();
     return true;
 }
 
+// asm-statement = "asm" asm-block
+// Line ends are tokens inside it, so that every assembler line becomes a line "! ...".
 bool Translator::AsmStatement() {
-    Scanner.AsmMode = true;
+    Source.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
     NextToken();
     bool ok = AsmBlock();
@@ -31,42 +36,43 @@ bool Translator::AsmStatement() {
     return ok;
 }
 
+// line-end*
 void Translator::SkipLineEnds() {
     while (IsLineEnd()) NextToken();
 }
 
+// asm-block = "{" asm-line* "}" | asm-line
 bool Translator::AsmBlock() {
-    if (Is("{")) {
-        NextToken();
+    if (Accept("{")) {
         SkipLineEnds();
         while (AsmLine()) {
         }
-        if (!Is("}")) return false;
-        NextToken();
+        if (!Expect("}")) return false;
         SkipLineEnds();
-        Scanner.AsmMode = false;
+        Source.SetLineEndTokens(false);
         return true;
     }
     if (AsmLine()) {
-        Scanner.AsmMode = false;
+        Source.SetLineEndTokens(false);
         return true;
     }
     return false;
 }
 
+// asm-line = asm-token+ asm-line-end
 bool Translator::AsmLine() {
-    FlushCommentsBeforeCurrent();
+    WriteCommentsBeforeCurrent();
     bool any = false;
     while (AsmToken()) any = true;
     if (!any) return false;
-    Out.InsertOutputLine(1, "! ", KindOther);
-    EmitLine(DeferredChannel, SpecialSlot);
+    Out.InsertOutputLine(1, "! ", PieceKind::Other);
+    EmitLine(Channel::Deferred);
     return AsmLineEnd();
 }
 
+// asm-line-end = (";" | line-end) line-end*
 bool Translator::AsmLineEnd() {
-    if (Is(";")) {
-        NextToken();
+    if (Accept(";")) {
         SkipLineEnds();
         return true;
     }
@@ -77,9 +83,10 @@ bool Translator::AsmLineEnd() {
     return false;
 }
 
+// asm-token = any token but a line end, ";" or "}", written as it stands
 bool Translator::AsmToken() {
     if (IsLineEnd() || Is(";") || Is("}") || Tokens.AtEnd()) return false;
-    EmitToken(KindOther);
+    EmitToken(PieceKind::Other);
     NextToken();
     return true;
 }

@@ -4,77 +4,73 @@
 
 namespace c2bas {
 
+// iteration-statement = "while" "(" expression ")" statement
+//                     | "do" statement "while" "(" expression ")" ";"
+//                     | "for" "(" expression? ";" expression? ";" expression? ")" statement
 bool Translator::IterationStatement() {
-    if (Is("while")) {
-        Emit("WHILE", KindOther);
-        NextToken();
+    if (Accept("while")) {
+        Emit("WHILE", PieceKind::Other);
         if (ParenthesizedExpression()) {
-            EmitLine(DeferredChannel, LineSlot);
+            EmitLine(Channel::Deferred);
             NextToken();
             Out.IndentWidth += 6;
             if (Statement()) {
                 Out.IndentWidth -= 6;
-                Emit("WEND", KindOther);
-                EmitLine(DeferredChannel, LineSlot);
+                Emit("WEND", PieceKind::Other);
+                EmitLine(Channel::Deferred);
                 return true;
             }
         }
     }
-    if (Is("do")) {
-        Emit("DO", KindOther);
-        EmitLine(DeferredChannel, LineSlot);
+    if (Accept("do")) {
+        Emit("DO", PieceKind::Other);
+        EmitLine(Channel::Deferred);
         Out.IndentWidth += 6;
-        NextToken();
         if (Statement() && Is("while")) {
-            FlushCommentsBeforeCurrent();
+            WriteCommentsBeforeCurrent();
             Out.IndentWidth -= 6;
-            Emit("LOOP WHILE", KindOther);
+            Emit("LOOP WHILE", PieceKind::Other);
             NextToken();
             if (ParenthesizedExpression()) {
-                EmitLine(DeferredChannel, LineSlot);
+                EmitLine(Channel::Deferred);
                 NextToken();
-                if (Is(";")) {
-                    Out.EmitMode = 0;
-                    NextToken();
+                if (Accept(";")) {
+                    Out.Mode = EmitMode::Line;
                     return true;
                 }
             }
         }
     }
-    if (Is("for")) {
-        int slot = LoopSlot(++LoopDepth);
-        NextToken();
-        if (!Is("(")) return false;
-        NextToken();
+    if (Accept("for")) {
+        Slot slot = LoopStepSlot(++Function.LoopDepth);
+        if (!Expect("(")) return false;
         Expression();
-        EmitLine(DeferredChannel, LineSlot);
-        Emit("WHILE", KindOther);
-        if (!Is(";")) return false;
-        Out.EmitMode = 0;
-        NextToken();
+        EmitLine(Channel::Deferred);
+        Emit("WHILE", PieceKind::Other);
+        if (!Expect(";")) return false;
+        Out.Mode = EmitMode::Line;
         Expression();
-        EmitLine(DeferredChannel, LineSlot);
-        if (!Is(";")) return false;
-        Out.EmitMode = 0;
-        NextToken();
+        EmitLine(Channel::Deferred);
+        if (!Expect(";")) return false;
+        Out.Mode = EmitMode::Line;
         Expression();
         Out.IndentWidth += 6;
         ForStepLine(slot);
-        if (!Is(")")) return false;
-        NextToken();
+        if (!Expect(")")) return false;
         if (!Statement()) return false;
-        Out.FlushBlock(DeferredChannel, slot);
+        Out.FlushBlock(Channel::Deferred, slot);
         Out.IndentWidth -= 6;
-        Emit("WEND", KindOther);
-        --LoopDepth;
-        EmitLine(DeferredChannel, LineSlot);
+        Emit("WEND", PieceKind::Other);
+        --Function.LoopDepth;
+        EmitLine(Channel::Deferred);
         return true;
     }
     return false;
 }
 
-// A bare increment or decrement step becomes INCR or DECR.
-void Translator::ForStepLine(int slot) {
+// The step of a for loop, assembled into the block of its loop depth to be written after
+// the body. A bare increment or decrement step becomes INCR or DECR.
+void Translator::ForStepLine(Slot slot) {
     PieceList& line = Out.Line;
     if (line.JoinCount == 2) {
         if (line.Text(1) == "++") {
@@ -83,7 +79,7 @@ void Translator::ForStepLine(int slot) {
             line.SetText(1, "DECR");
         }
         if (line.Text(2) == "++" || line.Text(2) == "--") {
-            line.Insert(1, line.Text(2) == "++" ? "INCR" : "DECR", KindOther);
+            line.Insert(1, line.Text(2) == "++" ? "INCR" : "DECR", PieceKind::Other);
             line.JoinCount = 2;
         }
     }

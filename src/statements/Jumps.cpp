@@ -3,78 +3,72 @@
 
 namespace c2bas {
 
+// jump-statement = "goto" identifier ";" | "continue" ";" | "break" ";" | "return" expression? ";"
+// A return writes the value as FUNCTION = value on a line of its own, then EXIT SUB or
+// EXIT FUNCTION; parentheses around the whole value are dropped.
 bool Translator::JumpStatement() {
-    if (Is("goto")) {
-        Emit("goto", KindOther);
-        NextToken();
+    if (Accept("goto")) {
+        Emit("goto", PieceKind::Other);
         if (IsIdentifier()) {
-            EmitToken(KindName);
+            EmitToken(PieceKind::Name);
             NextToken();
-            if (Is(";")) {
-                NextToken();
-                Out.EmitMode = 0;
+            if (Accept(";")) {
+                Out.Mode = EmitMode::Line;
                 return true;
             }
         }
     }
-    if (Is("continue") && BareJump("ITERATE")) return true;
-    if (Is("break") && BareJump("EXIT")) return true;
-    if (Is("return")) {
-        NextToken();
-        std::string exitText = "EXIT " + BlockKindText;
+    if (Accept("continue") && BareJump("ITERATE")) return true;
+    if (Accept("break") && BareJump("EXIT")) return true;
+    if (Accept("return")) {
+        std::string exitText = "EXIT " + Function.ExitWord;
         if (Is("(") && Tokens.MatchingCloseFollowedBy(";")) {
-            // return (value);  the value without its parentheses
             NextToken();
-            Emit("FUNCTION = ", KindOther);
+            Emit("FUNCTION = ", PieceKind::Other);
             Expression();
             if (Is(")")) {
-                EmitLine(DeferredChannel, LineSlot);
-                Emit(exitText, KindOther);
+                EmitLine(Channel::Deferred);
+                Emit(exitText, PieceKind::Other);
                 NextToken();
             }
         } else if (!Is(";") && !Tokens.AtEnd()) {
-            Emit("FUNCTION = ", KindOther);
+            Emit("FUNCTION = ", PieceKind::Other);
             Expression();
-            EmitLine(DeferredChannel, LineSlot);
-            Emit(exitText, KindOther);
+            EmitLine(Channel::Deferred);
+            Emit(exitText, PieceKind::Other);
         } else {
-            Emit(exitText, KindOther);
+            Emit(exitText, PieceKind::Other);
         }
-        if (Is(";")) {
-            Out.EmitMode = 0;
-            NextToken();
+        if (Accept(";")) {
+            Out.Mode = EmitMode::Line;
             return true;
         }
     }
     return false;
 }
 
-// The rest of name ( expression ) ; after its name: the BASIC word, then the expression.
+// The "(" expression ")" ";" after the name of a call that becomes a statement of its own:
+// the BASIC word, then the expression.
 bool Translator::CallAsStatement(const char* basicWord) {
-    Emit(basicWord, KindOther);
-    NextToken();
-    if (!Is("(")) return false;
-    NextToken();
-    if (!Expression() || !Is(")")) return false;
-    EmitLine(DeferredChannel, SpecialSlot);
-    NextToken();
-    if (!Is(";")) return false;
-    NextToken();
-    return true;
+    Emit(basicWord, PieceKind::Other);
+    if (!Expect("(")) return false;
+    if (!Expression() || !Expect(")")) return false;
+    EmitLine(Channel::Deferred);
+    return Expect(";");
 }
 
-// continue or break: its BASIC word, then ";".
+// The ";" after continue or break, which become their BASIC word.
 bool Translator::BareJump(const char* basicWord) {
-    Emit(basicWord, KindOther);
-    NextToken();
-    if (!Is(";")) return false;
-    Out.EmitMode = 0;
-    NextToken();
+    Emit(basicWord, PieceKind::Other);
+    if (!Expect(";")) return false;
+    Out.Mode = EmitMode::Line;
     return true;
 }
 
-bool Translator::ExitStatement() { return Is("exit") && CallAsStatement("END"); }
+// exit-statement = "exit" "(" expression ")" ";"
+bool Translator::ExitStatement() { return Accept("exit") && CallAsStatement("END"); }
 
-bool Translator::AtExitStatement() { return Is("atexit") && CallAsStatement("SetOnExit"); }
+// atexit-statement = "atexit" "(" expression ")" ";"
+bool Translator::AtExitStatement() { return Accept("atexit") && CallAsStatement("SetOnExit"); }
 
 }  // namespace c2bas

@@ -4,12 +4,11 @@
 #include "statements/PrintFormat.h"
 
 #include "Translator.h"
+#include "text/Text.h"
 
 namespace c2bas {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips one conversion specification starting at the "%" at `pos`; returns the position
 // after it.
@@ -18,10 +17,10 @@ std::size_t SkipConversion(std::string_view text, std::size_t pos) {
     while (i < text.size() && (text[i] == '-' || text[i] == '+' || text[i] == ' ' || text[i] == '#' || text[i] == '0')) {
         ++i;
     }
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDecimalDigit(text[i])) ++i;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        while (i < text.size() && IsDecimalDigit(text[i])) ++i;
     }
     if (i < text.size() && (text[i] == 'h' || text[i] == 'l' || text[i] == 'L')) ++i;
     if (i < text.size()) ++i;  // the conversion letter
@@ -66,39 +65,39 @@ PrintFormat ScanPrintFormat(std::string_view raw) {
     return format;
 }
 
+// printf-argument = "," expression
 bool Translator::PrintfArgument() {
-    if (!Is(",")) return false;
-    Emit(",", KindOther);
-    NextToken();
+    if (!Accept(",")) return false;
+    Emit(",", PieceKind::Other);
     return Expression();
 }
 
+// printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ";"
+// With a literal format (adjacent literals joined) and no "*" in it, a PRINT line: the
+// texts between the conversions and the arguments, separated by ";", ending in ";"
+// unless the format ends in a newline. Otherwise a call of the BASIC routine Printf.
 bool Translator::PrintfStatement() {
-    if (!Is("printf")) return false;
-    NextToken();
-    if (!Is("(")) return false;
-    NextToken();
+    if (!Accept("printf")) return false;
+    if (!Expect("(")) return false;
 
     // The Printf form: the arguments after the first, then the closing parenthesis.
     auto finishCall = [this] {
         while (PrintfArgument()) {
         }
-        if (Is(")")) {
-            NextToken();
-            Emit(")", KindOther);
-            EmitLine(DeferredChannel, SpecialSlot);
+        if (Accept(")")) {
+            Emit(")", PieceKind::Other);
+            EmitLine(Channel::Deferred);
         }
     };
-    if (!IsQuotedToken(Cur()) || Tokens.AtEnd()) {
-        Emit("Printf ", KindOther);
-        Emit("(", KindOther);
+    if (!IsLiteral()) {
+        Emit("Printf ", PieceKind::Other);
+        Emit("(", PieceKind::Other);
         Expression();
         finishCall();
     } else {
-        // Adjacent literals form one format.
         std::vector<std::string> literals;
         std::string raw;
-        while (!Tokens.AtEnd() && IsQuotedToken(Cur())) {
+        while (IsLiteral()) {
             literals.emplace_back(Cur());
             raw.append(Cur().substr(1, Cur().size() - 2));
             NextToken();
@@ -109,40 +108,34 @@ bool Translator::PrintfStatement() {
                 if (!text.empty()) text += " + ";
                 text += ConvertEscapes(l);
             }
-            Emit("Printf ", KindOther);
-            Emit("(", KindOther);
-            Emit(text, KindOther);
+            Emit("Printf ", PieceKind::Other);
+            Emit("(", PieceKind::Other);
+            Emit(text, PieceKind::Other);
             finishCall();
         } else {
             PrintFormat format = ScanPrintFormat(raw);
             auto literal = [](const std::string& text) { return ConvertEscapes("\"" + text + "\""); };
             const std::string& lead = format.Texts[0];
-            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + literal(lead), KindOther);
+            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + literal(lead), PieceKind::Other);
             bool separate = !lead.empty();
             std::size_t conversion = 0;
-            while (Is(",")) {
-                NextToken();
-                if (separate) Emit(";", KindOther);
+            while (Accept(",")) {
+                if (separate) Emit(";", PieceKind::Other);
                 separate = true;
                 if (!AssignmentExpression()) break;
                 ++conversion;
                 if (conversion < format.Texts.size() && !format.Texts[conversion].empty()) {
-                    Emit(";", KindOther);
-                    Emit(literal(format.Texts[conversion]), KindOther);
+                    Emit(";", PieceKind::Other);
+                    Emit(literal(format.Texts[conversion]), PieceKind::Other);
                 }
             }
-            if (Is(")")) {
-                NextToken();
-                if (!format.EndsInNewline) Emit(";", KindOther);
-                EmitLine(DeferredChannel, SpecialSlot);
+            if (Accept(")")) {
+                if (!format.EndsInNewline) Emit(";", PieceKind::Other);
+                EmitLine(Channel::Deferred);
             }
         }
     }
-    if (Is(";")) {
-        NextToken();
-        return true;
-    }
-    return false;
+    return Expect(";");
 }
 
 }  // namespace c2bas

@@ -3,43 +3,44 @@
 
 namespace c2bas {
 
-// "(" expression ")": true when all three were recognized; the ")" stays current.
+// parenthesized-expression = "(" expression ")"
+// True when all three were recognized; the ")" stays current.
 bool Translator::ParenthesizedExpression() {
-    if (!Is("(")) return false;
-    NextToken();
-    return Expression() && Is(")");
+    return Accept("(") && Expression() && Is(")");
 }
 
+// selection-statement = "if" "(" expression ")" statement else-part?
+//                     | "switch" "(" expression ")" statement
+// The chunk is realigned after the condition of an if, so that its statement begins a
+// chunk of its own.
 bool Translator::SelectionStatement() {
-    if (Is("if")) {
-        Emit("IF", KindOther);
-        NextToken();
+    if (Accept("if")) {
+        Emit("IF", PieceKind::Other);
         if (ParenthesizedExpression()) {
-            Emit("THEN", KindOther);
-            EmitLine(DeferredChannel, LineSlot);
+            Emit("THEN", PieceKind::Other);
+            EmitLine(Channel::Deferred);
             Out.IndentWidth += 4;
-            Tokens.DiscardConsumedTokens(Tokens.TokenCursor() - 1);
+            Tokens.DiscardConsumedTokens();
             NextToken();
             if (Statement()) {
                 ElsePart();
                 Out.IndentWidth -= 4;
-                Emit("END IF", KindOther);
-                EmitLine(DeferredChannel, LineSlot);
+                Emit("END IF", PieceKind::Other);
+                EmitLine(Channel::Deferred);
                 return true;
             }
         }
     }
-    if (Is("switch")) {
-        Emit("SELECT CASE", KindOther);
-        NextToken();
+    if (Accept("switch")) {
+        Emit("SELECT CASE", PieceKind::Other);
         if (ParenthesizedExpression()) {
-            EmitLine(DeferredChannel, LineSlot);
+            EmitLine(Channel::Deferred);
             NextToken();
             Out.IndentWidth += 2;
             if (Statement()) {
                 Out.IndentWidth -= 2;
-                Emit("END SELECT", KindOther);
-                EmitLine(DeferredChannel, LineSlot);
+                Emit("END SELECT", PieceKind::Other);
+                EmitLine(Channel::Deferred);
                 return true;
             }
         }
@@ -47,12 +48,13 @@ bool Translator::SelectionStatement() {
     return false;
 }
 
+// else-part = "else" statement
 bool Translator::ElsePart() {
     if (!Is("else")) return false;
-    FlushCommentsBeforeCurrent();  // a comment at the end of the then-branch stays in it
+    WriteCommentsBeforeCurrent();  // a comment at the end of the then-branch stays in it
     Out.IndentWidth -= 4;
-    Emit("ELSE", KindOther);
-    EmitLine(DeferredChannel, LineSlot);
+    Emit("ELSE", PieceKind::Other);
+    EmitLine(Channel::Deferred);
     Out.IndentWidth += 4;
     NextToken();
     return Statement();

@@ -3,27 +3,29 @@
 
 namespace c2bas {
 
+// statement = compound-statement | selection-statement | iteration-statement
+//           | jump-statement | ";" | labelled-statement | case-label | asm-statement
+//           | exit-statement | atexit-statement | printf-statement | expression ";"
 bool Translator::Statement() {
     NestingGuard guard(*this);
-    FlushCommentsBeforeCurrent();
+    WriteCommentsBeforeCurrent();
     if (CompoundStatement()) return true;
     if (SelectionStatement()) return true;
     if (IterationStatement()) return true;
     if (JumpStatement()) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         return true;
     }
-    if (Is(";")) {
-        Out.EmitMode = 0;
-        NextToken();
+    if (Accept(";")) {
+        Out.Mode = EmitMode::Line;
         return true;
     }
     if (LookIs(":") && LabelledStatement()) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         return true;
     }
     if (CaseLabel()) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         return true;
     }
     if (Is("asm") && AsmStatement()) return true;
@@ -31,33 +33,33 @@ bool Translator::Statement() {
     if (ExitStatement()) return true;
     if (PrintfStatement()) return true;
     if (Expression() && Is(";")) {
-        EmitLine(DeferredChannel, LineSlot);
+        EmitLine(Channel::Deferred);
         NextToken();
         return true;
     }
     return false;
 }
 
+// labelled-statement = identifier ":" statement
+// A label in front of a block is a line of its own.
 bool Translator::LabelledStatement() {
     if (!IsIdentifier()) return false;
-    EmitToken(KindName);
+    EmitToken(PieceKind::Name);
     NextToken();
-    if (!Is(":")) return false;
-    Emit(":", KindOther);
-    NextToken();
-    // A label in front of a block is a line of its own.
-    if (Is("{")) EmitLine(DeferredChannel, LineSlot);
+    if (!Expect(":")) return false;
+    Emit(":", PieceKind::Other);
+    if (Is("{")) EmitLine(Channel::Deferred);
     return Statement();
 }
 
+// case-label = "case" constant-expression ":" statement | "default" ":" statement
+// CASE value or ELSE, with the statement indented below it.
 bool Translator::CaseLabel() {
-    if (Is("case")) {
-        Emit("CASE", KindOther);
-        NextToken();
+    if (Accept("case")) {
+        Emit("CASE", PieceKind::Other);
         if (ConstantExpression()) {
-            EmitLine(DeferredChannel, LineSlot);
-            if (Is(":")) {
-                NextToken();
+            EmitLine(Channel::Deferred);
+            if (Accept(":")) {
                 Out.IndentWidth += 6;
                 if (Statement()) {
                     Out.IndentWidth -= 6;
@@ -66,17 +68,13 @@ bool Translator::CaseLabel() {
             }
         }
     }
-    if (Is("default")) {
-        NextToken();
-        if (Is(":")) {
-            NextToken();
-            Emit("ELSE", KindOther);
-            EmitLine(DeferredChannel, LineSlot);
-            Out.IndentWidth += 6;
-            if (Statement()) {
-                Out.IndentWidth -= 6;
-                return true;
-            }
+    if (Accept("default") && Accept(":")) {
+        Emit("ELSE", PieceKind::Other);
+        EmitLine(Channel::Deferred);
+        Out.IndentWidth += 6;
+        if (Statement()) {
+            Out.IndentWidth -= 6;
+            return true;
         }
     }
     return false;

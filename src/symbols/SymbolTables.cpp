@@ -14,6 +14,9 @@ const char* const SymbolTables::Keywords[34] = {
 const char* const SymbolTables::BaseTypeWords[9] = {"unsigned", "signed", "char",   "int",  "short",
                                                     "long",     "float",  "double", "void"};
 
+namespace {
+
+// Bucket number 1..size of a key: a byte-swapping additive hash.
 int HashKey(std::string_view key, int size) {
     std::uint16_t h = 65535;
     for (unsigned char c : key) {
@@ -22,8 +25,6 @@ int HashKey(std::string_view key, int size) {
     }
     return static_cast<int>(h % static_cast<unsigned>(size)) + 1;
 }
-
-namespace {
 
 bool CountsAsPrime(long c) {
     if (c <= 6) return false;
@@ -34,8 +35,7 @@ bool CountsAsPrime(long c) {
     return true;
 }
 
-}  // namespace
-
+// Bucket count for a capacity of n keys: a prime near 1.3 n, preferably of the form 4k + 3.
 int TableSize(int n) {
     const double factor = static_cast<double>(1.3f);  // single precision, as the sizes were chosen
     long t = static_cast<long>(std::floor(factor * n + 0.5));
@@ -50,9 +50,7 @@ int TableSize(int n) {
     }
 }
 
-bool KeysEqual(std::string_view a, std::string_view b) {
-    return !a.empty() && !b.empty() && a == b;
-}
+}  // namespace
 
 SymbolTable::SymbolTable(int capacity) : Cap(capacity), Size(TableSize(capacity)) {
     Keys.emplace_back();
@@ -96,12 +94,12 @@ int SymbolTable::SymLookup(std::string_view key) const {
     if (key.empty()) return 0;
     int b = HashKey(key, Size);
     for (int k = First[static_cast<std::size_t>(b)]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
-        if (KeysEqual(key, Keys[static_cast<std::size_t>(k)])) return k;
+        if (Keys[static_cast<std::size_t>(k)] == key) return k;
     }
     return 0;
 }
 
-bool SymbolTables::IsNotKeyword(std::string_view s) const {
+bool SymbolTables::IsNotKeyword(std::string_view s) {
     if (s.size() < 2 || s.size() > 8 || s[0] < 'a' || s[0] > 'w') return true;
     // Keywords by first letter; all keywords are lower case words of 2 to 8 letters.
     static const std::array<std::vector<std::string_view>, 23> byLetter = [] {
@@ -116,7 +114,6 @@ bool SymbolTables::IsNotKeyword(std::string_view s) const {
 }
 
 SymbolTables::SymbolTables() {
-    for (const char* w : Keywords) KeywordTable.SymInsert(w);
     for (const char* w : BaseTypeWords) BaseTypeTable.SymInsert(w);
 }
 

@@ -1,4 +1,4 @@
-// Chained hash tables of the C keywords, the type words and the typedef names.
+// Chained hash tables of the type words and the typedef names, and the C keywords.
 #pragma once
 
 #include <cstdint>
@@ -6,14 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "lexer/Token.h"
+
 namespace c2bas {
 
-// Bucket number 1..size of a key: a byte-swapping additive hash.
-int HashKey(std::string_view key, int size);
-// Bucket count for a capacity of n keys: a prime near 1.3 n, preferably of the form 4k + 3.
-int TableSize(int n);
-// Both non-empty and equal byte for byte.
-bool KeysEqual(std::string_view a, std::string_view b);
+// A token of a typedef's declarator text, kept for every use of the typedef.
+struct StoredToken {
+    std::string Text;
+    TokenKind Kind = TokenKind::End;
+};
 
 // Keys are numbered 1, 2, ... in insertion order; the table grows when it reaches its
 // capacity, so every inserted key stays findable.
@@ -25,8 +26,6 @@ public:
     int SymLookup(std::string_view key) const;     // first matching key number, or 0
     const std::string& KeyText(int k) const { return Keys[static_cast<std::size_t>(k)]; }
     int KeyCount() const { return static_cast<int>(Keys.size()) - 1; }
-    int BucketCount() const { return Size; }
-    int Capacity() const { return Cap; }
 
 private:
     int Cap;
@@ -44,17 +43,16 @@ class SymbolTables {
 public:
     SymbolTables();
 
-    SymbolTable KeywordTable{50};
     SymbolTable BaseTypeTable{200};
     SymbolTable TypedefTable{250};
     // Per typedef key number: its C type words and its declarator text.
     std::vector<std::string> TypedefTypes{""};
     std::vector<std::string> TypedefTexts{""};
     // Per typedef key number: the declarator text cut into tokens, filled on first use.
-    std::vector<std::vector<std::string>> TypedefTokens{{}};
+    std::vector<std::vector<StoredToken>> TypedefTokens{{}};
 
-    // The same answer as a lookup in KeywordTable, found by length and first letter.
-    bool IsNotKeyword(std::string_view s) const;
+    // True unless `s` is one of the C keywords (exact, case-sensitive).
+    static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
     int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
 

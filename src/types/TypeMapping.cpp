@@ -53,13 +53,9 @@ const char* MapStandardSpelling(std::string_view text) {
 
 }  // namespace
 
-std::string Translator::MapType(const std::string& text) {
-    std::string argument = text;
-    SpecifierText.clear();
-    std::string_view trimmed(argument);
-    while (!trimmed.empty() && trimmed.back() == ' ') trimmed.remove_suffix(1);
-    if (const char* basic = MapStandardSpelling(trimmed)) return basic;
-    return argument;
+std::string MapType(std::string_view typeWords) {
+    if (const char* basic = MapStandardSpelling(typeWords)) return basic;
+    return std::string(typeWords);
 }
 
 }  // namespace c2bas

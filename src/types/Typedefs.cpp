@@ -7,32 +7,33 @@
 
 namespace c2bas {
 
-bool Translator::TypedefDefinition() {
+// typedef-definition = typedef-structure | (type-word | enum-specifier | type-qualifier
+//                      | storage-class-word)* declarator-list
+// What follows "typedef", up to its ";". The declarators are recorded as tokens, not read.
+void Translator::TypedefDefinition() {
     std::string bodilessTag;
     bool sawKeyword = false;
-    if (TypedefStructDefinition(bodilessTag, sawKeyword)) return true;
+    if (TypedefStructDefinition(bodilessTag, sawKeyword)) return;
     // typedef struct tag Name;  Name stands for the structure type.
-    if (sawKeyword) SpecifierText = bodilessTag;
-    for (;;) {
-        if (TypeWord() || EnumSpecifier() || TypeQualifier()) continue;
-        if (Is("auto") || Is("register") || Is("static") || Is("extern")) {
-            NextToken();
-            continue;
-        }
-        break;
+    if (sawKeyword) Decl.Specifiers = bodilessTag;
+    while (TypeWord() || EnumSpecifier() || TypeQualifier() || StorageClassWord()) {
     }
-    std::vector<std::string> declarators;
+    RecordTypedefs(TokensBeforeSemicolon(), Decl.Specifiers, "");
+}
+
+// The tokens up to the next ";" (which stays current) or the end of the input.
+std::vector<Token> Translator::TokensBeforeSemicolon() {
+    std::vector<Token> tokens;
     while (!Is(";") && !Tokens.AtEnd()) {
-        declarators.emplace_back(Cur());
+        tokens.push_back(Tokens.Current());
         NextToken();
     }
-    RecordTypedefs(declarators, SpecifierText, "");
-    return true;
+    return tokens;
 }
 
 // Records one typedef per declarator of the list (split at top-level commas). The name of
 // each is its first identifier; its text keeps one blank between tokens.
-void Translator::RecordTypedefs(const std::vector<std::string>& tokens, const std::string& type,
+void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
                                 const std::string& plainName) {
     std::size_t i = 0;
     while (i < tokens.size()) {
@@ -40,15 +41,15 @@ void Translator::RecordTypedefs(const std::vector<std::string>& tokens, const st
         std::string name;
         int depth = 0;
         for (; i < tokens.size(); ++i) {
-            const std::string& t = tokens[i];
+            std::string_view t = tokens[i].Text;
             if (depth == 0 && t == ",") {
                 ++i;
                 break;
             }
             if (t == "(" || t == "[") ++depth;
             if (t == ")" || t == "]") --depth;
-            if (name.empty() && !t.empty() && (t[0] == '_' || Lexer::IsLetter(t)) && IsNotKeyword(t) &&
-                !IsDeclaratorModifierWord(t)) {
+            if (name.empty() && tokens[i].Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t) &&
+                !IsModifierWord(t)) {
                 name = t;
             }
             if (!text.empty()) text += ' ';
@@ -59,32 +60,34 @@ void Translator::RecordTypedefs(const std::vector<std::string>& tokens, const st
     }
 }
 
+// Puts the declarator tokens recorded for typedef `k` in place of the current token, the
+// declared name, which stands where the typedef's own name stood.
 void Translator::ExpandTypedef(int k) {
     std::size_t index = static_cast<std::size_t>(k);
-    std::vector<std::string>& cached = Symbols.TypedefTokens[index];
+    std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
     if (cached.empty()) {
         Lexer scanner(Symbols.TypedefTexts[index]);
-        std::string token;
-        std::uint32_t position = 0;
-        while (scanner.ScanToken(token, position)) {
-            if (token == ";") break;
-            if (IsDeclaratorModifierWord(token)) continue;
-            cached.push_back(token);
+        Token token;
+        while (scanner.Next(token)) {
+            if (token.Text == ";") break;
+            if (IsModifierWord(token.Text)) continue;
+            cached.push_back(StoredToken{std::string(token.Text), token.Kind});
         }
     }
     const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
-    if (std::find(cached.begin(), cached.end(), typedefName) == cached.end()) return;
+    auto isName = [&](const StoredToken& t) { return t.Text == typedefName; };
+    if (std::find_if(cached.begin(), cached.end(), isName) == cached.end()) return;
     // Array bounds written after the declared name belong where the typedef's name stood:
     // with typedef int (*F)(int);  F t[4];  reads int (*t[4])(int), an array of pointers.
-    std::vector<std::string_view> suffixes = Tokens.TakeArraySuffixes();
-    std::vector<std::string_view> replacement;
+    std::vector<Token> suffixes = Tokens.TakeArraySuffixes();
+    std::vector<Token> replacement;
     replacement.reserve(cached.size() + suffixes.size());
-    for (const std::string& t : cached) {
-        if (t == typedefName) {
-            replacement.push_back(Cur());
+    for (const StoredToken& t : cached) {
+        if (isName(t)) {
+            replacement.push_back(Tokens.Current());
             replacement.insert(replacement.end(), suffixes.begin(), suffixes.end());
         } else {
-            replacement.push_back(t);
+            replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind});
         }
     }
     if (replacement.empty()) return;

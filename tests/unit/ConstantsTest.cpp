@@ -97,18 +97,4 @@ TEST(NumericConstants, LeadingZeroFloatsAndLoneDigitsAsWritten) {
     });
 }
 
-TEST(NumericConstants, CharacterConstantInSingleQuotes) {
-    EXPECT_EQ(c2bas::TranslateNumericConstant("'a'"), "\"a\"");
-}
-
-TEST(NumericConstants, NonConstantsGiveNothing) {
-    CheckConstants({
-        {"x", ""},
-        {"_1", ""},
-        {"abc1", ""},
-        {"\"1\"", ""},
-        {"(", ""},
-    });
-}
-
 }  // namespace

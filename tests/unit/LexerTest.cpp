@@ -9,22 +9,36 @@
 namespace {
 
 using namespace std::string_literals;
+using c2bas::Token;
+using c2bas::TokenKind;
 using Tokens = std::vector<std::string>;
+
+// A token with its own copy of the text (the lexer that made it may be gone).
+struct Lexed {
+    std::string Text;
+    TokenKind Kind;
+    std::uint32_t Position;
+};
 
 // Every token of `source`, in order; stops after a generous bound so a lexer that
 // never reports the end fails the test instead of hanging it.
-Tokens Lex(const std::string& source, bool asmMode = false) {
+std::vector<Lexed> LexTokens(const std::string& source, bool asmMode = false) {
     c2bas::Lexer lexer(source);
-    lexer.AsmMode = asmMode;
-    Tokens tokens;
-    std::string token;
-    std::uint32_t position = 0;
+    lexer.SetLineEndTokens(asmMode);
+    std::vector<Lexed> tokens;
+    Token token;
     for (std::size_t guard = 0; guard < source.size() + 16; ++guard) {
-        if (!lexer.ScanToken(token, position)) return tokens;
-        tokens.push_back(token);
+        if (!lexer.Next(token)) return tokens;
+        tokens.push_back(Lexed{std::string(token.Text), token.Kind, token.Position});
     }
     ADD_FAILURE() << "the lexer did not report the end of the source";
     return tokens;
+}
+
+Tokens Lex(const std::string& source, bool asmMode = false) {
+    Tokens texts;
+    for (const Lexed& t : LexTokens(source, asmMode)) texts.push_back(t.Text);
+    return texts;
 }
 
 struct LexCase {
@@ -162,16 +176,16 @@ TEST(Lexer, AsmModeLineEndsAreTokens) {
 }
 
 TEST(Lexer, UnterminatedLiteralEndsAtEndOfSource) {
-    c2bas::Lexer lexer("x = \"abc");
-    std::string token;
-    std::uint32_t position = 0;
-    Tokens tokens;
-    while (tokens.size() < 10 && lexer.ScanToken(token, position)) tokens.push_back(token);
-    EXPECT_EQ(tokens, (Tokens{"x", "=", "\"abc"}));
-    EXPECT_TRUE(lexer.EndOfSource);
+    std::vector<Lexed> tokens = LexTokens("x = \"abc");
+    ASSERT_EQ(tokens.size(), 3u);
+    EXPECT_EQ(tokens[2].Text, "\"abc");
+    EXPECT_EQ(tokens[2].Kind, TokenKind::Unterminated);
 
     EXPECT_EQ(Lex("'a"), Tokens{"\"a"});
     EXPECT_EQ(Lex("\"abc\\"), Tokens{"\"abc\\"});
+    // An escaped quote at the end leaves the literal open, whatever its last character.
+    EXPECT_EQ(LexTokens("\"a\\\"")[0].Kind, TokenKind::Unterminated);
+    EXPECT_EQ(LexTokens("\"")[0].Kind, TokenKind::Unterminated);
 }
 
 TEST(Lexer, LongTokensAreKeptWhole) {
@@ -182,36 +196,53 @@ TEST(Lexer, LongTokensAreKeptWhole) {
 
 TEST(Lexer, EndOfSourceIsReportedAndStays) {
     c2bas::Lexer lexer("x;");
-    std::string token;
-    std::uint32_t position = 0;
-    ASSERT_TRUE(lexer.ScanToken(token, position));
-    ASSERT_TRUE(lexer.ScanToken(token, position));
-    EXPECT_EQ(token, ";");
-    EXPECT_FALSE(lexer.ScanToken(token, position));
-    EXPECT_TRUE(lexer.EndOfSource);
-    EXPECT_FALSE(lexer.ScanToken(token, position));
-    EXPECT_TRUE(lexer.EndOfSource);
+    Token token;
+    ASSERT_TRUE(lexer.Next(token));
+    ASSERT_TRUE(lexer.Next(token));
+    EXPECT_EQ(token.Text, ";");
+    EXPECT_FALSE(lexer.Next(token));
+    EXPECT_FALSE(lexer.Next(token));
 
     c2bas::Lexer empty("");
-    EXPECT_FALSE(empty.ScanToken(token, position));
-    EXPECT_TRUE(empty.EndOfSource);
+    EXPECT_FALSE(empty.Next(token));
 }
 
 TEST(Lexer, TokenPositionsAreStartOffsets) {
-    c2bas::Lexer lexer("ab  cd;\r\n\"s\"");
-    std::string token;
-    std::uint32_t position = 0;
     std::vector<std::uint32_t> positions;
-    while (positions.size() < 10 && lexer.ScanToken(token, position)) positions.push_back(position);
+    for (const Lexed& t : LexTokens("ab  cd;\r\n\"s\"")) positions.push_back(t.Position);
     EXPECT_EQ(positions, (std::vector<std::uint32_t>{0, 4, 6, 9}));
 }
 
-TEST(Lexer, IsLetter) {
-    EXPECT_TRUE(c2bas::Lexer::IsLetter("a"));
-    EXPECT_TRUE(c2bas::Lexer::IsLetter("Zx"));
-    EXPECT_FALSE(c2bas::Lexer::IsLetter("_a"));
-    EXPECT_FALSE(c2bas::Lexer::IsLetter("1"));
-    EXPECT_FALSE(c2bas::Lexer::IsLetter(""));
+TEST(Lexer, EveryTokenHasItsKind) {
+    struct Case {
+        std::string Source;
+        TokenKind Kind;  // of every token of the source
+    } cases[] = {
+        {"int x _y x2 Int sizeof L", TokenKind::Word},
+        {"10 0x1F 1.5e3 2.5e-3 .5 1. 1.e5 2x 08 3abc 10LU", TokenKind::Number},
+        {"\"s\" \"\" \"it's\" \"a\\\"b\"", TokenKind::StringLiteral},
+        // Character constants stand between double quotes too, but keep their kind.
+        {"'c' '\\n' '\"'", TokenKind::CharacterConstant},
+        {"+= ; ( ) [ ] { } , ? : ~ ! -> <<= >> ... \\", TokenKind::Punctuator},
+        // Dots: the member dot before a letter, a dot before a blank, runs of dots.
+        {"a.b", TokenKind::Punctuator},
+        {" . .. ...", TokenKind::Punctuator},
+        // Characters no C token begins with, and what they run into.
+        {"#define $b @c \f ._ ..5 \xE9t", TokenKind::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        std::vector<Lexed> tokens = LexTokens(c.Source);
+        ASSERT_FALSE(tokens.empty());
+        for (const Lexed& t : tokens) {
+            // In "a.b" only the dot is looked at.
+            if (c.Source == "a.b" && t.Text != ".") continue;
+            EXPECT_EQ(t.Kind, c.Kind) << "token: " << t.Text;
+        }
+    }
+    std::vector<Lexed> asmTokens = LexTokens("nop\r\n", /*asmMode=*/true);
+    ASSERT_EQ(asmTokens.size(), 2u);
+    EXPECT_EQ(asmTokens[1].Kind, TokenKind::LineEnd);
 }
 
 }  // namespace

@@ -9,14 +9,20 @@
 
 namespace {
 
-using c2bas::PPToken;
+using c2bas::Token;
 using c2bas::TokenKind;
 
 struct Result {
     std::string Tokens;               // the token texts, one blank between them
-    std::vector<PPToken> All;         // the tokens themselves
+    std::vector<Token> All;         // the tokens themselves
     std::vector<std::string> Placed;  // comment lines as "' text", equate lines as they stand
     std::string Diagnostics;
+};
+
+// Keeps the records the stage places.
+struct Collected : c2bas::CommentQueue {
+    std::vector<c2bas::SourceComment> Records;
+    void Append(c2bas::SourceComment c) override { Records.push_back(std::move(c)); }
 };
 
 Result Preprocess(const std::string& source, std::map<std::string, std::string> files = {},
@@ -24,8 +30,10 @@ Result Preprocess(const std::string& source, std::map<std::string, std::string> 
     c2bas::MemorySources own(std::move(files));
     if (!sources) sources = &own;
     c2bas::Preprocessor pp("main.c", c2bas::Prepass(source), options, sources);
+    Collected placed;
+    pp.SetCommentQueue(&placed);
     Result r;
-    PPToken t;
+    Token t;
     while (pp.Next(t)) {
         if (!r.Tokens.empty()) r.Tokens += ' ';
         r.Tokens += t.Text;
@@ -35,10 +43,12 @@ Result Preprocess(const std::string& source, std::map<std::string, std::string> 
             break;
         }
     }
-    for (const c2bas::PlacedRecord& p : pp.Placed()) {
-        for (const std::string& line : p.Comment.Lines) r.Placed.push_back(p.Equate ? line : "' " + line);
+    for (const c2bas::SourceComment& p : placed.Records) {
+        for (const std::string& line : p.Lines) r.Placed.push_back(p.Equate ? line : "' " + line);
     }
-    r.Diagnostics = pp.Diagnostics();
+    for (const c2bas::Preprocessor::Warning& w : pp.Warnings()) {
+        r.Diagnostics += "c2bas: " + std::string(pp.FileName(w.File)) + ":" + std::to_string(w.Line) + ": warning: " + w.Text + "\n";
+    }
     return r;
 }
 
@@ -308,7 +318,7 @@ TEST(Preprocessor, ConstantMacrosBecomeEquates) {
     };
     EXPECT_EQ(r.Placed, expected);
     std::size_t equate = 0;
-    for (const PPToken& t : r.All) equate += t.Kind == TokenKind::Equate;
+    for (const Token& t : r.All) equate += t.Kind == TokenKind::Equate;
     EXPECT_EQ(equate, 6u);
 }
 
@@ -342,7 +352,7 @@ TEST(Preprocessor, HeadersAreReadWhereTheyAreIncluded) {
     EXPECT_EQ(r.Tokens, "a typedef int Count ; more near lib std putc ( 0 ) %LIMIT NULL PUT ( 1 )");
     EXPECT_EQ(r.Diagnostics, "");
     // Header tokens carry the header's file and line, and the include line's position.
-    const PPToken& more = r.All[5];
+    const Token& more = r.All[5];
     EXPECT_EQ(more.Line, 1u);
     EXPECT_EQ(more.Position, 3u);  // "a\r\n" comes before the include line
     EXPECT_NE(more.File, 0);
@@ -386,7 +396,7 @@ TEST(Preprocessor, MacroOfASystemHeaderIsNoEquate) {
 TEST(Preprocessor, TokensCarryKindFileAndLine) {
     Result r = Preprocess("#define TWO(x) x x\nint\n  n = 'c' + \"s\" + 1.5;\nTWO(y)\n");
     std::vector<TokenKind> kinds;
-    for (const PPToken& t : r.All) kinds.push_back(t.Kind);
+    for (const Token& t : r.All) kinds.push_back(t.Kind);
     using K = TokenKind;
     std::vector<TokenKind> expected{K::Word, K::Word, K::Punctuator, K::CharacterConstant, K::Punctuator, K::StringLiteral,
                                     K::Punctuator, K::Number, K::Punctuator, K::Word, K::Word};

@@ -1,81 +1,56 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "symbols/SymbolTables.h"
 
 namespace {
 
-using c2bas::HashKey;
 using c2bas::SymbolTable;
 using c2bas::SymbolTables;
-using c2bas::TableSize;
 
-TEST(SymbolTables, HashKeyBuckets) {
-    EXPECT_EQ(HashKey("int", 263), 149);
-    EXPECT_EQ(HashKey("int", 67), 17);
-    EXPECT_EQ(HashKey("asm", 67), 1);
-    EXPECT_EQ(HashKey("while", 67), 1);
-    EXPECT_EQ(HashKey("a", 67), 55);
-    EXPECT_EQ(HashKey("Int", 263), 110);
-    // An empty key hashes no byte: 65535 mod size, plus 1.
-    EXPECT_EQ(HashKey("", 67), 10);
-    EXPECT_EQ(HashKey("", 263), 49);
-}
-
-TEST(SymbolTables, HashKeyUsesBytesAsUnsigned) {
-    // Bytes above 127 add their unsigned value.
-    EXPECT_EQ(HashKey("\xE9", 67), 31);
-}
-
-TEST(SymbolTables, TableSize) {
-    EXPECT_EQ(TableSize(50), 67);
-    EXPECT_EQ(TableSize(200), 263);
-    EXPECT_EQ(TableSize(250), 331);
-    EXPECT_EQ(TableSize(10), 19);
-    EXPECT_EQ(TableSize(34), 47);
-    EXPECT_EQ(TableSize(100), 131);
-    EXPECT_EQ(TableSize(1), 7);  // candidates of 6 or less are never taken
-}
-
-TEST(SymbolTables, KeysEqual) {
-    EXPECT_TRUE(c2bas::KeysEqual("int", "int"));
-    EXPECT_FALSE(c2bas::KeysEqual("int", "Int"));
-    EXPECT_FALSE(c2bas::KeysEqual("in", "int"));
-    EXPECT_FALSE(c2bas::KeysEqual("", ""));
-    EXPECT_FALSE(c2bas::KeysEqual("", "a"));
-}
-
-TEST(SymbolTables, BuiltInTables) {
+TEST(SymbolTables, BuiltInTypeWords) {
     SymbolTables t;
-    EXPECT_EQ(t.KeywordTable.BucketCount(), 67);
-    EXPECT_EQ(t.BaseTypeTable.BucketCount(), 263);
-    EXPECT_EQ(t.TypedefTable.BucketCount(), 331);
-    EXPECT_EQ(t.KeywordTable.KeyCount(), 34);
     EXPECT_EQ(t.BaseTypeTable.KeyCount(), 9);
     EXPECT_EQ(t.TypedefTable.KeyCount(), 0);
-
     EXPECT_EQ(t.BaseTypeTable.SymLookup("int"), 4);
     EXPECT_EQ(t.BaseTypeTable.SymLookup("Int"), 0);
     EXPECT_EQ(t.BaseTypeTable.SymLookup("unsigned"), 1);
     EXPECT_EQ(t.BaseTypeTable.SymLookup("void"), 9);
-    EXPECT_EQ(t.KeywordTable.SymLookup("while"), 34);  // behind asm in bucket 1
-    EXPECT_EQ(t.KeywordTable.SymLookup("asm"), 1);
-    EXPECT_EQ(t.KeywordTable.SymLookup(""), 0);
-    EXPECT_EQ(t.KeywordTable.SymLookup("pascal"), 0);
+    EXPECT_EQ(t.BaseTypeTable.SymLookup(""), 0);
+    EXPECT_EQ(t.BaseTypeTable.SymLookup("in"), 0);
+    EXPECT_EQ(t.BaseTypeTable.SymLookup("pascal"), 0);
 }
 
-TEST(SymbolTables, EveryKeywordIsFoundAtItsNumber) {
-    // Several keywords share buckets (int, return, struct, unsigned share bucket 17).
-    SymbolTables t;
-    for (int k = 1; k <= 34; ++k) {
-        const char* word = SymbolTables::Keywords[k - 1];
-        SCOPED_TRACE(word);
-        EXPECT_EQ(t.KeywordTable.SymLookup(word), k);
-        EXPECT_EQ(t.KeywordTable.KeyText(k), word);
+TEST(SymbolTables, ManyKeysInASmallTableAreAllFoundAtTheirNumbers) {
+    // A table made for one key, so that keys share buckets as it grows: bytes above 127,
+    // keys that are permutations of each other and keys that are prefixes of others.
+    SymbolTable table(1);
+    std::vector<std::string> keys = {"ab", "ba", "a", "abc", "cab", "\xE9", "\xE9\xE9", "e\xE9", "_", "x$"};
+    for (int i = 0; i < 60; ++i) keys.push_back("k" + std::to_string(i));
+    for (std::size_t i = 0; i < keys.size(); ++i) ASSERT_EQ(table.SymInsert(keys[i]), static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        EXPECT_EQ(table.SymLookup(keys[i]), static_cast<int>(i) + 1);
+        EXPECT_EQ(table.KeyText(static_cast<int>(i) + 1), keys[i]);
     }
-    EXPECT_EQ(t.KeywordTable.SymLookup("unsigned"), 31);
-    EXPECT_EQ(t.KeywordTable.SymLookup("struct"), 27);
+    EXPECT_EQ(table.SymLookup("abcd"), 0);
+    EXPECT_EQ(table.SymLookup("\xE8"), 0);
+    EXPECT_EQ(table.SymLookup(""), 0);
+}
+
+TEST(SymbolTables, EveryKeywordIsAKeyword) {
+    for (const char* word : SymbolTables::Keywords) {
+        SCOPED_TRACE(word);
+        EXPECT_FALSE(SymbolTables::IsNotKeyword(word));
+        // One letter more or less, or another case, is a name.
+        EXPECT_TRUE(SymbolTables::IsNotKeyword(std::string(word) + "x"));
+        EXPECT_TRUE(SymbolTables::IsNotKeyword(std::string(word).substr(1)));
+        std::string upper(word);
+        upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+        EXPECT_TRUE(SymbolTables::IsNotKeyword(upper));
+    }
 }
 
 TEST(SymbolTables, IsNotKeyword) {

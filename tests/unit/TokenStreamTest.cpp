@@ -38,9 +38,10 @@ Tokens CurrentTokens(const std::string& source) {
     return seen;
 }
 
+// The tokens of the current chunk (no token of a chunk is empty).
 Tokens Chunk(const c2bas::TokenStream& ts) {
     Tokens chunk;
-    for (int i = 1; i <= ts.TokenCount(); ++i) chunk.emplace_back(ts.TokenAt(i));
+    for (int i = 1; !ts.TokenAt(i).empty(); ++i) chunk.emplace_back(ts.TokenAt(i));
     return chunk;
 }
 
@@ -49,14 +50,12 @@ TEST(TokenStream, FirstNextTokenLoadsCurrentAndLookahead) {
     s.Ts.NextToken();
     EXPECT_EQ(s.Ts.CurrentToken(), "int");
     EXPECT_EQ(s.Ts.LookaheadToken(), "a");
-    EXPECT_EQ(s.Ts.TokenCursor(), 2);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "a", ";"}));
 
     s.Ts.NextToken();  // a, ;
     s.Ts.NextToken();  // ;, int  (the lookahead comes from the refilled chunk)
     EXPECT_EQ(s.Ts.CurrentToken(), ";");
     EXPECT_EQ(s.Ts.LookaheadToken(), "int");
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"int", "b", ";"}));
 }
 
@@ -84,7 +83,7 @@ TEST(TokenStream, ChunkEndsAfterAThousandTokensWithoutLosingAny) {
     source += ";";
     Stream s(source);
     s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.TokenCount(), 1000);
+    EXPECT_EQ(Chunk(s.Ts).size(), 1000u);
     EXPECT_EQ(s.Ts.TokenAt(1000), "t1000");
     EXPECT_EQ(s.Ts.TokenAt(1001), "");  // beyond the chunk reads as empty
     EXPECT_EQ(s.Ts.TokenAt(0), "");
@@ -92,8 +91,8 @@ TEST(TokenStream, ChunkEndsAfterAThousandTokensWithoutLosingAny) {
     for (int i = 0; i < 999; ++i) s.Ts.NextToken();
     EXPECT_EQ(s.Ts.CurrentToken(), "t1000");
     EXPECT_EQ(s.Ts.LookaheadToken(), "t1001");
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
-    EXPECT_EQ(s.Ts.TokenCount(), 501);
+    EXPECT_EQ(s.Ts.TokenAt(1), "t1001");
+    EXPECT_EQ(Chunk(s.Ts).size(), 501u);
 
     Tokens all = CurrentTokens(source);
     ASSERT_EQ(all.size(), 1501u);
@@ -151,6 +150,24 @@ TEST(TokenStream, EndOfInputStaysEmpty) {
     EXPECT_TRUE(empty.Ts.AtEnd());
 }
 
+TEST(TokenStream, KindsTravelWithTheirTokens) {
+    // Across a chunk end, and for the end-of-input token.
+    Stream s("x; 'c' 1");
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentKind(), c2bas::TokenKind::Word);
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::Punctuator);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::CharacterConstant);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentKind(), c2bas::TokenKind::CharacterConstant);
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::Number);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.LookaheadKind(), c2bas::TokenKind::End);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.CurrentKind(), c2bas::TokenKind::End);
+    EXPECT_TRUE(s.Ts.AtEnd());
+}
+
 TEST(TokenStream, EmptyLiteralIsNoEndOfInput) {
     // The empty literal is the two-character token "", never the end-of-input token.
     EXPECT_EQ(CurrentTokens("s = \"\";"), (Tokens{"s", "=", "\"\"", ";"}));
@@ -161,47 +178,31 @@ TEST(TokenStream, DiscardConsumedTokensRealignsTheChunk) {
     s.Ts.NextToken();
     while (s.Ts.CurrentToken() != ")" && !s.Ts.AtEnd()) s.Ts.NextToken();
     ASSERT_EQ(s.Ts.CurrentToken(), ")");
-    s.Ts.DiscardConsumedTokens(s.Ts.TokenCursor() - 1);
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
+    s.Ts.DiscardConsumedTokens();
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"x", "+=", "2", ";"}));
     s.Ts.NextToken();
     EXPECT_EQ(s.Ts.CurrentToken(), "x");
     EXPECT_EQ(s.Ts.LookaheadToken(), "+=");
     EXPECT_EQ(s.Ts.TokenAt(4), ";");
-    EXPECT_EQ(s.Ts.TokenCursor(), 2);
 }
 
-TEST(TokenStream, DiscardOfNothingOnlyResetsTheCursor) {
-    Stream s("a b c;");
+TEST(TokenStream, DiscardRightAfterARefillKeepsTheChunk) {
+    // The current token ";" was the last of the first chunk: nothing of the new one is consumed.
+    Stream s("a; b c;");
     s.Ts.NextToken();
     s.Ts.NextToken();
-    s.Ts.DiscardConsumedTokens(0);
-    EXPECT_EQ(s.Ts.TokenCursor(), 1);
-    EXPECT_EQ(Chunk(s.Ts), (Tokens{"a", "b", "c", ";"}));
-}
-
-TEST(TokenStream, SaveAndRestoreTokenState) {
-    Stream s("a b c d e;");
+    ASSERT_EQ(s.Ts.CurrentToken(), ";");
+    s.Ts.DiscardConsumedTokens();
+    EXPECT_EQ(Chunk(s.Ts), (Tokens{"b", "c", ";"}));
     s.Ts.NextToken();
-    s.Ts.NextToken();
-    c2bas::TokenStream::State saved = s.Ts.SaveTokenState();
-    s.Ts.NextToken();
-    s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken(), "d");
-    s.Ts.RestoreTokenState(saved);
     EXPECT_EQ(s.Ts.CurrentToken(), "b");
-    EXPECT_EQ(s.Ts.LookaheadToken(), "c");
-    EXPECT_EQ(s.Ts.TokenCursor(), 3);
-    s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken(), "c");
-    EXPECT_EQ(s.Ts.LookaheadToken(), "d");
 }
 
 TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
     Stream s("asm mov ax,1\r\nnop\r\n");
     s.Ts.SetKeepLineEnds(true);
     s.Ts.NextToken();
-    EXPECT_TRUE(s.Lex.AsmMode);
+    // The lexer makes line-end tokens from the token asm on.
     EXPECT_EQ(Chunk(s.Ts), (Tokens{"asm", "mov", "ax", ",", "1", "\r"}));
     Tokens seen;
     for (int guard = 0; guard < 50 && !s.Ts.AtEnd(); ++guard) {

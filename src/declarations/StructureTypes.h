@@ -1,0 +1,66 @@
+// What the translator knows of the structures and unions it has turned into TYPE blocks:
+// their names, their members, and the bodies being read.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace c2bas {
+
+// The shape of an initialized object: its array bounds (-1 when not a constant) and,
+// for a structure, its TYPE name.
+struct ObjectShape {
+    std::vector<long> Bounds;
+    std::string TypeName;
+    bool IsPointer = false;
+    bool IsCharacter = false;
+};
+
+struct MemberInfo {
+    std::string Name;
+    ObjectShape Shape;
+};
+
+class StructureTypes {
+public:
+    // A name for a structure without a tag: Type1, Type2, ... (a number is used up also
+    // when the caller takes a tag instead).
+    std::string NextAnonymousName() { return "Type" + std::to_string(++AnonymousCount); }
+
+    // Records the members of a complete TYPE block, for initializers of its type.
+    void Define(const std::string& name, std::vector<MemberInfo> members) { Members[name] = std::move(members); }
+    // The members of a TYPE block, or nullptr when it is unknown or incomplete.
+    const std::vector<MemberInfo>* MembersOf(const std::string& name) const {
+        auto it = Members.find(name);
+        return it == Members.end() ? nullptr : &it->second;
+    }
+
+    // A structure body begins at the indentation `indent` of the code around it.
+    void OpenBody(int indent) {
+        if (Open.empty()) IndentAround = indent;
+        Open.emplace_back();
+    }
+    // A member of the innermost body being read.
+    void AddMember(MemberInfo member) {
+        if (!Open.empty()) Open.back().push_back(std::move(member));
+    }
+    // Ends the innermost body; gives its members.
+    std::vector<MemberInfo> CloseBody() {
+        std::vector<MemberInfo> members = std::move(Open.back());
+        Open.pop_back();
+        return members;
+    }
+    bool InBody() const { return !Open.empty(); }
+    // The indentation around the outermost body being read.
+    int OuterIndent() const { return IndentAround; }
+
+private:
+    int AnonymousCount = 0;
+    std::unordered_map<std::string, std::vector<MemberInfo>> Members;
+    std::vector<std::vector<MemberInfo>> Open;  // members of the bodies being read, innermost last
+    int IndentAround = 0;
+};
+
+}  // namespace c2bas

@@ -1,0 +1,55 @@
+// Tokens and the interface through which the token stream takes them from its source.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace c2bas {
+
+// What a token is, as the lexer made it.
+enum class TokenKind : std::uint8_t {
+    End,                // the end-of-input token; its text is empty
+    Word,               // an identifier or a keyword: begins with a letter or "_"
+    Number,             // begins with a digit, or with "." and a digit; suffix and exponent included
+    StringLiteral,      // "...": the text keeps its double quotes
+    CharacterConstant,  // '...': the text stands between double quotes as well
+    Punctuator,         // an operator or punctuation mark, "." and "..." included
+    LineEnd,            // a line end; only made inside asm statements
+    Unterminated,       // a literal that the end of the text cut off: no closing quote
+    Other,              // characters no C token begins with ("#", "$", "@", ...) and what follows them
+    Equate,             // a use of an equate the preprocessing stage made: "%NAME" or "$NAME"
+};
+
+inline bool IsLiteralKind(TokenKind kind) {
+    return kind == TokenKind::StringLiteral || kind == TokenKind::CharacterConstant;
+}
+
+// A token: its text is a view into text that lives for the whole run (the cleaned
+// source, the lexer's built literals, a typedef's recorded tokens, the texts the
+// preprocessing stage makes).
+struct Token {
+    std::string_view Text;
+    std::uint32_t Position = 0;  // offset in the main file's cleaned text where comments are
+                                 // placed: the token's own, or that of the include line (a
+                                 // header's) or of the macro name (an expansion's)
+    TokenKind Kind = TokenKind::End;
+    std::uint8_t Flags = 0;      // the preprocessing stage's marks (SpaceBefore, NoExpand)
+    std::uint16_t File = 0;      // the file it comes from: 0 the main file, else a header
+    int ExpandedFrom = 0;        // the typedef whose expansion put the token here, or 0
+    std::uint32_t Line = 0;      // its line in that file (an expansion's: the macro name's)
+
+    static constexpr std::uint8_t SpaceBefore = 1;  // blanks stood before it (for "#" of an argument)
+    static constexpr std::uint8_t NoExpand = 2;     // a macro name met inside its own expansion
+};
+
+// Where the token stream takes its tokens from, one at a time.
+class TokenSource {
+public:
+    virtual ~TokenSource() = default;
+    // The next token; false (and `token` untouched) once the text is exhausted.
+    virtual bool Next(Token& token) = 0;
+    // While set, line ends are tokens of their own (inside asm statements).
+    virtual void SetLineEndTokens(bool on) = 0;
+};
+
+}  // namespace c2bas

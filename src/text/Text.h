@@ -1,0 +1,41 @@
+// Small text helpers the subsystems share: trimming, case and digit tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace c2bas {
+
+// `s` without the blanks at either end.
+inline std::string_view TrimBlanks(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// Removes the blanks at the end of `s`, in place.
+inline void TrimTrailingBlanks(std::string& s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+// `s` with the letters a to z in upper case.
+inline std::string ToUpper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return u;
+}
+
+inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+
+// The value of a hexadecimal digit of either case, or -1 for any other character.
+inline int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+}  // namespace c2bas
