@@ -110,21 +110,28 @@ bool Lexer::Next(Token& token) {
     const char* s = Source.data();
     const std::size_t n = Source.size();
     token.ExpandedFrom = 0;
+    token.Flags = 0;
+    token.Line = Line;
     for (;;) {
         if (SourcePos >= n) return false;
         std::size_t at = SourcePos;
         char ch = s[at];
         token.Position = static_cast<std::uint32_t>(at);
-        token.Line = Line;
         switch (ClassOf(ch)) {
             case Blank:
             case Nul:
                 ++SourcePos;
+                token.Flags = Token::SpaceBefore;
                 continue;
             case LineEnd:
                 SourcePos += (ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
                 ++Line;
-                if (!LineEndTokens) continue;
+                token.Flags = Token::SpaceBefore;
+                if (!LineEndTokens) {
+                    token.Line = Line;
+                    continue;
+                }
+                // The line-end token stands on the line it ends.
                 token.Text = std::string_view(s + at, 1);
                 token.Kind = TokenKind::LineEnd;
                 return true;

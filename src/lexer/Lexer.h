@@ -16,7 +16,7 @@ public:
     explicit Lexer(std::string_view text) : Source(text) {}
 
     // The token's text stays valid as long as the lexer and its source text do; its
-    // ExpandedFrom is 0.
+    // ExpandedFrom is 0, its Flags say whether blanks or a line end stood before it.
     bool Next(Token& token) override;
     void SetLineEndTokens(bool on) override { LineEndTokens = on; }
 

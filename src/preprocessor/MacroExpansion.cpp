@@ -35,14 +35,11 @@ std::string_view Inner(std::string_view t) {
 void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, std::uint16_t file, std::uint32_t line) {
     Lexer lex(text);
     Token t;
-    std::uint32_t previousEnd = 0;
     while (lex.Next(t)) {
         std::string_view s = t.Text;
         bool inside = s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size();
         if (!inside) s = Macros.Store(s);  // a literal the lexer built: kept for the run
-        std::uint8_t flags = t.Position != previousEnd ? Token::SpaceBefore : 0;
-        previousEnd = t.Position + static_cast<std::uint32_t>(s.size());
-        Token made{.Text = s, .Position = t.Position, .Kind = t.Kind, .Flags = flags, .File = file, .Line = line};
+        Token made{.Text = s, .Position = t.Position, .Kind = t.Kind, .Flags = t.Flags, .File = file, .Line = line};
         if ((t.Kind != TokenKind::Word && t.Kind != TokenKind::Other) || s.find('#') == std::string_view::npos) {
             out.push_back(made);
             continue;

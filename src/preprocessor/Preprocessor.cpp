@@ -67,7 +67,19 @@ void Preprocessor::Warn(std::uint16_t file, std::uint32_t line, std::string_view
 
 bool Preprocessor::Next(Token& t) {
     for (;;) {
-        if (!ReadRaw(t)) {
+        if (ContextCount == 0) {
+            // The common case: a token of the file being read, before its next record.
+            Frame& f = *Top;
+            bool got = f.Lex.Next(t);
+            if (!got || t.Position > f.NextRecordAt) {
+                if (!ReadFile(t, got ? Lexed::Token : Lexed::End)) {
+                    Finished = true;
+                    return false;
+                }
+            } else {
+                Stamp(f, t);
+            }
+        } else if (!ReadRaw(t)) {
             Finished = true;
             return false;
         }
@@ -88,13 +100,19 @@ bool Preprocessor::ReadRaw(Token& t) {
         if (c.Barrier) return false;
         PopContext();
     }
-    return ReadFile(t);
+    return ReadFile(t, Lexed::Nothing);
 }
 
-bool Preprocessor::ReadFile(Token& t) {
+// The next token of the files; `lexed` tells what the lexer of the file being read has
+// just given, if it was asked already: its end, or a token in `t`.
+bool Preprocessor::ReadFile(Token& t, Lexed lexed) {
+    bool afterRecord = false;  // a comment or a directive stood before: a blank, as C has it
     for (;;) {
         Frame& f = *Top;
-        if (!f.Lex.Next(t)) {
+        bool got = lexed == Lexed::Nothing ? f.Lex.Next(t) : lexed == Lexed::Token;
+        lexed = Lexed::Nothing;
+        if (!got) {
+            afterRecord = true;
             if (f.NextRecordAt != UINT32_MAX) {
                 HandleRecords(UINT32_MAX, f.Lex.CurrentLine());
                 continue;
@@ -104,12 +122,11 @@ bool Preprocessor::ReadFile(Token& t) {
         }
         if (t.Position > f.NextRecordAt) {
             HandleRecords(t.Position, t.Line);
+            afterRecord = true;
             continue;
         }
-        t.Flags = t.Position != f.PreviousEnd ? Token::SpaceBefore : 0;
-        f.PreviousEnd = t.Position + static_cast<std::uint32_t>(t.Text.size());
-        t.File = f.FileIndex;
-        if (!f.IsMain) t.Position = f.MainPosition;
+        if (afterRecord) t.Flags |= Token::SpaceBefore;
+        Stamp(f, t);
         return true;
     }
 }

@@ -84,7 +84,6 @@ private:
         Lexer Lex;
         std::size_t NextRecord = 0;            // its next comment or directive record
         std::uint32_t NextRecordAt = UINT32_MAX;
-        std::uint32_t PreviousEnd = 0;         // where the previous token ended
         std::uint32_t MainPosition = 0;        // a header's: the position of its include line
         std::size_t ConditionalBase = 0;       // its conditionals start here in Conditionals
         std::size_t SkippedTo = 0;             // main file: skipped lines before this are placed
@@ -170,7 +169,13 @@ private:
 
     // ---- reading
     bool ReadRaw(Token& t);
-    bool ReadFile(Token& t);
+    enum class Lexed { Nothing, Token, End };
+    bool ReadFile(Token& t, Lexed lexed);
+    // Gives a token of file frame `f` its file and its position for comments.
+    static void Stamp(const Frame& f, Token& t) {
+        t.File = f.FileIndex;
+        if (!f.IsMain) t.Position = f.MainPosition;
+    }
     bool ReadFromContexts(Token& t);
     void SyncNextRecord(Frame& f);
     void EnterFile(int file, bool system, std::uint32_t mainPosition);
