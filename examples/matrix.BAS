@@ -65,7 +65,7 @@ SUB show (m (%N, %N ) AS INTEGER )
   WHILE i < %N
         j = 0
         WHILE j < %N
-              PRINT m (i, j ) ;
+              Printf  ( "%5d", m (i, j ) )
               INCR j
         WEND
         PRINT

@@ -50,14 +50,12 @@ FUNCTION main () AS INTEGER
                 PRINT "balance: " ; balance
           
           EXIT
-          CASE "q"
-                CASE %ESC
-                      ' Esc quits as well
-                      done = 1
-                
+          CASE "q", %ESC
+                ' Esc quits as well
+                done = 1
           
           EXIT
-          ELSE
+          CASE ELSE
                 PRINT "unknown key " ; key
           
         END SELECT

@@ -74,8 +74,23 @@ private:
         int LoopDepth = 0;     // for loops open in it
     } Function;
 
-    // A "&" was read: the name of the operand that follows becomes VARPTR32(name).
+    // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
+    // VARPTR32(@p.a); the operand ends the state.
     bool AddressOfPending = false;
+
+    // The loops around the statement being translated, innermost last: the step lines of
+    // a for loop, which a continue in its body writes again before its ITERATE, or nothing.
+    std::vector<std::string> LoopSteps;
+    // The switch statements around the statement being translated, innermost last: whether
+    // a case of it has begun, and the indentation of that case's CASE line.
+    struct OpenSwitch {
+        bool InCase = false;
+        int CaseIndent = 0;
+    };
+    std::vector<OpenSwitch> Switches;
+    // The statement translated last ends in a jump (break, continue, return, goto; an if
+    // whose branches both do), so control does not go on from it to the next statement.
+    bool EndsInJump = false;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;
@@ -233,6 +248,7 @@ private:
     bool Statement();
     bool LabelledStatement();
     bool CaseLabel();
+    void NoteFallThrough();
     bool CompoundStatement();
     bool AsmStatement();
     bool AsmBlock();
@@ -246,6 +262,7 @@ private:
     bool IterationStatement();
     void ForStepLine(Slot slot);
     bool JumpStatement();
+    void RepeatLoopStep();
     bool BareJump(const char* basicWord);
     bool ExitStatement();
     bool AtExitStatement();
@@ -270,7 +287,15 @@ private:
     bool LookaheadStartsTypeName() const;
     bool SizeofOperand();
     bool PostfixExpression();
-    bool PostfixOperator();
+    // A postfix expression being read: where its pieces begin, whether its primary is a
+    // name, and whether a "->" has put its "@" in front of it.
+    struct PostfixChain {
+        int Start = 0;
+        bool Named = false;
+        bool Arrow = false;
+    };
+    bool PostfixOperator(PostfixChain& chain);
+    void AddressOfChain(const PostfixChain& chain);
     bool Subscripts();
     bool ArgumentExpressionList();
     bool PrimaryExpression();
@@ -283,6 +308,14 @@ private:
         int NamePosition = 0;  // the member name that ended the last "->"
         int Start = 0;         // where the walk from that name ends
     } LastArrow;
+
+    // The parenthesized expression read last: where its "(" stood in the source, and the
+    // pieces of its "(" and its ")".
+    struct ParenthesizedPieces {
+        std::uint32_t Position = UINT32_MAX;
+        int Open = 0;
+        int Close = 0;
+    } LastParenthesized;
 
     // ---- numeric constants and string literals in BASIC notation
     bool NumericConstant();
@@ -303,5 +336,8 @@ std::string TranslateNumericConstant(std::string_view token);
 std::string ConvertEscapes(std::string_view token);
 // The text between the quotes of a literal token, with its escapes decoded to bytes.
 std::string DecodeLiteral(std::string_view token);
+// Bytes as a BASIC string expression: runs of plain characters between double quotes,
+// any other byte as CHR$(code), joined by "+".
+std::string BasicString(std::string_view bytes);
 
 }  // namespace c2bas

@@ -72,7 +72,10 @@ std::string DecodeLiteral(std::string_view token) {
 
 std::string ConvertEscapes(std::string_view token) {
     if (token.size() < 2) return std::string(token);
-    std::string bytes = DecodeLiteral(token);
+    return BasicString(DecodeLiteral(token));
+}
+
+std::string BasicString(std::string_view bytes) {
     std::string out;
     bool inRun = false;
     for (unsigned char c : bytes) {

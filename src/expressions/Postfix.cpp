@@ -5,19 +5,54 @@
 namespace c2bas {
 
 // postfix-expression = primary-expression postfix-operator*
+// After "&", a name's postfix expression is the operand of the address.
 bool Translator::PostfixExpression() {
+    PostfixChain chain;
+    chain.Start = Out.OutputLineCount() + 1;
+    chain.Named = IsIdentifier();
+    bool address = chain.Named && AddressOfPending;
+    if (address) AddressOfPending = false;  // names inside subscripts and arguments are plain
     if (!PrimaryExpression()) return false;
-    while (PostfixOperator()) {
+    while (PostfixOperator(chain)) {
     }
+    if (address) AddressOfChain(chain);
     return true;
+}
+
+// The address of the postfix expression that begins with a name: VARPTR32(@p.a) for a
+// member reached through "->"; otherwise the name alone goes into VARPTR32( ), with the
+// subscripts that follow it directly (VARPTR32(a (i ) ), VARPTR32(s).x).
+void Translator::AddressOfChain(const PostfixChain& chain) {
+    PieceList& line = Out.Active();
+    if (chain.Start > line.Count()) return;
+    if (chain.Arrow) {
+        std::string text = "VARPTR32(" + line.JoinedFrom(chain.Start) + ")";
+        line.Truncate(chain.Start - 1);
+        line.Emit(text, PieceKind::Name);
+        return;
+    }
+    std::string name(line.Text(chain.Start));
+    if (line.Kind(chain.Start + 1) != PieceKind::BoundsOpen) {
+        line.SetText(chain.Start, "VARPTR32(" + name + ")");
+        return;
+    }
+    line.SetText(chain.Start, "VARPTR32(" + name);
+    int depth = 0;
+    int k = chain.Start + 1;
+    for (; k <= line.Count(); ++k) {
+        if (line.Kind(k) == PieceKind::BoundsOpen) ++depth;
+        if (line.Kind(k) == PieceKind::BoundsClose && --depth == 0) break;
+    }
+    line.Insert(k + 1, ")", PieceKind::Other);
 }
 
 // postfix-operator = subscripts | "(" argument-expression-list? ")" | "." identifier
 //                  | "->" identifier | "++" | "--"
-// p->x becomes @p.x: the "@" goes in front of the whole operand, and a chain p->a->b
-// gathers its marks in one piece (@@p.a.b). A postfix increment that is the whole
-// statement at the start of its chunk becomes INCR or DECR.
-bool Translator::PostfixOperator() {
+// p->x becomes @p.x: the "@" goes in front of the whole operand, the expression from its
+// primary on (f()->x gives @f ().x), and a chain p->a->b gathers its marks in one piece
+// (@@p.a.b). A postfix increment that is the whole statement at the start of its chunk
+// becomes INCR or DECR.
+bool Translator::PostfixOperator(PostfixChain& chain) {
     if (Subscripts()) return true;
     if (Accept("(")) {
         Emit("(", PieceKind::Other);
@@ -38,15 +73,27 @@ bool Translator::PostfixOperator() {
     if (Accept("->")) {
         Emit(".", PieceKind::MemberDot);
         PieceList& line = Out.Active();
-        int p = FindOperandStart(line.Count());
         int mark = 0;  // the position of the "@" piece in front of the operand
-        if (p >= 2 && line.Kind(p - 1) == PieceKind::Pointer && line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
-            // Right after the "@" of an earlier "->": one more mark in that piece.
-            line.AddPointerMark(p - 1);
-            mark = p - 1;
-        } else if (p != 0) {
-            line.Insert(p, "@", PieceKind::Pointer);
-            mark = p;
+        if (chain.Named) {
+            if (chain.Arrow) {
+                line.AddPointerMark(chain.Start);
+            } else {
+                line.Insert(chain.Start, "@", PieceKind::Pointer);
+                chain.Arrow = true;
+            }
+        } else {
+            // A parenthesized or constant operand: the names, member dots and subscript
+            // lists right before the arrow.
+            int p = FindOperandStart(line.Count());
+            if (p >= 2 && line.Kind(p - 1) == PieceKind::Pointer &&
+                line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
+                // Right after the "@" of an earlier "->": one more mark in that piece.
+                line.AddPointerMark(p - 1);
+                mark = p - 1;
+            } else if (p != 0) {
+                line.Insert(p, "@", PieceKind::Pointer);
+                mark = p;
+            }
         }
         if (IsIdentifier()) {
             EmitToken(PieceKind::Name);
@@ -121,23 +168,8 @@ bool Translator::Subscripts() {
 }
 
 // primary-expression = identifier | numeric-constant | equate | string-literals | "(" expression ")"
-// A name after "&" becomes VARPTR32(name), its subscripts inside the parentheses.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
-        if (AddressOfPending) {
-            std::string name(Cur());
-            AddressOfPending = false;
-            if (LookIs("[")) {
-                Emit("VARPTR32(" + name, PieceKind::Name);
-                NextToken();
-                Subscripts();
-                Emit(")", PieceKind::Other);
-                return true;
-            }
-            Emit("VARPTR32(" + name + ")", PieceKind::Name);
-            NextToken();
-            return true;
-        }
         EmitToken(PieceKind::Name);
         NextToken();
         return true;
@@ -154,10 +186,14 @@ bool Translator::PrimaryExpression() {
         return true;
     }
     if (StringLiterals()) return true;
-    if (Accept("(")) {
+    if (Is("(")) {
+        std::uint32_t position = Tokens.CurrentPosition();
+        NextToken();
+        int open = Out.OutputLineCount() + 1;
         Emit("(", PieceKind::Other);
         if (Expression() && Accept(")")) {
             Emit(")", PieceKind::Other);
+            LastParenthesized = ParenthesizedPieces{position, open, Out.OutputLineCount()};
             return true;
         }
     }

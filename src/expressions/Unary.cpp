@@ -50,6 +50,13 @@ bool Translator::UnaryExpression() {
         NextToken();
         return UnaryExpression();
     }
+    if (Is("&")) {
+        UnaryOperator();
+        bool operand = CastExpression();
+        // The address applies to this operand only, whatever it is.
+        AddressOfPending = false;
+        return operand;
+    }
     if (UnaryOperator()) return CastExpression();
     if (Accept("sizeof")) {
         Emit("SIZEOF(", PieceKind::Other);

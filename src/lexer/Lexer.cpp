@@ -16,7 +16,7 @@ constexpr CharClass Classify(unsigned char c) {
         case '+': case '-': case '*': case '/': case '^': case '<': case '>':
         case '=': case '!': case '&': case '%': case '|':
             return Operator;
-        case ' ': case '\t':
+        case ' ': case '\t': case '\f': case '\v':
             return Blank;
         case '\r': case '\n':
             return LineEnd;

@@ -134,19 +134,6 @@ std::vector<Token> TokenStream::TakeArraySuffixes() {
     return taken;
 }
 
-bool TokenStream::MatchingCloseFollowedBy(const char* follower) const {
-    int depth = 1;
-    for (int i = Cursor; i >= 1 && i <= Count; ++i) {
-        std::string_view t = TokenAt(i);
-        if (t == "(") {
-            ++depth;
-        } else if (t == ")") {
-            if (--depth == 0) return i + 1 <= Count && TokenAt(i + 1) == follower;
-        }
-    }
-    return false;
-}
-
 void TokenStream::SetKeepLineEnds(bool keep) {
     KeepLineEnds = keep;
     if (!keep && LookaheadValid && LookaheadTok.Kind == TokenKind::LineEnd) {

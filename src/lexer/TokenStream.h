@@ -47,10 +47,6 @@ public:
     // out of the stream, when they stand whole in the chunk; otherwise takes nothing.
     std::vector<Token> TakeArraySuffixes();
 
-    // True when the ")" matching an already consumed "(" (CurrentToken is that "(")
-    // is directly followed by `follower` within the chunk.
-    bool MatchingCloseFollowedBy(const char* follower) const;
-
     // While false, line-end tokens are skipped (they only matter inside asm blocks).
     void SetKeepLineEnds(bool keep);
 

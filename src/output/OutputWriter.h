@@ -142,6 +142,8 @@ public:
     void AssembleLineInto(std::string& out);
     // Writes the lines of the block, then the trailer line, to the channel.
     void FlushBlock(Channel channel, Slot slot);
+    // The lines assembled into the block of `slot` and not yet written.
+    std::string_view BlockText(Slot slot) { return Block(slot); }
 
     // Writes one finished line (a CR LF is added) straight to a channel and the console.
     void WriteLine(Channel channel, std::string_view text);

@@ -9,6 +9,7 @@ namespace c2bas {
 // statement that follows.
 bool Translator::CompoundStatement() {
     if (!Accept("{")) return false;
+    EndsInJump = false;
     EmitDeclarationLine(Channel::Deferred);
     while (Declaration()) {
         AppendTypeClause();

@@ -4,11 +4,30 @@
 
 namespace c2bas {
 
+namespace {
+
+// A loop open while its body is translated: its entry in the list of open loops holds the
+// step lines that a continue in the body writes again.
+class OpenLoop {
+public:
+    explicit OpenLoop(std::vector<std::string>& loops) : Loops(loops) { Loops.emplace_back(); }
+    ~OpenLoop() { Loops.pop_back(); }
+    OpenLoop(const OpenLoop&) = delete;
+    OpenLoop& operator=(const OpenLoop&) = delete;
+    void SetStep(std::string_view lines) { Loops.back() = lines; }
+
+private:
+    std::vector<std::string>& Loops;
+};
+
+}  // namespace
+
 // iteration-statement = "while" "(" expression ")" statement
 //                     | "do" statement "while" "(" expression ")" ";"
 //                     | "for" "(" expression? ";" expression? ";" expression? ")" statement
 bool Translator::IterationStatement() {
     if (Accept("while")) {
+        OpenLoop loop(LoopSteps);
         Emit("WHILE", PieceKind::Other);
         if (ParenthesizedExpression()) {
             EmitLine(Channel::Deferred);
@@ -23,6 +42,7 @@ bool Translator::IterationStatement() {
         }
     }
     if (Accept("do")) {
+        OpenLoop loop(LoopSteps);
         Emit("DO", PieceKind::Other);
         EmitLine(Channel::Deferred);
         Out.IndentWidth += 6;
@@ -42,6 +62,7 @@ bool Translator::IterationStatement() {
         }
     }
     if (Accept("for")) {
+        OpenLoop loop(LoopSteps);
         Slot slot = LoopStepSlot(++Function.LoopDepth);
         if (!Expect("(")) return false;
         Expression();
@@ -49,13 +70,19 @@ bool Translator::IterationStatement() {
         Emit("WHILE", PieceKind::Other);
         if (!Expect(";")) return false;
         Out.Mode = EmitMode::Line;
-        Expression();
+        // No condition: a loop for ever.
+        if (Is(";")) {
+            Emit("1", PieceKind::Other);
+        } else {
+            Expression();
+        }
         EmitLine(Channel::Deferred);
         if (!Expect(";")) return false;
         Out.Mode = EmitMode::Line;
         Expression();
         Out.IndentWidth += 6;
         ForStepLine(slot);
+        loop.SetStep(Out.BlockText(slot));
         if (!Expect(")")) return false;
         if (!Statement()) return false;
         Out.FlushBlock(Channel::Deferred, slot);

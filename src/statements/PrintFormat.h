@@ -9,13 +9,17 @@ namespace c2bas {
 
 struct PrintFormat {
     // Texts[0] is the text before the first conversion, Texts[i] the text after the
-    // i-th conversion; C escapes are kept as written, "%%" is already a "%".
+    // i-th conversion; "%%" is already a "%".
     std::vector<std::string> Texts;
-    // The format ended in the newline escape (removed from the texts).
+    // The format ended in a newline (removed from the texts).
     bool EndsInNewline = false;
+    // A conversion has a width, a precision or a "*" (%5.2f, %-10s, %*d): the PRINT form
+    // would drop them.
+    bool HasFieldLayout = false;
 };
 
-// Cuts the text between the quotes of a printf format at its conversion specifications.
-PrintFormat ScanPrintFormat(std::string_view raw);
+// Cuts a printf format, its escapes already decoded to bytes, at its conversion
+// specifications.
+PrintFormat ScanPrintFormat(std::string_view text);
 
 }  // namespace c2bas

@@ -11,55 +11,56 @@ namespace c2bas {
 namespace {
 
 // Skips one conversion specification starting at the "%" at `pos`; returns the position
-// after it.
-std::size_t SkipConversion(std::string_view text, std::size_t pos) {
+// after it. `layout` is set when it has a width, a precision or a "*".
+std::size_t SkipConversion(std::string_view text, std::size_t pos, bool& layout) {
     std::size_t i = pos + 1;
-    while (i < text.size() && (text[i] == '-' || text[i] == '+' || text[i] == ' ' || text[i] == '#' || text[i] == '0')) {
+    auto at = [&](char c) { return i < text.size() && text[i] == c; };
+    auto digitsOrStar = [&] {
+        if (at('*')) {
+            layout = true;
+            ++i;
+            return;
+        }
+        while (i < text.size() && IsDecimalDigit(text[i])) {
+            layout = true;
+            ++i;
+        }
+    };
+    while (at('-') || at('+') || at(' ') || at('#') || at('0')) ++i;
+    digitsOrStar();
+    if (at('.')) {
+        layout = true;
         ++i;
+        digitsOrStar();
     }
-    while (i < text.size() && IsDecimalDigit(text[i])) ++i;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDecimalDigit(text[i])) ++i;
-    }
-    if (i < text.size() && (text[i] == 'h' || text[i] == 'l' || text[i] == 'L')) ++i;
+    if (at('h') || at('l') || at('L')) ++i;
     if (i < text.size()) ++i;  // the conversion letter
     return i;
 }
 
 }  // namespace
 
-PrintFormat ScanPrintFormat(std::string_view raw) {
+PrintFormat ScanPrintFormat(std::string_view text) {
     PrintFormat format;
-    // A format that ends in the newline escape ends the PRINT line.
-    if (raw.size() >= 2 && raw[raw.size() - 2] == '\\' && raw.back() == 'n') {
-        std::size_t slashes = 0;
-        for (std::size_t i = raw.size() - 1; i-- > 0 && raw[i] == '\\';) ++slashes;
-        if (slashes % 2 == 1) {
-            format.EndsInNewline = true;
-            raw.remove_suffix(2);
-        }
+    // A format that ends in a newline ends the PRINT line.
+    if (!text.empty() && text.back() == '\n') {
+        format.EndsInNewline = true;
+        text.remove_suffix(1);
     }
     format.Texts.emplace_back();
     std::size_t i = 0;
-    while (i < raw.size()) {
-        char c = raw[i];
-        if (c == '\\' && i + 1 < raw.size()) {
-            format.Texts.back() += raw.substr(i, 2);
-            i += 2;
-            continue;
-        }
-        if (c != '%') {
-            format.Texts.back() += c;
-            ++i;
-            continue;
-        }
-        if (i + 1 < raw.size() && raw[i + 1] == '%') {
+    while (i < text.size()) {
+        std::size_t percent = text.find('%', i);
+        if (percent == std::string_view::npos) percent = text.size();
+        format.Texts.back().append(text.substr(i, percent - i));
+        i = percent;
+        if (i >= text.size()) break;
+        if (i + 1 < text.size() && text[i + 1] == '%') {
             format.Texts.back() += '%';
             i += 2;
             continue;
         }
-        i = SkipConversion(raw, i);
+        i = SkipConversion(text, i, format.HasFieldLayout);
         format.Texts.emplace_back();
     }
     return format;
@@ -73,9 +74,10 @@ bool Translator::PrintfArgument() {
 }
 
 // printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ";"
-// With a literal format (adjacent literals joined) and no "*" in it, a PRINT line: the
-// texts between the conversions and the arguments, separated by ";", ending in ";"
-// unless the format ends in a newline. Otherwise a call of the BASIC routine Printf.
+// With a literal format (adjacent literals joined, escapes decoded before the
+// conversions are looked for) whose conversions need no width, precision or "*", a PRINT
+// line: the texts between the conversions and the arguments, separated by ";", ending in
+// ";" unless the format ends in a newline. Otherwise a call of the BASIC routine Printf.
 bool Translator::PrintfStatement() {
     if (!Accept("printf")) return false;
     if (!Expect("(")) return false;
@@ -95,16 +97,17 @@ bool Translator::PrintfStatement() {
         Expression();
         finishCall();
     } else {
-        std::vector<std::string> literals;
-        std::string raw;
+        std::vector<std::string_view> literals;
+        std::string bytes;
         while (IsLiteral()) {
-            literals.emplace_back(Cur());
-            raw.append(Cur().substr(1, Cur().size() - 2));
+            literals.push_back(Cur());
+            bytes += DecodeLiteral(Cur());
             NextToken();
         }
-        if (raw.find('*') != std::string::npos) {
+        PrintFormat format = ScanPrintFormat(bytes);
+        if (format.HasFieldLayout) {
             std::string text;
-            for (const std::string& l : literals) {
+            for (std::string_view l : literals) {
                 if (!text.empty()) text += " + ";
                 text += ConvertEscapes(l);
             }
@@ -113,10 +116,8 @@ bool Translator::PrintfStatement() {
             Emit(text, PieceKind::Other);
             finishCall();
         } else {
-            PrintFormat format = ScanPrintFormat(raw);
-            auto literal = [](const std::string& text) { return ConvertEscapes("\"" + text + "\""); };
             const std::string& lead = format.Texts[0];
-            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + literal(lead), PieceKind::Other);
+            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + BasicString(lead), PieceKind::Other);
             bool separate = !lead.empty();
             std::size_t conversion = 0;
             while (Accept(",")) {
@@ -126,7 +127,7 @@ bool Translator::PrintfStatement() {
                 ++conversion;
                 if (conversion < format.Texts.size() && !format.Texts[conversion].empty()) {
                     Emit(";", PieceKind::Other);
-                    Emit(literal(format.Texts[conversion]), PieceKind::Other);
+                    Emit(BasicString(format.Texts[conversion]), PieceKind::Other);
                 }
             }
             if (Accept(")")) {

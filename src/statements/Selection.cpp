@@ -22,11 +22,16 @@ bool Translator::SelectionStatement() {
             Out.IndentWidth += 4;
             Tokens.DiscardConsumedTokens();
             NextToken();
+            EndsInJump = false;
             if (Statement()) {
-                ElsePart();
+                bool thenJumps = EndsInJump;
+                EndsInJump = false;
+                bool elseJumps = ElsePart() && EndsInJump;
                 Out.IndentWidth -= 4;
                 Emit("END IF", PieceKind::Other);
                 EmitLine(Channel::Deferred);
+                // Control goes on after the IF block unless both branches jump.
+                EndsInJump = thenJumps && elseJumps;
                 return true;
             }
         }
@@ -37,7 +42,11 @@ bool Translator::SelectionStatement() {
             EmitLine(Channel::Deferred);
             NextToken();
             Out.IndentWidth += 2;
-            if (Statement()) {
+            Switches.emplace_back();
+            bool body = Statement();
+            Switches.pop_back();
+            if (body) {
+                EndsInJump = false;
                 Out.IndentWidth -= 2;
                 Emit("END SELECT", PieceKind::Other);
                 EmitLine(Channel::Deferred);

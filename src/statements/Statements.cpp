@@ -1,6 +1,8 @@
 // The statement dispatcher, labels and case labels.
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
 // statement = compound-statement | selection-statement | iteration-statement
@@ -8,13 +10,21 @@ namespace c2bas {
 //           | exit-statement | atexit-statement | printf-statement | expression ";"
 bool Translator::Statement() {
     NestingGuard guard(*this);
+    if (Is("case") || Is("default")) NoteFallThrough();
     WriteCommentsBeforeCurrent();
+    // Whether the statement ends in a jump: blocks and labelled statements take it from
+    // their last statement, an if from its branches, and the empty statement leaves it as
+    // it was.
+    auto translated = [this](bool jumps) {
+        EndsInJump = jumps;
+        return true;
+    };
     if (CompoundStatement()) return true;
     if (SelectionStatement()) return true;
-    if (IterationStatement()) return true;
+    if (IterationStatement()) return translated(false);
     if (JumpStatement()) {
         EmitLine(Channel::Deferred);
-        return true;
+        return translated(true);
     }
     if (Accept(";")) {
         Out.Mode = EmitMode::Line;
@@ -28,14 +38,14 @@ bool Translator::Statement() {
         EmitLine(Channel::Deferred);
         return true;
     }
-    if (Is("asm") && AsmStatement()) return true;
-    if (AtExitStatement()) return true;
-    if (ExitStatement()) return true;
-    if (PrintfStatement()) return true;
+    if (Is("asm") && AsmStatement()) return translated(false);
+    if (AtExitStatement()) return translated(false);
+    if (ExitStatement()) return translated(false);
+    if (PrintfStatement()) return translated(false);
     if (Expression() && Is(";")) {
         EmitLine(Channel::Deferred);
         NextToken();
-        return true;
+        return translated(false);
     }
     return false;
 }
@@ -52,32 +62,64 @@ bool Translator::LabelledStatement() {
     return Statement();
 }
 
-// case-label = "case" constant-expression ":" statement | "default" ":" statement
-// CASE value or ELSE, with the statement indented below it.
+// case-label = ("case" constant-expression ":" | "default" ":")+ statement
+// Labels that follow each other form one line, CASE 1, 2; a default among them makes it
+// CASE ELSE. The statement after the labels is indented below the line.
 bool Translator::CaseLabel() {
-    if (Accept("case")) {
-        Emit("CASE", PieceKind::Other);
-        if (ConstantExpression()) {
-            EmitLine(Channel::Deferred);
-            if (Accept(":")) {
-                Out.IndentWidth += 6;
-                if (Statement()) {
-                    Out.IndentWidth -= 6;
-                    return true;
-                }
+    int mark = Out.OutputLineCount();  // the pieces before the CASE line's own
+    bool any = false;                  // the line has a label
+    bool isDefault = false;
+    bool complete = true;              // every label has its ":"
+    while (Is("case") || Is("default")) {
+        if (Accept("default")) {
+            if (!Expect(":")) {
+                complete = false;
+                break;
+            }
+            if (!isDefault) {
+                Out.Active().Truncate(mark);
+                Emit("CASE", PieceKind::Other);
+                Emit("ELSE", PieceKind::Other);
+                isDefault = true;
+            }
+        } else {
+            NextToken();
+            if (!isDefault) Emit(any ? "," : "CASE", PieceKind::Other);
+            int values = Out.OutputLineCount();
+            if (!ConstantExpression()) return false;
+            // After a default the values add nothing to the line.
+            if (isDefault) Out.Active().Truncate(values);
+            if (!Expect(":")) {
+                any = true;
+                complete = false;
+                break;
             }
         }
+        any = true;
     }
-    if (Accept("default") && Accept(":")) {
-        Emit("ELSE", PieceKind::Other);
-        EmitLine(Channel::Deferred);
-        Out.IndentWidth += 6;
-        if (Statement()) {
-            Out.IndentWidth -= 6;
-            return true;
-        }
+    if (!any) return false;
+    EmitLine(Channel::Deferred);
+    if (!complete) return false;
+    if (!Switches.empty()) {
+        Switches.back().InCase = true;
+        Switches.back().CaseIndent = Out.IndentWidth;
     }
-    return false;
+    EndsInJump = false;
+    Out.IndentWidth += 6;
+    if (!Statement()) return false;
+    Out.IndentWidth -= 6;
+    return true;
+}
+
+// At a case label: SELECT CASE never goes on from one case into the next as C does, so a
+// case of the same switch whose statements do not end in a jump gets a note after them,
+// at its CASE line's indentation.
+void Translator::NoteFallThrough() {
+    if (Switches.empty() || !Switches.back().InCase || EndsInJump) return;
+    std::string note(static_cast<std::size_t>(std::max(Switches.back().CaseIndent, 0)), ' ');
+    note += "' C2BAS: falls through to the next CASE";
+    Out.WriteLine(Channel::Deferred, note);
+    Switches.back().InCase = false;
 }
 
 }  // namespace c2bas

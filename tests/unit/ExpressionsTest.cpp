@@ -177,7 +177,7 @@ TEST(Expressions, PostfixAndPrimary) {
         {"y = a[i]->x;", "y = @a (i ).x"},
         {"y = s.q->x;", "y = @s.q.x"},
         {"y = p->x.y;", "y = @p.x.y"},
-        {"y = f(x)->y;", "y = f (x ).y"},
+        {"y = f(x)->y;", "y = @f (x ).y"},
         {"y = (p)->y;", "y = ( p ).y"},
         {"x = a[i][j];", "x = a (i, j )"},
         {"f(x, y);", "f (x, y )"},
@@ -188,6 +188,29 @@ TEST(Expressions, PostfixAndPrimary) {
         {"y = a + (b);", "y = a + ( b )"},
         {"Count = MyVar;", "Count = MyVar"},
     });
+}
+
+TEST(Expressions, AddressesAndArrowOperands) {
+    CheckStatements({
+        // The address of a member reached through "->" is the member's.
+        {"q = &p->a;", "q = VARPTR32(@p.a)"},
+        {"q = &p->a->b;", "q = VARPTR32(@@p.a.b)"},
+        {"q = &p->a[2];", "q = VARPTR32(@p.a (2 ))"},
+        {"q = &a[i]->x;", "q = VARPTR32(@a (i ).x)"},
+        {"q = &s.t->x;", "q = VARPTR32(@s.t.x)"},
+        {"q = &f()->x;", "q = VARPTR32(@f ().x)"},
+        {"f(&p->a, &v);", "f (VARPTR32(@p.a), VARPTR32(v) )"},
+        {"q = &a[p->n];", "q = VARPTR32(a (@p.n ) )"},
+        // The operand of "->" is everything from the primary on, calls included.
+        {"y = f()->x->y;", "y = @@f ().x.y"},
+        {"y = f(p->a)->b;", "y = @f (@p.a ).b"},
+        {"y = a[i](x)->b;", "y = @a (i ) ( x ).b"},
+        {"y = p->a[f()->b]->c;", "y = @@p.a (@f ().b ).c"},
+        {"y = g(x)[2]->c;", "y = @g (x ) ( 2 ).c"},
+    });
+    // The address applies to its own operand only, even when that holds no name.
+    EXPECT_EQ(Body("p = &\"abc\";\ny = z;"), (Lines{"  p = \"abc\"", "  y = z"}));
+    EXPECT_EQ(Body("p = &(1);\ny = z;"), (Lines{"  p = ( 1 )", "  y = z"}));
 }
 
 TEST(Expressions, ConstantsAndLiterals) {

@@ -118,9 +118,11 @@ TEST(Lexer, WordsNumbersAndDots) {
         {"x2.y", {"x2", ".", "y"}},
         {"#define N 10", {"#define", "N", "10"}},
         {"#include <a.h>", {"#include", "<", "a", ".", "h", ">"}},
-        // TAB is a blank; a form feed is a word character.
+        // TAB, form feed and vertical tab are blanks, as in C.
         {"a\tb", {"a", "b"}},
-        {"a\fb", {"a\fb"}},
+        {"a\fb", {"a", "b"}},
+        {"a\vb\f\v\tc", {"a", "b", "c"}},
+        {"\f", {}},
         // Outside asm blocks line ends only separate tokens.
         {"a\r\nb\nc", {"a", "b", "c"}},
         // A NUL ends the pending token.

@@ -10,15 +10,15 @@ namespace {
 using Texts = std::vector<std::string>;
 
 struct FormatCase {
-    std::string Raw;  // the text between the quotes, escapes as written
+    std::string Text;  // the format with its escapes decoded
     Texts Expected;
     bool EndsInNewline;
 };
 
 void CheckFormats(const std::vector<FormatCase>& cases) {
     for (const FormatCase& c : cases) {
-        SCOPED_TRACE("format: " + c.Raw);
-        c2bas::PrintFormat f = c2bas::ScanPrintFormat(c.Raw);
+        SCOPED_TRACE("format: " + c.Text);
+        c2bas::PrintFormat f = c2bas::ScanPrintFormat(c.Text);
         EXPECT_EQ(f.Texts, c.Expected);
         EXPECT_EQ(f.EndsInNewline, c.EndsInNewline);
     }
@@ -26,61 +26,90 @@ void CheckFormats(const std::vector<FormatCase>& cases) {
 
 TEST(PrintFormat, TextsAroundConversions) {
     CheckFormats({
-        {R"(Total: %d\n)", {"Total: ", ""}, true},
-        {R"(Hello\n)", {"Hello"}, true},
-        {R"(%d)", {"", ""}, false},
-        {R"(%d items\n)", {"", " items"}, true},
-        {R"(a=%d b=%d)", {"a=", " b=", ""}, false},
-        {R"(\n)", {""}, true},
+        {"Total: %d\n", {"Total: ", ""}, true},
+        {"Hello\n", {"Hello"}, true},
+        {"%d", {"", ""}, false},
+        {"%d items\n", {"", " items"}, true},
+        {"a=%d b=%d", {"a=", " b=", ""}, false},
+        {"\n", {""}, true},
         {"", {""}, false},
-        {R"(x\ty\n)", {R"(x\ty)"}, true},
-        {R"(%c%c)", {"", "", ""}, false},
-        {R"(%s=%d\n)", {"", "=", ""}, true},
+        {"x\ty\n", {"x\ty"}, true},
+        {"%c%c", {"", "", ""}, false},
+        {"%s=%d\n", {"", "=", ""}, true},
+        // A "*" outside a conversion is text.
+        {"*** %s ***\n", {"*** ", " ***"}, true},
     });
 }
 
 TEST(PrintFormat, OnlyAFinalNewlineEndsTheLine) {
     CheckFormats({
-        {R"(a\nb)", {R"(a\nb)"}, false},
-        {R"(%d\n\n)", {"", R"(\n)"}, true},
-        // An escaped backslash followed by n is no newline escape.
-        {R"(a\\n)", {R"(a\\n)"}, false},
-        {R"(a\\\n)", {R"(a\\)"}, true},
+        {"a\nb", {"a\nb"}, false},
+        {"%d\n\n", {"", "\n"}, true},
+        // A backslash followed by n is no newline.
+        {"a\\n", {"a\\n"}, false},
     });
 }
 
 TEST(PrintFormat, PercentPercentIsLiteralText) {
     CheckFormats({
-        {R"(50%% done\n)", {"50% done"}, true},
-        {R"(%%)", {"%"}, false},
-        {R"(%d%%)", {"", "%"}, false},
-        {R"(%%%d)", {"%", ""}, false},
+        {"50%% done\n", {"50% done"}, true},
+        {"%%", {"%"}, false},
+        {"%d%%", {"", "%"}, false},
+        {"%%%d", {"%", ""}, false},
     });
 }
 
 TEST(PrintFormat, FlagsWidthPrecisionAndLength) {
     CheckFormats({
-        {R"(%-5d|)", {"", "|"}, false},
-        {R"(%+d|)", {"", "|"}, false},
-        {R"(% d|)", {"", "|"}, false},
-        {R"(%#x|)", {"", "|"}, false},
-        {R"(%05d|)", {"", "|"}, false},
+        {"%-5d|", {"", "|"}, false},
+        {"%+d|", {"", "|"}, false},
+        {"% d|", {"", "|"}, false},
+        {"%#x|", {"", "|"}, false},
+        {"%05d|", {"", "|"}, false},
         // Any number of flags.
-        {R"(%-+5d|)", {"", "|"}, false},
-        {R"(%+ #08.3f|)", {"", "|"}, false},
-        {R"(%0-10s|)", {"", "|"}, false},
-        {R"(%10s!)", {"", "!"}, false},
-        {R"(%.2f%%)", {"", "%"}, false},
-        {R"(%5.2f|)", {"", "|"}, false},
-        {R"(%.f|)", {"", "|"}, false},
-        {R"(%ld|%lu|%lx)", {"", "|", "|", ""}, false},
-        {R"(%hd|%hu)", {"", "|", ""}, false},
-        {R"(%Lf|%Le)", {"", "|", ""}, false},
-        {R"(%-8.3lf|)", {"", "|"}, false},
-        {R"(x=%i, y=%u, o=%o, X=%X, g=%g, G=%G, E=%E, n=%n)",
+        {"%-+5d|", {"", "|"}, false},
+        {"%+ #08.3f|", {"", "|"}, false},
+        {"%0-10s|", {"", "|"}, false},
+        {"%10s!", {"", "!"}, false},
+        {"%.2f%%", {"", "%"}, false},
+        {"%5.2f|", {"", "|"}, false},
+        {"%.f|", {"", "|"}, false},
+        {"%ld|%lu|%lx", {"", "|", "|", ""}, false},
+        {"%hd|%hu", {"", "|", ""}, false},
+        {"%Lf|%Le", {"", "|", ""}, false},
+        {"%-8.3lf|", {"", "|"}, false},
+        {"x=%i, y=%u, o=%o, X=%X, g=%g, G=%G, E=%E, n=%n",
          {"x=", ", y=", ", o=", ", X=", ", g=", ", G=", ", E=", ", n=", ""},
          false},
+        // A "*" stands for the width or the precision.
+        {"%*d|", {"", "|"}, false},
+        {"%-*.*s|", {"", "|"}, false},
+        {"%.*f|", {"", "|"}, false},
     });
+}
+
+TEST(PrintFormat, WidthPrecisionOrStarNeedTheLayout) {
+    struct LayoutCase {
+        std::string Text;
+        bool HasFieldLayout;
+    };
+    for (const LayoutCase& c : std::vector<LayoutCase>{
+             {"%5.2f", true},
+             {"%-10s", true},
+             {"%*d", true},
+             {"%.*s", true},
+             {"%.f", true},
+             {"%05d", true},
+             {"a %d b %3d", true},
+             {"%d %s %c %ld %x", false},
+             {"%-d %+d %#x % d", false},
+             {"*\n", false},
+             {"100%% * 2", false},
+             {"", false},
+         }) {
+        SCOPED_TRACE("format: " + c.Text);
+        EXPECT_EQ(c2bas::ScanPrintFormat(c.Text).HasFieldLayout, c.HasFieldLayout);
+    }
 }
 
 }  // namespace

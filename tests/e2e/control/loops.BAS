@@ -15,7 +15,7 @@ FUNCTION sum (n AS INTEGER ) AS INTEGER
         INCR i
   WEND
   
-  WHILE
+  WHILE 1
         f ()
         
   WEND
@@ -31,6 +31,7 @@ FUNCTION sum (n AS INTEGER ) AS INTEGER
   i = 0
   WHILE i < n
         IF i = 3 THEN
+            i += 2
             ITERATE
         END IF
         s = s - i

@@ -20,7 +20,7 @@ FUNCTION classify (n AS INTEGER ) AS INTEGER
                 END IF
           
           EXIT
-          ELSE
+          CASE ELSE
                 n = n - 1
           
         END SELECT

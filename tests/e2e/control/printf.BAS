@@ -12,8 +12,8 @@ SUB report (n AS INTEGER, a AS INTEGER, b AS INTEGER, fmt AS BYTE PTR, w AS INTE
   Printf  ( fmt, "a" + CHR$(10) )
   PRINT "50% done"
   PRINT "100%" ;
-  PRINT "[" ; n ; "]"
-  PRINT a ; "|" ; x
+  Printf  ( "[%-+5d]" + CHR$(10), n )
+  Printf  ( "%#08.3lx|%05.1f" + CHR$(10), a, x )
   PRINT b ; " " ; x
   PRINT "Sum: " ; a + b ; ", avg: " ; x / n
   PRINT name ; "=" ; a

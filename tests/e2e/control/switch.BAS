@@ -5,15 +5,13 @@ SUB dispatch (x AS INTEGER, y AS INTEGER )
           f ()
     
     EXIT
-    ELSE
+    CASE ELSE
           g ()
     
   END SELECT
   SELECT CASE y
-    CASE 1
-          CASE 2
-                f ()
-          
+    CASE 1, 2
+          f ()
     
     EXIT
     CASE "a"

@@ -14,13 +14,11 @@ SUB f ()
   CASE 1
         g ()
   
-  ELSE
+  CASE ELSE
         h ()
   
-  CASE 3
-        CASE 4
-              k ()
-        
+  CASE 3, 4
+        k ()
   
   z = 1
 END SUB

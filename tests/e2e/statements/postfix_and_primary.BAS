@@ -15,7 +15,7 @@ SUB f ()
   q = VARPTR32(a (i, j ) )
   x = ( a + b ) * c
   y = a + ( b )
-  y = f (x ).y
+  y = @f (x ).y
   y = ( p ).y
   Name_2 = MixedCase
   While = Int + Sizeof + far
