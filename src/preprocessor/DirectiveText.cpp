@@ -34,7 +34,7 @@ std::string_view DirectiveName(std::string_view line) {
     return line.substr(b, i - b);
 }
 
-DirectiveText SplitDirective(const SourceComment& record) {
+DirectiveText ReadDirective(const SourceComment& record) {
     DirectiveText d;
     d.Logical = record.Text;
     d.Note = record.Note;
@@ -67,7 +67,7 @@ std::string IncludeGuard(const CleanSource& clean) {
         std::string_view name = DirectiveName(r.Lines.empty() ? std::string_view() : r.Lines[0]);
         if (guard.empty()) {
             if (!blank(0, r.Position)) return {};
-            DirectiveText d = SplitDirective(r);
+            DirectiveText d = ReadDirective(r);
             std::string_view rest = d.Rest();
             std::size_t b = rest.find_first_not_of(" \t");
             if (b == std::string_view::npos) return {};

@@ -19,7 +19,8 @@ struct DirectiveText {
     std::string_view Rest() const { return std::string_view(Logical).substr(NameEnd); }
 };
 
-DirectiveText SplitDirective(const SourceComment& record);
+// The text of a directive record and where its name stands in it.
+DirectiveText ReadDirective(const SourceComment& record);
 
 // The name of the directive whose first line is `line` ("#  ifdef X" gives "ifdef").
 std::string_view DirectiveName(std::string_view line);

@@ -42,7 +42,7 @@ Preprocessor::Preprocessor(std::string mainName, CleanSource main, const Preproc
     for (const char* text : {"__STDC__ 1", "MSDOS 1", "__MSDOS__ 1", "_MSDOS 1"}) DefineFromText(text);
     for (const MacroOption& o : Options.Macros) {
         if (o.What == MacroOption::Action::Undefine) {
-            Macros.Undefine(Macros.Store(o.Name));
+            Macros.Undefine(o.Name);
         } else {
             DefineFromText(o.Name + " " + o.Value);
         }
@@ -72,15 +72,11 @@ bool Preprocessor::Next(Token& t) {
             Frame& f = *Top;
             bool got = f.Lex.Next(t);
             if (!got || t.Position > f.NextRecordAt) {
-                if (!ReadFile(t, got ? Lexed::Token : Lexed::End)) {
-                    Finished = true;
-                    return false;
-                }
+                if (!ReadFile(t, got ? Lexed::Token : Lexed::End)) return false;
             } else {
                 Stamp(f, t);
             }
         } else if (!ReadRaw(t)) {
-            Finished = true;
             return false;
         }
         if (t.Kind != TokenKind::Word || (t.Flags & Token::NoExpand) != 0 || !Macros.MayBeMacro(t.Text, !Top->System)) {
@@ -245,7 +241,7 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
                 if (c.SawElse) {
                     Warn(f.FileIndex, line, "#elif after #else");
                 } else if (!c.Taken) {
-                    DirectiveText d = SplitDirective(r);
+                    DirectiveText d = ReadDirective(r);
                     std::vector<Token> tokens;
                     Tokenize(d.Rest(), tokens, f.FileIndex, line);
                     resume = c.Taken = EvaluateCondition(tokens, f.FileIndex, line, "#elif");
@@ -272,7 +268,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
     const std::uint16_t file = f.FileIndex;
     const bool main = f.IsMain;
     const std::uint32_t at = record.Position;
-    DirectiveText d = SplitDirective(record);
+    DirectiveText d = ReadDirective(record);
     if (main) Place(std::move(record));
     std::string_view name = d.Name();
 

@@ -6,15 +6,14 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "preprocessor/Prepass.h"
 #include "lexer/Lexer.h"
-#include "preprocessor/MacroTable.h"
 #include "lexer/Token.h"
+#include "preprocessor/MacroTable.h"
+#include "preprocessor/Prepass.h"
 #include "preprocessor/PreprocessOptions.h"
 
 namespace c2bas {
@@ -37,9 +36,8 @@ public:
     Preprocessor(const Preprocessor&) = delete;
     Preprocessor& operator=(const Preprocessor&) = delete;
 
-    // The next token; false (and AtEnd()) once the input is exhausted.
+    // The next token; false once the input is exhausted.
     bool Next(Token& token) override;
-    bool AtEnd() const { return Finished; }
 
     void SetLineEndTokens(bool on) override;
 
@@ -56,9 +54,8 @@ public:
     };
     const std::vector<Warning>& Warnings() const { return Messages; }
 
+    // The name of file `file` (a token's File) in messages.
     std::string_view FileName(std::uint16_t file) const { return Files[file].Path; }
-    // The cleaned text of the main file and its line count.
-    const CleanSource& Main() const { return Files[0].Clean; }
 
     // Bounds that keep a run finite whatever the input.
     static constexpr std::size_t MaxIncludeDepth = 200;
@@ -142,7 +139,6 @@ private:
     std::deque<Equate> Equates;
     CommentQueue* Queue = nullptr;
     std::vector<Warning> Messages;
-    bool Finished = false;
     bool LineEndTokens = false;
     ExpandFor Mode = ExpandFor::Program;
     std::size_t ArgumentDepth = 0;    // arguments being expanded on their own, nested
