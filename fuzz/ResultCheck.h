@@ -54,8 +54,8 @@ inline std::vector<std::string> ConsoleLines(std::string_view console) {
 
 // What is wrong with a result (empty when nothing is): the status is 0 or 1, every line
 // of the output ends in CR LF (a lone CR only after the "_" of a continuation break),
-// the console shows exactly the lines of the output, the diagnostics are warnings and,
-// for a stopped translation, one last line that says where.
+// the console shows exactly the lines of the output, the diagnostics are warnings and
+// notes and, for a stopped translation, one last line that says where.
 inline std::string Problem(const TranslationResult& r) {
     if (r.Status != 0 && r.Status != 1) return "status " + std::to_string(r.Status);
     const std::string& out = r.Output;
@@ -79,7 +79,7 @@ inline std::string Problem(const TranslationResult& r) {
     std::sort(fileLines.begin(), fileLines.end());
     std::sort(shownLines.begin(), shownLines.end());
     if (fileLines != shownLines) return "the lines of the output are not the lines shown on the console";
-    // Diagnostics: warnings, and after them one line that says where a stopped
+    // Diagnostics: warnings and notes, and after them one line that says where a stopped
     // translation stopped; each "c2bas: FILE:LINE: ..." ended by a line end.
     const std::string& d = r.Diagnostics;
     if (!d.empty() && d.back() != '\n') return "diagnostics do not end with a line end: " + Shown(d);
@@ -99,8 +99,8 @@ inline std::string Problem(const TranslationResult& r) {
         lastIsStop = message.rfind("translation stopped", 0) == 0;
         if (lastIsStop) {
             ++stops;
-        } else if (message.rfind("warning: ", 0) != 0) {
-            return "diagnostic that is neither a warning nor a stop: " + Shown(line);
+        } else if (message.rfind("warning: ", 0) != 0 && message.rfind("note: ", 0) != 0) {
+            return "diagnostic that is neither a warning, a note nor a stop: " + Shown(line);
         }
     }
     if (r.Status == 0 && stops != 0) return "a stop message after a complete translation";

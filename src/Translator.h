@@ -15,8 +15,10 @@
 #include "declarations/StructureTypes.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
+#include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
 #include "preprocessor/Preprocessor.h"
+#include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
 
 namespace c2bas {
@@ -43,6 +45,8 @@ public:
     bool Run();
 
     OutputWriter Out;
+    // The warnings and notes made on the way, the preprocessing stage's among them.
+    DiagnosticList Diagnostics;
     // Where the translation stopped (when it did not complete): the token, its file and
     // line.
     bool StoppedAtEnd = false;
@@ -138,8 +142,9 @@ private:
     // A string literal or a character constant.
     bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
     // A word that is no keyword.
-    bool IsIdentifier() const {
-        return Tokens.CurrentKind() == TokenKind::Word && SymbolTables::IsNotKeyword(Tokens.CurrentToken());
+    bool IsIdentifier() const { return IsIdentifierToken(Tokens.Current()); }
+    static bool IsIdentifierToken(const Token& t) {
+        return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
     }
     void NextToken() { Tokens.NextToken(); }
 
@@ -198,7 +203,19 @@ private:
     bool EnumSpecifier();
     bool EnumeratorList();
 
+    // ---- names the program uses without declaring them: the library's, and type names
+    // taken from the tokens around them
+    const BuiltinName* Builtin(std::string_view word) const;
+    bool IsBuiltinType(std::string_view word) const;
+    bool IsModifier(std::string_view word) const;
+    bool DeclaredAsNothing(std::string_view word) const;
+    bool StartsUnknownTypeName() const;
+    bool StartsUnknownCastType() const;
+    bool StartsUnknownTypeArgument() const;
+    void TakeAsTypeName(const Token& name);
+
     // ---- declarators: names, pointers, array bounds and parameter lists
+    bool AtModifierWord() const;
     void Declarator();
     void DirectDeclarator();
     void DirectDeclaratorHead();
@@ -299,6 +316,7 @@ private:
     bool Subscripts();
     bool ArgumentExpressionList();
     bool PrimaryExpression();
+    bool VariableArgumentFetch();
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
     // a chain p->a->b->... then costs one step per arrow.
@@ -325,9 +343,6 @@ private:
 // The BASIC type of the C type words of a declaration's specifiers ("unsigned int" gives
 // WORD); words it does not know (a structure name) are the type as they stand.
 std::string MapType(std::string_view typeWords);
-
-// One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
-bool IsModifierWord(std::string_view t);
 
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant token.

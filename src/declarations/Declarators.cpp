@@ -4,19 +4,19 @@
 
 namespace c2bas {
 
-bool IsModifierWord(std::string_view t) {
-    static constexpr std::string_view words[] = {"cdecl", "pascal", "interrupt", "near", "far",  "huge",
-                                                 "_seg",  "_cs",    "_ds",       "_es",  "_ss"};
-    for (std::string_view w : words) {
-        if (t == w) return true;
-    }
-    return false;
+// A modifier word that stands where a modifier may: not at the end of a declarator,
+// where it is the declared name (int far; declares far).
+bool Translator::AtModifierWord() const {
+    if (!IsModifier(Cur())) return false;
+    std::string_view t = Look();
+    return !(TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":"));
 }
 
-// declarator-modifier = "cdecl" | "pascal" | "interrupt" | "near" | "far" | "huge" | "_seg" | ...
+// declarator-modifier = "cdecl" | "far" | "FAR" | "_far" | "__far" | ... (the modifier
+//                       words of the built-in names)
 // The memory-model and calling-convention words leave no trace.
 bool Translator::DeclaratorModifier() {
-    if (!IsModifierWord(Cur())) return false;
+    if (!AtModifierWord()) return false;
     NextToken();
     return true;
 }
@@ -61,7 +61,7 @@ void Translator::DirectDeclaratorHead() {
         }
         if (IsIdentifier() && ExpandTypedefAtName()) {
             // A typedef of a pointer restarts at the pointer level.
-            if (Is("*") || IsModifierWord(Cur())) {
+            if (Is("*") || AtModifierWord()) {
                 Declarator();
                 return;
             }
@@ -88,6 +88,8 @@ bool Translator::ExpandTypedefAtName() {
 // declarator-name = identifier
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
+    // Members have names of their own, apart from the ordinary identifiers.
+    if (!Structures.InBody()) Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
     Decl.ExplainName(Cur());
     EmitToken(PieceKind::Name);
     NextToken();
@@ -190,11 +192,13 @@ bool Translator::ParameterDeclaration() {
 // The names of old-style parameters.
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
+    Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
     EmitToken(PieceKind::Name);
     NextToken();
     while (Accept(",")) {
         Emit(",", PieceKind::Other);
         if (!IsIdentifier()) break;
+        Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
         EmitToken(PieceKind::Name);
         NextToken();
     }

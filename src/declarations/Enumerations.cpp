@@ -70,6 +70,7 @@ bool Translator::EnumeratorList() {
     for (;;) {
         if (!IsIdentifier()) break;
         recognized = true;
+        Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
         std::string name(Cur());
         NextToken();
         std::string value;

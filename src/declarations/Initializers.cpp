@@ -178,6 +178,7 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
 
 // Fills the scalars of an aggregate in order from a list without inner braces.
 bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
+    NestingGuard guard(*this);
     if (IsElidable(shape)) {
         long count = shape.Bounds.empty() ? static_cast<long>(Structures.MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
         for (long i = 0; i < count && !stopped; ++i) {

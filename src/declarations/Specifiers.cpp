@@ -56,9 +56,11 @@ bool Translator::TypeSpecifier() {
 }
 
 // type-word = "void" | "char" | "short" | "int" | "long" | "float" | "double" | "signed"
-//           | "unsigned" | typedef-name | a TYPE name
+//           | "unsigned" | typedef-name | a TYPE name | a library type name
+//           | a name declared as nothing, followed by a declarator
 // The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
-// name adds the type words it was defined with.
+// name adds the type words it was defined with. A library type, or an undeclared name
+// taken for a type, stands first and alone: a library type gives its BASIC type.
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
@@ -74,6 +76,18 @@ bool Translator::TypeWord() {
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
         Decl.Typedef = k;
         Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        NextToken();
+        return true;
+    }
+    if (!Decl.Specifiers.empty() || Decl.Typedef != 0) return false;
+    if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::Type) {
+        Decl.Specifiers = b->Basic;
+        NextToken();
+        return true;
+    }
+    if (StartsUnknownTypeName()) {
+        TakeAsTypeName(Tokens.Current());
+        Decl.Specifiers = Cur();
         NextToken();
         return true;
     }

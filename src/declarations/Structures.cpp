@@ -123,8 +123,9 @@ bool Translator::StructDeclaration() {
     }
     if (!Expect(";")) return false;
     Out.Mode = EmitMode::Line;
-    int end = Out.Line.Count();
     std::string type = AppendMemberTypeClause();
+    // The type clause goes in front of a last "PTR": the last member's pieces end after it.
+    int end = Out.Line.Count();
 
     std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
     for (std::size_t i = 0; i < starts.size(); ++i) {

@@ -30,6 +30,10 @@ bool Translator::Run() {
         StopFile = Tokens.Current().File;
         StopLine = Tokens.Current().Line;
     }
+    // The preprocessing stage's warnings join the translator's in source order.
+    for (const Preprocessor::Warning& w : Source.Warnings()) {
+        Diagnostics.Report(w.Position, Severity::Warning, w.Text, w.File, w.Line);
+    }
     return complete;
 }
 

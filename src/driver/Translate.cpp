@@ -55,6 +55,34 @@ std::string ShowToken(const std::string& token) {
     return s;
 }
 
+// The translator's warnings and notes in source order, each "c2bas: FILE:LINE: kind: text"
+// on a line of its own. The lines of the file translated are counted in one walk over the
+// cleaned text; a header's message names the header and its line.
+void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_view name, std::string_view text,
+                       const Preprocessor& stage) {
+    std::size_t counted = 0;
+    long line = 1;
+    for (const Diagnostic& d : list.InSourceOrder()) {
+        messages += "c2bas: ";
+        if (d.File == 0) {
+            std::size_t upto = std::min<std::size_t>(d.Position, text.size());
+            line += std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                               text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
+            counted = upto;
+            messages += name;
+            messages += ':';
+            messages += std::to_string(line);
+        } else {
+            messages += ShownName(stage.FileName(d.File));
+            messages += ':';
+            messages += std::to_string(d.Line);
+        }
+        messages += d.Kind == Severity::Warning ? ": warning: " : ": note: ";
+        messages += d.Text;
+        messages += '\n';
+    }
+}
+
 }  // namespace
 
 Translation::Translation(std::string source, std::string_view displayName, const PreprocessOptions& options,
@@ -72,15 +100,7 @@ Translation::Translation(std::string source, std::string_view displayName, const
     RunWithLargeStack(work);
     Out = std::move(translator.Out);
     const Preprocessor& stage = translator.Stage();
-    for (const Preprocessor::Warning& w : stage.Warnings()) {
-        Messages += "c2bas: ";
-        Messages += ShownName(stage.FileName(w.File));
-        Messages += ':';
-        Messages += std::to_string(w.Line);
-        Messages += ": warning: ";
-        Messages += w.Text;
-        Messages += '\n';
-    }
+    AppendDiagnostics(Messages, translator.Diagnostics, ShownName(displayName), stage.MainText(), stage);
     if (complete) return;
 
     StatusCode = 1;

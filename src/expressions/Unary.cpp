@@ -5,7 +5,7 @@
 namespace c2bas {
 
 // The token after the current one begins a type name: a type word, a structure, union or
-// enumeration, or a qualifier.
+// enumeration, a qualifier, or a library type.
 bool Translator::LookaheadStartsTypeName() const {
     if (Tokens.LookaheadKind() != TokenKind::Word) return false;
     std::string_view token = Look();
@@ -13,14 +13,21 @@ bool Translator::LookaheadStartsTypeName() const {
         TextIs(token, "volatile")) {
         return true;
     }
-    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0;
+    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0 ||
+           IsBuiltinType(token);
 }
 
 // cast-expression = "(" type-name ")" cast-expression | unary-expression
-// A cast writes only its operand.
+// A cast writes only its operand. A name declared as nothing is the type of a cast where
+// the tokens after it leave no other reading.
 bool Translator::CastExpression() {
     NestingGuard guard(*this);
-    if (Is("(") && LookaheadStartsTypeName()) {
+    bool cast = Is("(") && LookaheadStartsTypeName();
+    if (!cast && Is("(") && StartsUnknownCastType()) {
+        TakeAsTypeName(Tokens.Lookahead());
+        cast = true;
+    }
+    if (cast) {
         NextToken();
         bool typeName;
         {
@@ -74,9 +81,12 @@ bool Translator::UnaryExpression() {
 }
 
 // sizeof-operand = "(" (specifier-qualifier-list | unary-expression) ")"
-// A type's C words are written by the caller, as they stand.
+// A type's C words are written by the caller, as they stand. A name declared as nothing
+// alone in the parentheses is a type name.
 bool Translator::SizeofOperand() {
-    return Accept("(") && (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
+    if (!Accept("(")) return false;
+    if (IsIdentifier() && LookIs(")") && DeclaredAsNothing(Cur())) TakeAsTypeName(Tokens.Current());
+    return (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
 }
 
 // unary-operator = "&" | "*" | "+" | "-" | "!" | "~"

@@ -9,6 +9,16 @@ std::string_view TokenStream::TokenAt(int i) const {
     return Buffer[static_cast<std::size_t>(Base + i - 1)].Text;
 }
 
+const Token& TokenStream::Peek(int n) const {
+    if (n <= 1) return n == 1 ? LookaheadTok : CurrentTok;
+    for (int i = Cursor + 1; i >= 1 && i <= Count; ++i) {
+        const Token& t = Element(i);
+        if (!KeepLineEnds && t.Kind == TokenKind::LineEnd) continue;
+        if (--n == 1) return t;
+    }
+    return EndToken;
+}
+
 void TokenStream::FillTokenBuffer() {
     int added = 0;
     for (;;) {

@@ -23,6 +23,10 @@ public:
     TokenKind CurrentKind() const { return CurrentTok.Kind; }
     TokenKind LookaheadKind() const { return LookaheadTok.Kind; }
     const Token& Current() const { return CurrentTok; }
+    const Token& Lookahead() const { return LookaheadTok; }
+    // The token `n` places after the current one (1 is the lookahead), when it stands in
+    // the chunk; the end-of-input token when it does not.
+    const Token& Peek(int n) const;
 
     void NextToken();
 

@@ -32,14 +32,14 @@ std::string_view Inner(std::string_view t) {
 
 // ---- tokens of a text
 
-void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, std::uint16_t file, std::uint32_t line) {
+void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, const Where& at) {
     Lexer lex(text);
     Token t;
     while (lex.Next(t)) {
         std::string_view s = t.Text;
         bool inside = s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size();
         if (!inside) s = Macros.Store(s);  // a literal the lexer built: kept for the run
-        Token made{.Text = s, .Position = t.Position, .Kind = t.Kind, .Flags = t.Flags, .File = file, .Line = line};
+        Token made{.Text = s, .Position = at.Position, .Kind = t.Kind, .Flags = t.Flags, .File = at.File, .Line = at.Line};
         if ((t.Kind != TokenKind::Word && t.Kind != TokenKind::Other) || s.find('#') == std::string_view::npos) {
             out.push_back(made);
             continue;
@@ -56,7 +56,6 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, std:
                 made.Kind = KindOfPiece(s[i]);
             }
             made.Text = s.substr(i, len);
-            made.Position = t.Position + static_cast<std::uint32_t>(i);
             out.push_back(made);
             made.Flags = 0;
             i += len;
@@ -68,9 +67,9 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, std:
 
 void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin, const std::string& note) {
     std::vector<Token> t;
-    Tokenize(text, t, origin.File, origin.Line);
+    Tokenize(text, t, origin.At);
     if (t.empty() || !IsIdentifier(t[0])) {
-        Warn(origin.File, origin.Line, "#define without a macro name");
+        Warn(origin.At, "#define without a macro name");
         return;
     }
     auto m = std::make_unique<Macro>();
@@ -120,7 +119,7 @@ void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin,
             }
         }
         if (!ok) {
-            Warn(origin.File, origin.Line,
+            Warn(origin.At,
                  "malformed parameter list of macro '" + std::string(m->Name) + "'; the definition is ignored");
             return;
         }
@@ -188,7 +187,7 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::st
     m.Equate = index;
     if (origin.Main) {
         SourceComment c;
-        c.Position = origin.Position;
+        c.Position = origin.At.Position;
         std::string line = use + " = " + value;
         if (!note.empty()) line += "  ' " + note;
         c.Lines.push_back(std::move(line));
@@ -300,10 +299,10 @@ bool Preprocessor::ExpandOutermost(Token& t) {
         ready.clear();
         if (Macro* m = Macros.Lookup(name.Text)) m->Poisoned = true;
         if (!ExpansionsStopped) {
-            Warn(name.File, name.Line, "expansion of macro '" + std::string(name.Text) + "' grows too large; left unexpanded");
+            Warn(WhereOf(name), "expansion of macro '" + std::string(name.Text) + "' grows too large; left unexpanded");
         } else if (!StopWarned) {
             StopWarned = true;
-            Warn(name.File, name.Line, "too much macro expansion; macros are no longer expanded");
+            Warn(WhereOf(name), "too much macro expansion; macros are no longer expanded");
         }
         t = name;
         t.Flags |= Token::NoExpand;
@@ -336,7 +335,7 @@ bool Preprocessor::Expand(Token& name) {
     }
     if (ContextCount + ArgumentDepth >= MaxExpansionDepth) {
         if (!DepthWarned && Mode != ExpandFor::EquateCheck) {
-            Warn(name.File, name.Line, "macros nested too deeply at '" + std::string(name.Text) + "'; left unexpanded");
+            Warn(WhereOf(name), "macros nested too deeply at '" + std::string(name.Text) + "'; left unexpanded");
         }
         DepthWarned = true;
         name.Flags |= Token::NoExpand;
@@ -407,7 +406,7 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, Token& name) {
     for (;;) {
         Token t;
         if (!ReadRaw(t)) {
-            if (!CallWarned) Warn(name.File, name.Line, "unterminated call of macro '" + std::string(name.Text) + "'");
+            if (!CallWarned) Warn(WhereOf(name), "unterminated call of macro '" + std::string(name.Text) + "'");
             CallWarned = true;
             break;
         }
@@ -439,7 +438,7 @@ bool Preprocessor::ExpandFunctionLike(Macro& m, Token& name) {
             args[given++].clear();  // nothing for the rest
         } else if (static_cast<int>(given) != m.ParamCount) {
             if (!CallWarned) {
-                Warn(name.File, name.Line,
+                Warn(WhereOf(name),
                      "macro '" + std::string(name.Text) + "' takes " + std::to_string(m.ParamCount) + " argument" +
                          (m.ParamCount == 1 ? "" : "s") + ", given " + std::to_string(given) + "; left unexpanded");
             }
@@ -508,8 +507,7 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<Token>&& in, std::vector<To
     std::vector<Token>* savedSink = RawSink;
     const bool savedDepthWarned = DepthWarned, savedCallWarned = CallWarned;
     DepthWarned = CallWarned = false;
-    const std::uint16_t file = in.empty() ? 0 : in.front().File;
-    const std::uint32_t line = in.empty() ? 0 : in.front().Line;
+    const Where here = in.empty() ? Where{} : WhereOf(in.front());
     Mode = mode;
     ExpansionTokens = 0;
     ExpansionBytes = 0;
@@ -528,7 +526,7 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<Token>&& in, std::vector<To
     }
     if (ExpansionsStopped && !StopWarned) {
         StopWarned = true;
-        Warn(file, line, "too much macro expansion; macros are no longer expanded");
+        Warn(here, "too much macro expansion; macros are no longer expanded");
     }
     Mode = savedMode;
     DepthWarned = savedDepthWarned;
@@ -674,7 +672,7 @@ void Preprocessor::Paste(std::vector<Token>& out, const Token& right) {
     std::string_view stored = Macros.Store(text);
     Count(0, stored.size());
     std::vector<Token> pieces;
-    Tokenize(stored, pieces, left.File, left.Line);
+    Tokenize(stored, pieces, WhereOf(left));
     if (pieces.size() != 1) {
         // Not one token: both stay as they are.
         out.push_back(right);

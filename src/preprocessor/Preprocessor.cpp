@@ -51,7 +51,7 @@ Preprocessor::Preprocessor(std::string mainName, CleanSource main, const Preproc
 }
 
 void Preprocessor::DefineFromText(std::string_view text) {
-    DefineMacro(Macros.Store(text), MacroOrigin{false, false, false, 0, 0, 0}, {});
+    DefineMacro(Macros.Store(text), MacroOrigin{false, false, false, Where{}}, {});
 }
 
 void Preprocessor::SetLineEndTokens(bool on) {
@@ -59,8 +59,8 @@ void Preprocessor::SetLineEndTokens(bool on) {
     Top->Lex.SetLineEndTokens(on);
 }
 
-void Preprocessor::Warn(std::uint16_t file, std::uint32_t line, std::string_view message) {
-    Messages.push_back(Warning{file, line, std::string(message)});
+void Preprocessor::Warn(const Where& at, std::string_view message) {
+    Messages.push_back(Warning{at.File, at.Line, at.Position, std::string(message)});
 }
 
 // ---- reading
@@ -150,7 +150,8 @@ bool Preprocessor::LeaveFile() {
     Frame& f = *Top;
     while (Conditionals.size() > f.ConditionalBase) {
         const Conditional& c = Conditionals.back();
-        Warn(f.FileIndex, c.Line, std::string(c.Directive) + " without #endif; the group ends at the end of the file");
+        Warn(Where{f.FileIndex, c.Line, f.IsMain ? c.Position : f.MainPosition},
+             std::string(c.Directive) + " without #endif; the group ends at the end of the file");
         Conditionals.pop_back();
     }
     if (f.IsMain) return false;
@@ -217,6 +218,7 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
         SourceComment& r = records[f.NextRecord++];
         const std::uint32_t at = r.Position;
         const std::uint32_t line = r.Line;
+        const Where here{f.FileIndex, line, f.IsMain ? at : f.MainPosition};
         if (f.IsMain) PlaceSkippedLines(f, at);
         bool resume = false;
         if (r.Directive) {
@@ -231,7 +233,7 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
                 resume = true;
             } else if (name == "else") {
                 if (c.SawElse) {
-                    Warn(f.FileIndex, line, "#else after #else");
+                    Warn(here, "#else after #else");
                 } else {
                     c.SawElse = true;
                     resume = !c.Taken;
@@ -239,12 +241,12 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
                 }
             } else if (name == "elif") {
                 if (c.SawElse) {
-                    Warn(f.FileIndex, line, "#elif after #else");
+                    Warn(here, "#elif after #else");
                 } else if (!c.Taken) {
                     DirectiveText d = ReadDirective(r);
                     std::vector<Token> tokens;
-                    Tokenize(d.Rest(), tokens, f.FileIndex, line);
-                    resume = c.Taken = EvaluateCondition(tokens, f.FileIndex, line, "#elif");
+                    Tokenize(d.Rest(), tokens, here);
+                    resume = c.Taken = EvaluateCondition(tokens, here, "#elif");
                 }
             }
         }
@@ -268,19 +270,20 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
     const std::uint16_t file = f.FileIndex;
     const bool main = f.IsMain;
     const std::uint32_t at = record.Position;
+    const Where here{file, line, main ? at : f.MainPosition};
     DirectiveText d = ReadDirective(record);
     if (main) Place(std::move(record));
     std::string_view name = d.Name();
 
     if (name == "define") {
-        DefineMacro(Macros.Store(d.Rest()), MacroOrigin{f.System, !f.System, main, at, file, line}, d.Note);
+        DefineMacro(Macros.Store(d.Rest()), MacroOrigin{f.System, !f.System, main, here}, d.Note);
         return DirectiveOutcome::Done;
     }
     if (name == "undef") {
         std::vector<Token> tokens;
-        Tokenize(d.Rest(), tokens, file, line);
+        Tokenize(d.Rest(), tokens, here);
         if (tokens.empty() || !IsIdentifier(tokens[0])) {
-            Warn(file, line, "#undef without a macro name");
+            Warn(here, "#undef without a macro name");
         } else {
             Macros.Undefine(tokens[0].Text);
         }
@@ -291,17 +294,17 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
     if (name == "if" || name == "ifdef" || name == "ifndef") {
         const char* directive = name == "if" ? "#if" : name == "ifdef" ? "#ifdef" : "#ifndef";
         std::vector<Token> tokens;
-        Tokenize(d.Rest(), tokens, file, line);
+        Tokenize(d.Rest(), tokens, here);
         bool taken;
         if (name == "if") {
-            taken = EvaluateCondition(tokens, file, line, "#if");
+            taken = EvaluateCondition(tokens, here, "#if");
         } else if (tokens.empty() || !IsIdentifier(tokens[0])) {
-            Warn(file, line, std::string(directive) + " without a macro name; taken as false");
+            Warn(here, std::string(directive) + " without a macro name; taken as false");
             taken = false;
         } else {
             taken = IsDefined(tokens[0].Text) == (name == "ifdef");
         }
-        Conditionals.push_back(Conditional{line, taken, false, directive});
+        Conditionals.push_back(Conditional{line, at, taken, false, directive});
         if (taken) return DirectiveOutcome::Done;
         SkipGroup(f, at);
         return DirectiveOutcome::Skipped;
@@ -309,11 +312,11 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
     if (name == "elif" || name == "else") {
         const char* directive = name == "elif" ? "#elif" : "#else";
         if (Conditionals.size() == f.ConditionalBase) {
-            Warn(file, line, std::string(directive) + " without #if");
+            Warn(here, std::string(directive) + " without #if");
             return DirectiveOutcome::Done;
         }
         Conditional& c = Conditionals.back();
-        if (c.SawElse) Warn(file, line, std::string(directive) + " after #else");
+        if (c.SawElse) Warn(here, std::string(directive) + " after #else");
         if (name == "else") c.SawElse = true;
         // The group before it was taken: the rest of the conditional is passed over.
         SkipGroup(f, at);
@@ -321,7 +324,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
     }
     if (name == "endif") {
         if (Conditionals.size() == f.ConditionalBase) {
-            Warn(file, line, "#endif without #if");
+            Warn(here, "#endif without #if");
         } else {
             Conditionals.pop_back();
         }
@@ -329,15 +332,14 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
     }
     if (name == "error" || name == "warning") {
         std::string text = d.Logical.substr(d.Logical.find(name));
-        Warn(file, line, "#" + text);
+        Warn(here, "#" + text);
     }
     return DirectiveOutcome::Done;
 }
 
 bool Preprocessor::IsDefined(std::string_view name) { return Macros.Lookup(name) != nullptr; }
 
-bool Preprocessor::EvaluateCondition(const std::vector<Token>& tokens, std::uint16_t file, std::uint32_t line,
-                                     std::string_view directive) {
+bool Preprocessor::EvaluateCondition(const std::vector<Token>& tokens, const Where& here, std::string_view directive) {
     // "defined NAME" and "defined ( NAME )" are answered before the macros are expanded.
     static constexpr std::string_view One = "1", Zero = "0";
     std::vector<Token> in;
@@ -349,7 +351,7 @@ bool Preprocessor::EvaluateCondition(const std::vector<Token>& tokens, std::uint
             bool paren = j < tokens.size() && IsOperator(tokens[j], "(");
             if (paren) ++j;
             if (j >= tokens.size() || !IsIdentifier(tokens[j]) || (paren && (j + 1 >= tokens.size() || !IsOperator(tokens[j + 1], ")")))) {
-                Warn(file, line, "malformed " + std::string(directive) + " expression; taken as false");
+                Warn(here, "malformed " + std::string(directive) + " expression; taken as false");
                 return false;
             }
             Token v = t;
@@ -363,15 +365,15 @@ bool Preprocessor::EvaluateCondition(const std::vector<Token>& tokens, std::uint
     }
     std::vector<Token> expanded;
     if (!ExpandDirectiveTokens(std::move(in), expanded, ExpandFor::Condition)) {
-        Warn(file, line, std::string(directive) + " expression grows too large; taken as false");
+        Warn(here, std::string(directive) + " expression grows too large; taken as false");
         return false;
     }
     ConstantResult r = EvaluateConstant(expanded, IdentifierRule::CountAsZero);
     switch (r.Problem) {
         case ConstantProblem::None: return r.Value.IsTrue();
-        case ConstantProblem::Empty: Warn(file, line, std::string(directive) + " without an expression; taken as false"); break;
-        case ConstantProblem::DivisionByZero: Warn(file, line, "division by zero in " + std::string(directive) + "; taken as false"); break;
-        default: Warn(file, line, "malformed " + std::string(directive) + " expression; taken as false"); break;
+        case ConstantProblem::Empty: Warn(here, std::string(directive) + " without an expression; taken as false"); break;
+        case ConstantProblem::DivisionByZero: Warn(here, "division by zero in " + std::string(directive) + "; taken as false"); break;
+        default: Warn(here, "malformed " + std::string(directive) + " expression; taken as false"); break;
     }
     return false;
 }
@@ -380,8 +382,9 @@ bool Preprocessor::EvaluateCondition(const std::vector<Token>& tokens, std::uint
 
 bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t at, std::uint32_t line) {
     const std::uint16_t file = parent.FileIndex;
+    const Where here{file, line, parent.IsMain ? at : parent.MainPosition};
     std::vector<Token> tokens;
-    Tokenize(text, tokens, file, line);
+    Tokenize(text, tokens, here);
     std::string name;
     bool quoted = false;
     bool found = false;
@@ -390,9 +393,10 @@ bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t a
         name = t.substr(1, t.size() >= 2 && t.back() == '"' ? t.size() - 2 : t.size() - 1);
         quoted = found = true;
     } else if (!tokens.empty() && IsOperator(tokens[0], "<")) {
-        std::size_t close = text.find('>', tokens[0].Position);
+        std::size_t open = text.find('<');
+        std::size_t close = text.find('>', open);
         if (close != std::string_view::npos) {
-            name = text.substr(tokens[0].Position + 1, close - tokens[0].Position - 1);
+            name = text.substr(open + 1, close - open - 1);
             found = true;
         }
     } else if (!tokens.empty()) {
@@ -417,7 +421,7 @@ bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t a
     }
     std::replace(name.begin(), name.end(), '\\', '/');
     if (!found || name.empty()) {
-        Warn(file, line, "#include without a file name in \"...\" or <...>");
+        Warn(here, "#include without a file name in \"...\" or <...>");
         return false;
     }
 
@@ -429,18 +433,18 @@ bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t a
     if (header < 0) {
         if (quoted && std::find(MissingWarned.begin(), MissingWarned.end(), name) == MissingWarned.end()) {
             MissingWarned.push_back(name);
-            Warn(file, line, "header \"" + name + "\" not found; what it declares is unknown");
+            Warn(here, "header \"" + name + "\" not found; what it declares is unknown");
         }
         return false;
     }
     const SourceFile& source = Files[static_cast<std::size_t>(header)];
     if (!source.Guard.empty() && IsDefined(source.Guard)) return false;  // read before, and guarded
     if (Frames.size() > MaxIncludeDepth) {
-        Warn(file, line, "includes nested more than " + std::to_string(MaxIncludeDepth) + " deep; \"" + name + "\" skipped");
+        Warn(here, "includes nested more than " + std::to_string(MaxIncludeDepth) + " deep; \"" + name + "\" skipped");
         return false;
     }
     if (IncludedBytes + source.Clean.Text.size() > IncludeBudget) {
-        if (!IncludeBudgetWarned) Warn(file, line, "too much included text; \"" + name + "\" and later includes skipped");
+        if (!IncludeBudgetWarned) Warn(here, "too much included text; \"" + name + "\" and later includes skipped");
         IncludeBudgetWarned = true;
         return false;
     }

@@ -50,12 +50,15 @@ public:
     struct Warning {
         std::uint16_t File = 0;
         std::uint32_t Line = 0;
+        std::uint32_t Position = 0;  // in the main file: where the line (or its include line) stands
         std::string Text;
     };
     const std::vector<Warning>& Warnings() const { return Messages; }
 
     // The name of file `file` (a token's File) in messages.
     std::string_view FileName(std::uint16_t file) const { return Files[file].Path; }
+    // The cleaned text of the main file, which the positions count in.
+    std::string_view MainText() const { return Files[0].Clean.Text; }
 
     // Bounds that keep a run finite whatever the input.
     static constexpr std::size_t MaxIncludeDepth = 200;
@@ -68,6 +71,7 @@ private:
     // A conditional being read: its #if line and what its groups did.
     struct Conditional {
         std::uint32_t Line = 0;
+        std::uint32_t Position = 0;
         bool Taken = false;    // one of its groups has been taken
         bool SawElse = false;
         const char* Directive = "#if";  // the directive that opened it, for messages
@@ -108,14 +112,21 @@ private:
         const Macro* Origin;   // the definition that made it
     };
 
+    // What a message is about: a line of a file, and the position in the main file that
+    // orders the messages.
+    struct Where {
+        std::uint16_t File = 0;
+        std::uint32_t Line = 0;
+        std::uint32_t Position = 0;
+    };
+    static Where WhereOf(const Token& t) { return Where{t.File, t.Line, t.Position}; }
+
     // Where a definition comes from.
     struct MacroOrigin {
         bool System = false;       // a <...> header
         bool MayBeEquate = false;  // a definition of the program's (not a predefined or -D one)
         bool Main = false;         // in the main file: its equate line is written
-        std::uint32_t Position = 0;
-        std::uint16_t File = 0;
-        std::uint32_t Line = 0;
+        Where At;
     };
 
     enum class DirectiveOutcome { Done, Entered, Skipped };
@@ -183,15 +194,15 @@ private:
     void PlaceSkippedLines(Frame& f, std::size_t upto);
     DirectiveOutcome Directive(Frame& f, SourceComment& record);
     void SkipGroup(Frame& f, std::uint32_t from);
-    bool EvaluateCondition(const std::vector<Token>& tokens, std::uint16_t file, std::uint32_t line,
-                           std::string_view directive);
+    bool EvaluateCondition(const std::vector<Token>& tokens, const Where& here, std::string_view directive);
     bool Include(Frame& parent, std::string_view text, std::uint32_t at, std::uint32_t line);
     int FindHeader(const std::string& directory, const std::string& name);
     bool IsDefined(std::string_view name);
-    void Warn(std::uint16_t file, std::uint32_t line, std::string_view message);
+    void Warn(const Where& at, std::string_view message);
 
     // ---- macros
-    void Tokenize(std::string_view text, std::vector<Token>& out, std::uint16_t file, std::uint32_t line);
+    // The tokens of a directive's text, all standing at `at`.
+    void Tokenize(std::string_view text, std::vector<Token>& out, const Where& at);
     void DefineFromText(std::string_view text);
     void DefineMacro(std::string_view text, const MacroOrigin& origin, const std::string& note);
     void MakeEquate(Macro& m, const MacroOrigin& origin, const std::string& note);

@@ -125,4 +125,15 @@ int SymbolTables::AddTypedef(std::string_view name, std::string_view type, std::
     return k;
 }
 
+void SymbolTables::NoteOrdinary(std::string_view name, OrdinaryUse use) {
+    if (name.empty()) return;
+    int k = OrdinaryTable.SymLookup(name);
+    if (k == 0) {
+        OrdinaryTable.SymInsert(name);
+        OrdinaryUses.push_back(use);
+    } else if (use > OrdinaryUses[static_cast<std::size_t>(k)]) {
+        OrdinaryUses[static_cast<std::size_t>(k)] = use;
+    }
+}
+
 }  // namespace c2bas

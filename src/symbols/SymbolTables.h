@@ -1,4 +1,5 @@
-// Chained hash tables of the type words and the typedef names, and the C keywords.
+// Chained hash tables of the type words, the typedef names and the ordinary identifiers,
+// and the C keywords.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,10 @@ private:
     void Grow();
 };
 
+// How an ordinary identifier (not a type) has been met: declared as a variable, function,
+// parameter or enumerator, or only called as a function.
+enum class OrdinaryUse : std::uint8_t { None, Called, Declared };
+
 class SymbolTables {
 public:
     SymbolTables();
@@ -50,11 +55,26 @@ public:
     std::vector<std::string> TypedefTexts{""};
     // Per typedef key number: the declarator text cut into tokens, filled on first use.
     std::vector<std::vector<StoredToken>> TypedefTokens{{}};
+    // The ordinary identifiers met so far, whatever their scope, and per key number how.
+    SymbolTable OrdinaryTable{500};
+    std::vector<OrdinaryUse> OrdinaryUses{OrdinaryUse::None};
 
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
     int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
+
+    // Records a use of an ordinary identifier; a declaration outweighs a call.
+    void NoteOrdinary(std::string_view name, OrdinaryUse use);
+    OrdinaryUse OrdinaryUseOf(std::string_view name) const {
+        return OrdinaryUses[static_cast<std::size_t>(OrdinaryTable.SymLookup(name))];
+    }
+    // The program gives `name` a meaning of its own: a type, a typedef, or a declared
+    // ordinary identifier.
+    bool DeclaredByProgram(std::string_view name) const {
+        return BaseTypeTable.SymLookup(name) != 0 || TypedefTable.SymLookup(name) != 0 ||
+               OrdinaryUseOf(name) == OrdinaryUse::Declared;
+    }
 
     static const char* const Keywords[34];
     static const char* const BaseTypeWords[9];

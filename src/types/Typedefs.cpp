@@ -35,6 +35,12 @@ std::vector<Token> Translator::TokensBeforeSemicolon() {
 // each is its first identifier; its text keeps one blank between tokens.
 void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
                                 const std::string& plainName) {
+    // A modifier word at the end of a declarator is the name it declares.
+    auto endsDeclarator = [&](std::size_t next) {
+        if (next >= tokens.size()) return true;
+        std::string_view t = tokens[next].Text;
+        return TextIs(t, ",") || TextIs(t, "[") || TextIs(t, ")");
+    };
     std::size_t i = 0;
     while (i < tokens.size()) {
         std::string text;
@@ -48,8 +54,7 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (t == "(" || t == "[") ++depth;
             if (t == ")" || t == "]") --depth;
-            if (name.empty() && tokens[i].Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t) &&
-                !IsModifierWord(t)) {
+            if (name.empty() && IsIdentifierToken(tokens[i]) && (!IsModifier(t) || endsDeclarator(i + 1))) {
                 name = t;
             }
             if (!text.empty()) text += ' ';
@@ -70,7 +75,7 @@ void Translator::ExpandTypedef(int k) {
         Token token;
         while (scanner.Next(token)) {
             if (token.Text == ";") break;
-            if (IsModifierWord(token.Text)) continue;
+            if (IsModifier(token.Text)) continue;
             cached.push_back(StoredToken{std::string(token.Text), token.Kind});
         }
     }
