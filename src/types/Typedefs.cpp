@@ -45,6 +45,7 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
     while (i < tokens.size()) {
         std::string text;
         std::string name;
+        std::vector<StoredToken> kept;  // the tokens as they are, kinds and all (no text to read again)
         int depth = 0;
         for (; i < tokens.size(); ++i) {
             std::string_view t = tokens[i].Text;
@@ -59,9 +60,13 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (!text.empty()) text += ' ';
             text += t;
+            if (!IsModifier(t)) kept.push_back(StoredToken{std::string(t), tokens[i].Kind});
         }
         text += text.empty() ? ";" : " ;";
-        if (!name.empty() && name != plainName) Symbols.AddTypedef(name, type, text);
+        if (!name.empty() && name != plainName) {
+            int k = Symbols.AddTypedef(name, type, text);
+            Symbols.TypedefTokens[static_cast<std::size_t>(k)] = std::move(kept);
+        }
     }
 }
 
@@ -69,16 +74,7 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
 // declared name, which stands where the typedef's own name stood.
 void Translator::ExpandTypedef(int k) {
     std::size_t index = static_cast<std::size_t>(k);
-    std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
-    if (cached.empty()) {
-        Lexer scanner(Symbols.TypedefTexts[index]);
-        Token token;
-        while (scanner.Next(token)) {
-            if (token.Text == ";") break;
-            if (IsModifier(token.Text)) continue;
-            cached.push_back(StoredToken{std::string(token.Text), token.Kind});
-        }
-    }
+    const std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
     const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
     auto isName = [&](const StoredToken& t) { return t.Text == typedefName; };
     if (std::find_if(cached.begin(), cached.end(), isName) == cached.end()) return;

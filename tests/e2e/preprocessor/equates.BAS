@@ -17,6 +17,7 @@ TYPE buf
 END TYPE
 
 DIM flags (%BIT4 ) AS INTEGER
+DIM row (%BIT4 ) AS INTEGER
 SUB show (c AS INTEGER )
   IF c = %ESC THEN
       c = c AND %MASK

@@ -8,6 +8,8 @@
 #define SCALE 1.5
 struct buf { char data[LIMIT]; };
 int flags[BIT4];
+typedef int ROW[BIT4];
+ROW row;
 void show(int c)
 {
     if (c == ESC) c = c & MASK;
