@@ -124,7 +124,27 @@ public:
     CleanSource Run() {
         SourceLines lines(Source);
         std::string_view line;
-        while (lines.Next(line)) Line(line);
+        std::string joined;
+        while (lines.Next(line)) {
+            if (!SplicesNext(line)) {
+                Line(line);
+                continue;
+            }
+            // A line of code that ends in a backslash goes on on the next line, as C joins
+            // them. The lines it takes stay as empty lines, so that later lines keep their
+            // numbers.
+            joined.assign(line.substr(0, line.size() - 1));
+            int taken = 0;
+            std::string_view more;
+            while (lines.Next(more)) {
+                ++taken;
+                joined += more;
+                if (joined.empty() || joined.back() != '\\') break;
+                joined.pop_back();
+            }
+            Line(joined);
+            for (; taken > 0; --taken) EndLine();
+        }
         FinishComment();  // a comment still open at the end runs to the end
         return std::move(Result);
     }
@@ -141,6 +161,16 @@ private:
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
 
     std::uint32_t Here() const { return static_cast<std::uint32_t>(Result.Text.size()); }
+
+    // A line of code (no directive, no comment on it or open before it) that ends in a
+    // backslash.
+    bool SplicesNext(std::string_view line) const {
+        if (line.empty() || line.back() != '\\') return false;
+        if (InBlockComment || InDirective || DirectiveComment || LineCommentGoesOn) return false;
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') return false;
+        return line.find("/*") == std::string_view::npos && line.find("//") == std::string_view::npos;
+    }
 
     void StartComment() {
         FinishComment();

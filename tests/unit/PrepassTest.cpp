@@ -171,6 +171,27 @@ TEST(Prepass, DirectiveRecordsGiveTheirTextLineAndComments) {
     EXPECT_FALSE(clean.Comments[0].Directive);
 }
 
+// A line of code that ends in a backslash is joined with the next one, as C does; the
+// lines taken stay as empty lines.
+TEST(Prepass, CodeLinesEndingInABackslashAreJoined) {
+    struct Case {
+        std::string Source;
+        std::string Clean;
+    } cases[] = {
+        {"x = a \\\n+ b;\nint c;\n", "x = a + b;\r\n\r\nint c;\r\n"},
+        {"printf(\"a\"\\\n  \"b\");\n", "printf(\"a\"  \"b\");\r\n\r\n"},
+        {"s = \"ab\\\ncd\";\n", "s = \"abcd\";\r\n\r\n"},
+        {"a \\\nb \\\nc\n", "a b c\r\n\r\n\r\n"},
+        {"last \\", "last \r\n"},
+        // Not joined: a comment on the line, or a directive.
+        {"x; // c \\\ny;\n", "x;       \r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        EXPECT_EQ(c2bas::Prepass(c.Source).Text, c.Clean);
+    }
+}
+
 TEST(Prepass, CommentMarksInsideLiteralsAreNoComments) {
     struct Case {
         std::string Source;
