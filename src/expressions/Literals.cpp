@@ -100,15 +100,20 @@ std::string BasicString(std::string_view bytes) {
     return out;
 }
 
-// string-literals = (string-literal | character-constant)+
+// string-literals = (string-literal | character-constant | string-equate)+
 // Adjacent literals are joined by "+".
 bool Translator::StringLiterals() {
-    if (!IsLiteral()) return false;
-    std::string text = ConvertEscapes(Cur());
-    NextToken();
-    while (IsLiteral()) {
-        text += " + ";
-        text += ConvertEscapes(Cur());
+    // A string equate ($NAME, a macro defined as a string literal) joins the run too.
+    auto isString = [this] { return IsLiteral() || (Tokens.CurrentKind() == TokenKind::Equate && Cur()[0] == '$'); };
+    if (!isString()) return false;
+    std::string text;
+    while (isString()) {
+        if (!text.empty()) text += " + ";
+        if (IsLiteral()) {
+            text += ConvertEscapes(Cur());
+        } else {
+            text += Cur();
+        }
         NextToken();
     }
     Emit(text, PieceKind::Other);

@@ -169,7 +169,7 @@ bool Translator::Subscripts() {
     return true;
 }
 
-// primary-expression = variable-argument-fetch | identifier | numeric-constant | equate
+// primary-expression = variable-argument-fetch | identifier | numeric-constant | numeric-equate
 //                    | string-literals | "(" expression ")"
 // A name that is called is known as a function from here on, no type name.
 bool Translator::PrimaryExpression() {
@@ -186,8 +186,8 @@ bool Translator::PrimaryExpression() {
         AddressOfPending = false;
         return true;
     }
-    if (Tokens.CurrentKind() == TokenKind::Equate) {
-        // %NAME or $NAME, an equate the preprocessing stage made of a macro.
+    if (Tokens.CurrentKind() == TokenKind::Equate && Cur()[0] == '%') {
+        // %NAME, a numeric equate the preprocessing stage made of a macro.
         AddressOfPending = false;
         EmitToken(PieceKind::Other);
         NextToken();

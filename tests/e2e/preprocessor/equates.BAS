@@ -23,6 +23,7 @@ SUB show (c AS INTEGER )
       c = c AND %MASK
   END IF
   Printf  ( $TITLE )
+  puts ("Title: " + $TITLE + CHR$(10) )
   c = %IN * 1.5
 END SUB
 

@@ -14,6 +14,7 @@ void show(int c)
 {
     if (c == ESC) c = c & MASK;
     printf(TITLE);
+    puts("Title: " TITLE "\n");
     c = IN * SCALE;
 }
 #undef IN
