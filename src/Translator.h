@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "declarations/DeclarationState.h"
 #include "declarations/StructureTypes.h"
+#include "functions/FunctionNames.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
 #include "output/Diagnostics.h"
@@ -69,14 +72,32 @@ private:
     // The structures and unions written as TYPE blocks.
     StructureTypes Structures;
 
-    // The function definitions: none yet (prototypes then get DECLARE), and the one being
-    // translated.
-    bool BeforeFirstFunction = true;
+    // The function being translated.
     struct FunctionState {
         std::string EndLine;   // "END SUB" or "END FUNCTION"
         std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
         int LoopDepth = 0;     // for loops open in it
+        bool InBody = false;   // its body is being read
     } Function;
+    // The functions declared or defined so far.
+    FunctionNames DeclaredFunctions;
+
+    // The function declarator just read, which stays in the pending line while it may be
+    // the header of a definition; Start is where its pieces begin.
+    struct PendingFunctionDeclarator {
+        bool Active = false;
+        int Start = 0;
+        std::size_t ExplanationMark = 0;
+        int CodeAddressMark = 0;
+    } PendingFunction;
+    // The function declarators of the declaration taken out of its line, each to become a
+    // DECLARE line after it: the pieces with their type clause, and the explanation.
+    struct HeldFunction {
+        std::vector<HeldPiece> Pieces;
+        std::string Explanation;
+        bool Intricate = false;
+    };
+    std::vector<HeldFunction> HeldFunctions;
 
     // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
     // VARPTR32(@p.a); the operand ends the state.
@@ -176,12 +197,12 @@ private:
     void InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
-    void AppendAsClause(const std::string& t);
+    void AppendAsClause(const std::string& t) { InsertAsClause(Out.Line.Count() + 1, t); }
+    void InsertAsClause(int at, const std::string& t);
     bool Declaration();
 
     // ---- declaration specifiers: storage classes, type words and qualifiers
     bool DeclarationSpecifiers();
-    bool DeclarationSpecifier();
     bool StorageClassSpecifier();
     bool StorageClassWord();
     bool TypeSpecifier();
@@ -194,7 +215,6 @@ private:
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
     void StructDeclarator(std::string& bitFieldWidth);
-    std::string AppendMemberTypeClause();
     bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                         std::vector<MemberInfo> members);
@@ -219,7 +239,6 @@ private:
     void Declarator();
     void DirectDeclarator();
     void DirectDeclaratorHead();
-    bool ExpandTypedefAtName();
     bool DeclaratorName();
     bool DeclaratorSuffix();
     bool DeclaratorModifier();
@@ -229,6 +248,13 @@ private:
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
+    // Where a declarator stands: in a declaration, in a parameter list, in the parameter
+    // declarations of an old-style definition, in a structure.
+    enum class DeclaratorPlace { Declaration, Parameter, OldStyleParameter, Member };
+    void CompleteDeclarator(int start, DeclaratorPlace place);
+    bool CollapseCodeAddress(int start);
+    bool IsFunctionDeclarator(int start) const;
+    void HoldFunctionDeclarator();
 
     // ---- initializers as assignment lines; type names of casts and sizeof
     // An initialization target: a name, then the array indices that follow it.
@@ -238,9 +264,10 @@ private:
         std::string Text() const;
     };
     bool Initialization(int start);
-    bool Initializer(const InitTarget& target, const ObjectShape& shape);
+    void SizeFromInitializer(int start, long elements);
+    bool Initializer(const InitTarget& target, const ObjectShape& shape, long* elements = nullptr);
     bool ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped);
-    bool CharacterCodes(const InitTarget& target, long bound);
+    bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
     void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
                    ObjectShape& subShape) const;
@@ -254,12 +281,24 @@ private:
     // ---- typedefs: recorded, then expanded where their names are used
     void TypedefDefinition();
     std::vector<Token> TokensBeforeSemicolon();
-    void ExpandTypedef(int k);
+    const std::vector<StoredToken>& TypedefTokens(int k);
+    void AppendTypedefLevels(int k);
     void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
-                        const std::string& plainName);
+                        const std::string& plainName, int base = 0);
 
     // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
-    void EmitDeclarationLine(Channel channel);
+    // A declaration, or the header of a definition.
+    enum class DeclarationLine { Declaration, Definition };
+    void EmitDeclarationLine(Channel channel, DeclarationLine role = DeclarationLine::Declaration);
+    void WriteExplanation(Channel channel, int indent, const std::string& explanation);
+    void WriteHeldFunctionLines(Channel channel);
+
+    // ---- old-style definitions: the parameter declarations give the header its types
+    // Per declared parameter name: the declarator's pieces and its "AS type" piece.
+    using OldStyleParameterPieces = std::unordered_map<std::string, std::vector<HeldPiece>>;
+    std::string OldStyleParameters();
+    bool OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
+                                      const std::unordered_set<std::string>& names, std::string& after);
 
     // ---- statements and inline assembler
     bool Statement();
@@ -339,6 +378,11 @@ private:
     bool NumericConstant();
     bool StringLiterals();
 };
+
+// Pointers to functions (already code addresses by then), pointers to arrays, functions
+// taking or returning functions and pointers to pointers: declarations whose BASIC line
+// does not show their C meaning, which get an explanation.
+bool IsIntricateLine(const PieceList& line);
 
 // The BASIC type of the C type words of a declaration's specifiers ("unsigned int" gives
 // WORD); words it does not know (a structure name) are the type as they stand.

@@ -104,39 +104,43 @@ void Translator::WriteTypeBlock(const std::string& name, const std::string& line
 
 // struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* ";"
 // One member line; the members are remembered for initializers of the type.
+// The members of one declaration share one type clause after the last of them, unless
+// their types differ: a code address has its own, and the members before it get theirs.
 bool Translator::StructDeclaration() {
     WriteCommentsBeforeCurrent();
     Decl.StartSpecifiers();
     if (!SpecifierQualifierList()) return false;
-    std::vector<int> starts;
-    std::vector<std::string> widths;
-    std::string width;
-    starts.push_back(Out.Line.Count() + 1);
-    StructDeclarator(width);
-    widths.push_back(width);
-    while (Accept(",")) {
-        Emit(",", PieceKind::Other);
-        width.clear();
-        starts.push_back(Out.Line.Count() + 1);
+    // Qualifiers alone make an int.
+    std::string type = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
+    Decl.ClausePending = false;
+    std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
+    int count = 0;
+    for (;;) {
+        std::string width;
+        int start = Out.Line.Count() + 1;
         StructDeclarator(width);
-        widths.push_back(width);
+        ++count;
+        std::string name;
+        bool codeAddress = Decl.CodeAddress;
+        ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? "DWORD" : type, name);
+        if (!width.empty()) bitFields.emplace_back(name, width);
+        if (!name.empty()) Structures.AddMember(MemberInfo{name, shape});
+        if (codeAddress && Out.Mode == EmitMode::Line) {
+            if (Decl.ClausePending && start > 1) InsertAsClause(start - 1, type);
+            AppendAsClause("DWORD");
+            Decl.ClausePending = false;
+        } else {
+            Decl.ClausePending = true;
+        }
+        if (!Accept(",")) break;
+        Emit(",", PieceKind::Other);
     }
     if (!Expect(";")) return false;
     Out.Mode = EmitMode::Line;
-    std::string type = AppendMemberTypeClause();
-    // The type clause goes in front of a last "PTR": the last member's pieces end after it.
-    int end = Out.Line.Count();
-
-    std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        int to = i + 1 < starts.size() ? starts[i + 1] - 2 : end;
-        std::string name;
-        ObjectShape shape = ShapeOfPieces(starts[i], to, type, name);
-        if (!widths[i].empty()) bitFields.emplace_back(name, widths[i]);
-        if (!name.empty()) Structures.AddMember(MemberInfo{name, shape});
-    }
+    if (Decl.ClausePending) AppendAsClause(type);
+    Decl.ClausePending = false;
     // BASIC TYPE blocks have no bit-fields: the width becomes a comment.
-    if (bitFields.size() == 1 && starts.size() == 1) {
+    if (bitFields.size() == 1 && count == 1) {
         Emit("' bit-field width " + bitFields[0].second, PieceKind::Other);
     } else if (!bitFields.empty()) {
         std::string text = "' bit-field widths";
@@ -154,21 +158,15 @@ bool Translator::StructDeclaration() {
 // The width of a bit-field is given back as text; it writes no piece.
 void Translator::StructDeclarator(std::string& bitFieldWidth) {
     Decl.StartDeclarator();
+    int start = Out.Line.Count() + 1;
     Declarator();
+    CompleteDeclarator(start, DeclaratorPlace::Member);
     if (Accept(":")) {
         int before = Out.Line.Count();
         ConstantExpression();
         bitFieldWidth = Out.Line.JoinedFrom(before + 1);
         Out.Line.Truncate(before);
     }
-}
-
-// The "AS" clause of a member line; gives the member type.
-std::string Translator::AppendMemberTypeClause() {
-    // Qualifiers alone make an int.
-    std::string t = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
-    if (Out.Mode == EmitMode::Line) AppendAsClause(t);
-    return t;
 }
 
 // typedef-structure = ("struct" | "union") identifier? "{" struct-declaration+ "}" declarator-list

@@ -119,31 +119,6 @@ void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
     LoadLookahead();
 }
 
-std::vector<Token> TokenStream::TakeArraySuffixes() {
-    std::vector<Token> taken;
-    int i = Cursor;
-    int end = Cursor;  // one past the last "]" of a complete suffix
-    while (i >= 1 && i <= Count && TokenAt(i) == "[") {
-        int depth = 0;
-        int j = i;
-        for (; j <= Count; ++j) {
-            std::string_view t = TokenAt(j);
-            if (t == "[") ++depth;
-            if (t == "]" && --depth == 0) break;
-        }
-        if (j > Count) break;  // the suffix goes on past the chunk
-        i = j + 1;
-        end = i;
-    }
-    if (end == Cursor) return taken;
-    for (int k = Cursor; k < end; ++k) taken.push_back(Element(k));
-    auto first = Buffer.begin() + (Base + Cursor - 1);
-    Buffer.erase(first, first + (end - Cursor));
-    Count -= end - Cursor;
-    LoadLookahead();
-    return taken;
-}
-
 void TokenStream::SetKeepLineEnds(bool keep) {
     KeepLineEnds = keep;
     if (!keep && LookaheadValid && LookaheadTok.Kind == TokenKind::LineEnd) {

@@ -47,10 +47,6 @@ public:
     // are read before the former lookahead. They take the current token's position.
     void ReplaceCurrent(const std::vector<Token>& tokens, int from);
 
-    // Takes the array suffixes ("[" ... "]", one or more) that follow the current token
-    // out of the stream, when they stand whole in the chunk; otherwise takes nothing.
-    std::vector<Token> TakeArraySuffixes();
-
     // While false, line-end tokens are skipped (they only matter inside asm blocks).
     void SetKeepLineEnds(bool keep);
 

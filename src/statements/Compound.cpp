@@ -10,7 +10,8 @@ namespace c2bas {
 bool Translator::CompoundStatement() {
     if (!Accept("{")) return false;
     EndsInJump = false;
-    EmitDeclarationLine(Channel::Deferred);
+    // A function declarator pending here heads the block: it is a definition.
+    EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
     while (Declaration()) {
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);

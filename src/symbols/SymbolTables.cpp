@@ -11,7 +11,7 @@ const char* const SymbolTables::Keywords[34] = {
     "int",    "long",     "register", "return", "short",  "signed",  "sizeof",   "static",   "struct",
     "switch", "typedef",  "union",  "unsigned", "void",   "volatile", "while"};
 
-const char* const SymbolTables::BaseTypeWords[9] = {"unsigned", "signed", "char",   "int",  "short",
+const char* const SymbolTables::BaseTypeWords[BaseTypeWordCount] = {"unsigned", "signed", "char",   "int",  "short",
                                                     "long",     "float",  "double", "void"};
 
 namespace {
@@ -117,11 +117,12 @@ SymbolTables::SymbolTables() {
     for (const char* w : BaseTypeWords) BaseTypeTable.SymInsert(w);
 }
 
-int SymbolTables::AddTypedef(std::string_view name, std::string_view type, std::string_view text) {
+int SymbolTables::AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base) {
     int k = TypedefTable.SymInsert(name);
     TypedefTypes.emplace_back(type);
     TypedefTexts.emplace_back(text);
     TypedefTokens.emplace_back();
+    TypedefBases.push_back(base);
     return k;
 }
 

@@ -56,6 +56,9 @@ public:
     // Per typedef key number: the tokens of its declarator as they were read (without
     // modifier words), which a use of the typedef puts in place of the declared name.
     std::vector<std::vector<StoredToken>> TypedefTokens{{}};
+    // Per typedef key number: the typedef its type words came from (typedef STR *STRP;
+    // has STR), whose declarator adds its levels after its own; 0 when none.
+    std::vector<int> TypedefBases{0};
     // The ordinary identifiers met so far, whatever their scope, and per key number how.
     SymbolTable OrdinaryTable{500};
     std::vector<OrdinaryUse> OrdinaryUses{OrdinaryUse::None};
@@ -63,7 +66,7 @@ public:
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
-    int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
+    int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
 
     // Records a use of an ordinary identifier; a declaration outweighs a call.
     void NoteOrdinary(std::string_view name, OrdinaryUse use);
@@ -78,7 +81,9 @@ public:
     }
 
     static const char* const Keywords[34];
-    static const char* const BaseTypeWords[9];
+    // The C type words, the first keys of the base type table; TYPE names follow them.
+    static constexpr int BaseTypeWordCount = 9;
+    static const char* const BaseTypeWords[BaseTypeWordCount];
 };
 
 }  // namespace c2bas

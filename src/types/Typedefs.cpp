@@ -7,10 +7,12 @@
 
 namespace c2bas {
 
-// typedef-definition = typedef-structure | (type-word | enum-specifier | type-qualifier
-//                      | storage-class-word)* declarator-list
+// typedef-definition = type-qualifier* typedef-structure | (type-word | enum-specifier
+//                      | type-qualifier | storage-class-word)* declarator-list
 // What follows "typedef", up to its ";". The declarators are recorded as tokens, not read.
 void Translator::TypedefDefinition() {
+    while (TypeQualifier()) {
+    }
     std::string bodilessTag;
     bool sawKeyword = false;
     if (TypedefStructDefinition(bodilessTag, sawKeyword)) return;
@@ -18,7 +20,7 @@ void Translator::TypedefDefinition() {
     if (sawKeyword) Decl.Specifiers = bodilessTag;
     while (TypeWord() || EnumSpecifier() || TypeQualifier() || StorageClassWord()) {
     }
-    RecordTypedefs(TokensBeforeSemicolon(), Decl.Specifiers, "");
+    RecordTypedefs(TokensBeforeSemicolon(), Decl.Specifiers, "", Decl.Typedef);
 }
 
 // The tokens up to the next ";" (which stays current) or the end of the input.
@@ -32,9 +34,10 @@ std::vector<Token> Translator::TokensBeforeSemicolon() {
 }
 
 // Records one typedef per declarator of the list (split at top-level commas). The name of
-// each is its first identifier; its text keeps one blank between tokens.
+// each is its first identifier; its text keeps one blank between tokens. `base` is the
+// typedef named in the specifiers, whose levels come after those of each declarator.
 void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
-                                const std::string& plainName) {
+                                const std::string& plainName, int base) {
     // A modifier word at the end of a declarator is the name it declares.
     auto endsDeclarator = [&](std::size_t next) {
         if (next >= tokens.size()) return true;
@@ -64,35 +67,46 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
         }
         text += text.empty() ? ";" : " ;";
         if (!name.empty() && name != plainName) {
-            int k = Symbols.AddTypedef(name, type, text);
+            int k = Symbols.AddTypedef(name, type, text, base);
             Symbols.TypedefTokens[static_cast<std::size_t>(k)] = std::move(kept);
         }
     }
 }
 
-// Puts the declarator tokens recorded for typedef `k` in place of the current token, the
-// declared name, which stands where the typedef's own name stood.
-void Translator::ExpandTypedef(int k) {
-    std::size_t index = static_cast<std::size_t>(k);
-    const std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
+// The declarator tokens recorded for typedef `k`, without its modifier words.
+const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
+    return Symbols.TypedefTokens[static_cast<std::size_t>(k)];
+}
+
+// The levels that typedef `k` adds to the declarator just read (pointers, array bounds,
+// a parameter list) come after the declarator's own, as C composes them: with
+// typedef int VEC[3]; the declarator *pv of VEC *pv; is a pointer to an array. The
+// typedef's declarator is read where the declarator ended, its own name standing for the
+// declarator already read; a typedef whose type words come from another typedef adds
+// that one's levels after its own.
+void Translator::AppendTypedefLevels(int k) {
+    NestingGuard guard(*this);
+    const std::vector<StoredToken>& tokens = TypedefTokens(k);
     const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
-    auto isName = [&](const StoredToken& t) { return t.Text == typedefName; };
-    if (std::find_if(cached.begin(), cached.end(), isName) == cached.end()) return;
-    // Array bounds written after the declared name belong where the typedef's name stood:
-    // with typedef int (*F)(int);  F t[4];  reads int (*t[4])(int), an array of pointers.
-    std::vector<Token> suffixes = Tokens.TakeArraySuffixes();
-    std::vector<Token> replacement;
-    replacement.reserve(cached.size() + suffixes.size());
-    for (const StoredToken& t : cached) {
-        if (isName(t)) {
-            replacement.push_back(Tokens.Current());
-            replacement.insert(replacement.end(), suffixes.begin(), suffixes.end());
-        } else {
-            replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind});
-        }
+    bool levels = tokens.size() > 1 && std::any_of(tokens.begin(), tokens.end(), [&](const StoredToken& t) {
+        return t.Text == typedefName;
+    });
+    if (levels && !Tokens.AtEnd()) {
+        std::vector<Token> replacement;
+        replacement.reserve(tokens.size() + 1);
+        for (const StoredToken& t : tokens) replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind});
+        replacement.push_back(Tokens.Current());
+        Tokens.ReplaceCurrent(replacement, k);
+        int outerTypedef = Decl.Typedef;
+        int outerLevels = Decl.LevelsOf;
+        Decl.Typedef = 0;
+        Decl.LevelsOf = k;
+        Declarator();
+        Decl.Typedef = outerTypedef;
+        Decl.LevelsOf = outerLevels;
     }
-    if (replacement.empty()) return;
-    Tokens.ReplaceCurrent(replacement, k);
+    int base = Symbols.TypedefBases[static_cast<std::size_t>(k)];
+    if (base != 0 && base != k) AppendTypedefLevels(base);
 }
 
 }  // namespace c2bas

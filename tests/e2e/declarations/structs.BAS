@@ -41,10 +41,10 @@ TYPE buf
   k AS INTEGER
 END TYPE
 TYPE ops
-  open PTR ( name AS BYTE PTR ) AS INTEGER
+  open AS DWORD
 END TYPE
 TYPE t
-  get PTR ( i AS INTEGER ) AS BYTE PTR
+  get AS DWORD
 END TYPE
 TYPE local
   n AS INTEGER
@@ -56,7 +56,7 @@ DIM v AS Type2
 DIM pz AS Type3 PTR
 DIM w AS s
 DIM sg AS seg
-SUB use (AS ANY )
+SUB use ()
   DIM loc AS local
   DIM k AS INTEGER
   k = 1

@@ -10,7 +10,7 @@ DIM done AS Boolean_T
 DIM segment PTR, table PTR AS word PTR
 DIM limit AS Count_T
 limit = 3
-DECLARE FUNCTION handlers PTR ( AS INTEGER ) AS Handler_T
+DIM handlers AS DWORD
 ' handlers is pointer to function( ) returning Handler_T
 FUNCTION serve (r AS Request_T PTR, mode AS Mode_T ) AS INTEGER
   DIM regs AS IREGS
@@ -27,9 +27,7 @@ FUNCTION serve (r AS Request_T PTR, mode AS Mode_T ) AS INTEGER
   done = mode
 END FUNCTION
 
-FUNCTION old (a, b ) AS INTEGER
-  DIM a AS OldStyle_T
-  DIM b AS Pointer_T PTR
+FUNCTION old (a AS OldStyle_T, b AS Pointer_T PTR ) AS INTEGER
 END FUNCTION
 
 DIM ready AS Boolean_T

@@ -3,6 +3,6 @@
 ' exit status.
 DIM flag AS Boolean_T
 DIM count AS WORD
-FUNCTION f (AS ANY ) AS INTEGER
+FUNCTION f () AS INTEGER
   DIM i AS Index_T
   FUNCTION =

@@ -26,7 +26,7 @@ DIM dos_ansi AS INTEGER
 ' int unix_only;
 ' not for DOS
 ' #endif
-SUB f (AS ANY )
+SUB f ()
   ' #if 0
   ' puts("never");
   ' #endif

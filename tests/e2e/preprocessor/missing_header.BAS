@@ -2,7 +2,7 @@
 ' #include "gone.h"
 ' #include <stdio.h>
 ' #include "gone.h"
-FUNCTION main (AS ANY ) AS INTEGER
+FUNCTION main () AS INTEGER
   FUNCTION =  0
   EXIT FUNCTION
 END FUNCTION

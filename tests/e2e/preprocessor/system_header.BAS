@@ -7,7 +7,7 @@ DIM buf (BUFSIZ ) AS BYTE
 ' #if BUFSIZ > 256
 DIM big AS INTEGER
 ' #endif
-SUB next (AS ANY )
+SUB next ()
   buf (0 ) = getc (fp )
 END SUB
 
