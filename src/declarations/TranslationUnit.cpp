@@ -136,7 +136,8 @@ void Translator::HoldFunctionDeclarator() {
     std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
     HeldFunction f;
     {
-        PieceList line;
+        PieceList& line = ScratchLine;
+        line.Clear();
         for (const HeldPiece& p : pieces) line.Emit(p.Text, p.Kind);
         if (!Decl.NoTypeClause) PutAsClause(line, line.Count() + 1, type);
         for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});
