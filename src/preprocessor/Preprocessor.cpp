@@ -7,6 +7,7 @@
 
 #include "preprocessor/ConstantExpression.h"
 #include "preprocessor/DirectiveText.h"
+#include "symbols/BuiltinNames.h"
 
 namespace c2bas {
 
@@ -449,7 +450,9 @@ bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t a
         return false;
     }
     IncludedBytes += source.Clean.Text.size();
-    EnterFile(header, !quoted || parent.System, parent.IsMain ? at : parent.MainPosition);
+    // A library header's macros keep the library's names in the program; a project's own
+    // header is a header of the program however it is included.
+    EnterFile(header, (!quoted && IsLibraryHeader(name)) || parent.System, parent.IsMain ? at : parent.MainPosition);
     return true;
 }
 

@@ -343,11 +343,11 @@ TEST(Preprocessor, HeadersAreReadWhereTheyAreIncluded) {
         {"sub/more.h", "more\n#include \"near.h\"\n"},
         {"sub/near.h", "near\n"},
         {"inc/lib.h", "lib\n"},
-        {"inc/std.h", "#define NULL 0\n#define PUT(c) putc(c)\n#ifdef NULL\nstd\n#endif\nPUT(NULL)\n"},
+        {"inc/stdio.h", "#define NULL 0\n#define PUT(c) putc(c)\n#ifdef NULL\nstd\n#endif\nPUT(NULL)\n"},
     };
     c2bas::PreprocessOptions o;
     o.IncludeDirs = {"inc"};
-    Result r = Preprocess("a\n#include \"types.h\"\n#include \"lib.h\"\n#include <std.h>\n#include <TYPES.H>\nLIMIT NULL PUT(1)\n",
+    Result r = Preprocess("a\n#include \"types.h\"\n#include \"lib.h\"\n#include <stdio.h>\n#include <TYPES.H>\nLIMIT NULL PUT(1)\n",
                           files, o);
     EXPECT_EQ(r.Tokens, "a typedef int Count ; more near lib std putc ( 0 ) %LIMIT NULL PUT ( 1 )");
     EXPECT_EQ(r.Diagnostics, "");
@@ -357,7 +357,7 @@ TEST(Preprocessor, HeadersAreReadWhereTheyAreIncluded) {
     EXPECT_EQ(more.Position, 3u);  // "a\r\n" comes before the include line
     EXPECT_NE(more.File, 0);
     // Nothing of a header is placed.
-    std::vector<std::string> expected{"' #include \"types.h\"", "' #include \"lib.h\"", "' #include <std.h>",
+    std::vector<std::string> expected{"' #include \"types.h\"", "' #include \"lib.h\"", "' #include <stdio.h>",
                                       "' #include <TYPES.H>"};
     EXPECT_EQ(r.Placed, expected);
 }
@@ -384,11 +384,28 @@ TEST(Preprocessor, GuardedHeadersAreReadOnceAndPassedOverAfter) {
     EXPECT_EQ(r.Diagnostics, "c2bas: loop.h:2: warning: includes nested more than 200 deep; \"loop.h\" skipped\n");
 }
 
-TEST(Preprocessor, MacroOfASystemHeaderIsNoEquate) {
+TEST(Preprocessor, MacroOfALibraryHeaderIsNoEquate) {
     c2bas::PreprocessOptions o;
     o.IncludeDirs = {"inc"};
-    Result r = Preprocess("#include <lib.h>\n#if BUFSIZ == 512\nBUFSIZ\n#endif\n", {{"inc/lib.h", "#define BUFSIZ 512\n"}}, o);
+    Result r = Preprocess("#include <stdio.h>\n#if BUFSIZ == 512\nBUFSIZ\n#endif\n", {{"inc/stdio.h", "#define BUFSIZ 512\n"}}, o);
     EXPECT_EQ(r.Tokens, "BUFSIZ");
+    // The same in a library header of a directory of the system's, and in a header that a
+    // library header includes.
+    r = Preprocess("#include <sys/types.h>\n#include <conio.h>\nWORDS KEYS\n",
+                   {{"inc/sys/types.h", "#define WORDS 2\n"}, {"inc/conio.h", "#include \"keys.h\"\n"},
+                    {"inc/keys.h", "#define KEYS 3\n"}},
+                   o);
+    EXPECT_EQ(r.Tokens, "WORDS KEYS");
+}
+
+// A project's own header found in a -I directory is a header of the program, whichever
+// way it is included: its macros expand and its constants are equates.
+TEST(Preprocessor, MacroOfAProjectHeaderIncludedAsLibraryHeaderExpands) {
+    c2bas::PreprocessOptions o;
+    o.IncludeDirs = {"inc"};
+    Result r = Preprocess("#include <portable.h>\nMAXLEN FAR_PTR(x)\n",
+                          {{"inc/portable.h", "#define MAXLEN 80\n#define FAR_PTR(t) t far *\n"}}, o);
+    EXPECT_EQ(r.Tokens, "%MAXLEN x far *");
 }
 
 // ---- tokens
