@@ -116,7 +116,7 @@ Translation::Translation(std::string source, std::string_view displayName, const
         Messages += std::to_string(translator.StopLine);
         Messages += ": translation stopped at '";
         Messages += ShowToken(translator.StopToken);
-        Messages += "'; the rest of the file was not translated\n";
+        Messages += "'; the rest of the file was not translated (use -k to translate the rest)\n";
     }
 }
 
