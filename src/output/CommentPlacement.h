@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "preprocessor/Prepass.h"
@@ -42,6 +43,27 @@ public:
     // Forgets the hold: the comments are written like any others.
     void DropHold() { HeldBefore = 0; }
 
+    // Writes `text` as a comment line is written: at the writer's indentation, into the
+    // block being collected or else to `channel`, also while the output is muted.
+    void WriteCommentLine(std::string_view text, Channel channel = Channel::Deferred);
+
+    // ---- going back to where a construct began, when it cannot be translated
+    struct Mark {
+        std::size_t Next = 0;
+        std::uint32_t HeldBefore = 0;
+        std::string* Block = nullptr;
+    };
+    Mark Save() const { return Mark{Next, HeldBefore, Block}; }
+    // Goes back to the mark: the records written since into text that is dropped (the
+    // deferred text, a block being collected) are to be written again; those written to
+    // the output text stay written and are passed over.
+    void Rewind(const Mark& mark);
+    // The first record not written yet.
+    std::size_t Cursor() const { return Next; }
+    // The records collected into a block since `from` stay written: the block has been
+    // written to the output text.
+    void KeepCollected(std::size_t from);
+
     // While it lives, comment lines are collected into `block` (a TYPE block being read,
     // written when complete) instead of being written to a channel.
     class Collect {
@@ -59,13 +81,18 @@ public:
     };
 
 private:
+    // Where a record has been written.
+    enum class Written : std::uint8_t { No, Deferred, Block, Kept };
+
     OutputWriter& Out;
     std::vector<SourceComment> Records;
+    std::vector<Written> State;      // per record; records past its end are not written
     std::size_t Next = 0;            // the first record not written yet
     std::uint32_t HeldBefore = 0;    // the position held for, 0 when none
     std::string* Block = nullptr;    // where comment lines are collected, or none
 
     void Write(std::uint32_t position, Channel channel, int indent);
+    void Note(std::size_t record, Written where);
 };
 
 }  // namespace c2bas

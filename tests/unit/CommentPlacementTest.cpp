@@ -86,4 +86,47 @@ TEST(CommentPlacement, HeldCommentsWaitForTheDeclarationsFirstLine) {
     EXPECT_EQ(other.DeferredText, "' own line\r\n");
 }
 
+TEST(CommentPlacement, RewindWritesTheDroppedCommentsAgainAndTheKeptOnesOnce) {
+    OutputWriter out;
+    SourceComment equate = Comment(3, {"%N = 1"});
+    equate.Equate = true;
+    CommentPlacement comments(out, {Comment(1, {"a"}), equate, Comment(5, {"b"}), Comment(7, {"c"}), Comment(9, {"d"})});
+    comments.WriteBefore(2);
+    CommentPlacement::Mark mark = comments.Save();
+    OutputWriter::Mark outMark = out.Save();
+    // A construct writes the equate (to the output text), one comment to the deferred
+    // text, and one into a TYPE block that is written whole, then fails.
+    comments.WriteBefore(6);
+    std::string block;
+    std::size_t first = comments.Cursor();
+    {
+        CommentPlacement::Collect into(comments, block);
+        comments.WriteBefore(8);
+    }
+    out.Write(Channel::Output, block);
+    comments.KeepCollected(first);
+    out.Restore(outMark);
+    comments.Rewind(mark);
+    comments.WriteRest();
+    EXPECT_EQ(out.OutputText, "%N = 1\r\n' c\r\n");
+    EXPECT_EQ(out.DeferredText, "' a\r\n' b\r\n' d\r\n");
+}
+
+TEST(CommentPlacement, RewindInsideABlockWritesItsCommentsAgain) {
+    OutputWriter out;
+    CommentPlacement comments(out, {Comment(1, {"one"}), Comment(5, {"two"})});
+    std::string block;
+    CommentPlacement::Collect into(comments, block);
+    comments.WriteBefore(2);
+    CommentPlacement::Mark mark = comments.Save();
+    std::size_t length = block.size();
+    comments.WriteBefore(6);  // a member that fails
+    block.resize(length);
+    comments.Rewind(mark);
+    comments.WriteCommentLine("' not translated");
+    comments.WriteBefore(6);
+    EXPECT_EQ(block, "' one\r\n' not translated\r\n' two\r\n");
+    EXPECT_EQ(out.DeferredText, "");
+}
+
 }  // namespace
