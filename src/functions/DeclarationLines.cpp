@@ -154,7 +154,8 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         // Comments held for the declaration's first line come before it, at file level.
         if (!Function.InBody) Comments.ReleaseHeld(to);
         std::size_t open = text.find('(');
-        if (open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
+        // A line of a header is not written: it has no place for the parameters.
+        if (!Out.Muted && open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
             DeclaredFunctions.AwaitParameters(name, TextPlace{to, Out.WrittenLength(to) + open + 1});
         }
         Out.WriteLine(to, text);
