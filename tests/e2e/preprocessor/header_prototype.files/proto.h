@@ -1,0 +1,2 @@
+/* the functions of the program */
+int scale();
