@@ -115,7 +115,10 @@ bool Translator::EnumeratorList() {
             Out.Trailer.Emit(values[i].second, PieceKind::Other);
         }
         Out.TrailerIndent = Out.IndentWidth;  // the values line stands where the enumeration does
+        std::size_t before = Out.WrittenLength(Channel::Deferred);
         Out.EmitLine(Channel::Deferred);
+        // The enumerators are declared, whatever becomes of the declaration around them.
+        KeepWrittenLines(before);
         Out.IndentWidth = savedIndent;
     }
     RestorePending(stash);

@@ -22,12 +22,15 @@ void PutAsClause(PieceList& line, int at, const std::string& t) {
 }  // namespace
 
 Translator::Translator(std::string displayName, CleanSource main, const PreprocessOptions& options,
-                       SourceProvider* provider)
-    : Source(std::move(displayName), std::move(main), options, provider),
+                       SourceProvider* provider, OnFailure onFailure)
+    : Failing(onFailure),
+      Source(std::move(displayName), std::move(main), options, provider),
       Tokens(Source),
       Names(Source.MainText()),
-      Comments(Out) {
+      Comments(Out),
+      Spans(Source.MainText()) {
     Source.SetCommentQueue(&Comments);
+    Tokens.TrackConsumed(KeepingGoing());
 }
 
 bool Translator::Run() {
@@ -58,10 +61,15 @@ bool Translator::Run() {
 
 // translation-unit = external-declaration*
 // The translation is complete when the external declaration that fails started at the
-// end of the input.
+// end of the input; kept going, it always is.
 bool Translator::TranslationUnit() {
     for (;;) {
         bool startedAtEnd = Tokens.AtEnd();
+        if (KeepingGoing()) {
+            if (startedAtEnd) return true;
+            KeptExternalDeclaration();
+            continue;
+        }
         if (!ExternalDeclaration()) return startedAtEnd;
     }
 }
@@ -71,6 +79,12 @@ bool Translator::TranslationUnit() {
 // in front of a structure declaration wait for its first line, a TYPE line. A
 // declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
+    BeginExternalDeclaration();
+    return ExternalDeclarationBody();
+}
+
+// The comments before an external declaration, and the muting of one from a header.
+void Translator::BeginExternalDeclaration() {
     Comments.DropHold();
     Names.NewFunction();
     Out.Muted = Tokens.Current().File != 0;
@@ -80,6 +94,12 @@ bool Translator::ExternalDeclaration() {
     } else {
         WriteCommentsBeforeCurrent();
     }
+}
+
+// The external declaration after its comments: specifiers, declarators, then its ";" or
+// its body.
+bool Translator::ExternalDeclarationBody() {
+    InDefinitionHead = false;
     Decl.StartDeclaration();
     PendingFunction.Active = false;
     DeclarationSpecifiers();
@@ -113,7 +133,8 @@ void Translator::InitDeclarator() {
         PendingFunction = PendingFunctionDeclarator{true, start, explanationMark, codeAddressMark};
         return;
     }
-    Initialization(start);
+    bool initialized = Is("=");
+    if (!Initialization(start) && initialized) FailHere();
     if (!Decl.CodeAddress) {
         Decl.ClausePending = true;
         return;
@@ -167,8 +188,15 @@ bool Translator::FinishExternalDeclaration() {
     Decl.ClausePending = true;
     AppendTypeClause();
     bool function = IsFunctionDeclarator(1);
+    InDefinitionHead = function;
     std::string afterHeader = function ? OldStyleParameters() : std::string();
+    if (KeepingGoing()) Function.EndLine.clear();
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
+    // Kept going, a body that no SUB or FUNCTION line heads is no function's: it fails.
+    if (KeepingGoing() && Function.EndLine.empty()) {
+        FailHere();
+        return false;
+    }
     Out.Write(Channel::Deferred, afterHeader);
     Out.IndentWidth = 2;
     // What is no function declarator has no parameters: declarations after it are lines

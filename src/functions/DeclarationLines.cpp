@@ -145,7 +145,7 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         line.Clear();
         for (const HeldPiece& p : f.Pieces) line.Emit(p.Text, p.Kind);
         std::string name(FirstName(line));
-        if (name.empty() || !DeclaredFunctions.Declare(name)) continue;
+        if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);
         PutFunctionKeyword(line, "DECLARE ");
         std::string text;

@@ -46,6 +46,11 @@ public:
     // Writes `text` as a comment line is written: at the writer's indentation, into the
     // block being collected or else to `channel`, also while the output is muted.
     void WriteCommentLine(std::string_view text, Channel channel = Channel::Deferred);
+    // The text a comment line goes into: the block being collected, or the channel's.
+    const std::string& Destination(Channel channel) const {
+        if (Block) return *Block;
+        return channel == Channel::Output ? Out.OutputText : Out.DeferredText;
+    }
 
     // ---- going back to where a construct began, when it cannot be translated
     struct Mark {

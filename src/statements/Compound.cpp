@@ -12,13 +12,17 @@ bool Translator::CompoundStatement() {
     EndsInJump = false;
     // A function declarator pending here heads the block: it is a definition.
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
-    while (Declaration()) {
-        AppendTypeClause();
-        EmitDeclarationLine(Channel::Deferred);
+    if (KeepingGoing()) {
+        if (!KeptDeclarations()) return false;
+    } else {
+        while (Declaration()) {
+            AppendTypeClause();
+            EmitDeclarationLine(Channel::Deferred);
+        }
     }
     while (Statement()) {
     }
-    if (!Is("}")) return false;
+    if (PendingFailure || !Is("}")) return false;
     WriteCommentsBeforeCurrent();
     Tokens.DiscardConsumedTokens();
     NextToken();
