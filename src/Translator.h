@@ -227,6 +227,7 @@ private:
     bool DeclarationSpecifiers();
     bool StorageClassSpecifier();
     bool StorageClassWord();
+    bool SpecifierModifier();
     bool TypeSpecifier();
     bool TypeWord();
     bool TypeQualifier();
@@ -251,10 +252,15 @@ private:
     bool IsBuiltinType(std::string_view word) const;
     bool IsModifier(std::string_view word) const;
     bool DeclaredAsNothing(std::string_view word) const;
-    bool StartsUnknownTypeName() const;
+    int SkipPointerLevels(int n) const;
+    bool StartsUnknownTypeNameAt(int n) const;
+    bool StartsUnknownTypeName() const { return StartsUnknownTypeNameAt(0); }
     bool StartsUnknownCastType() const;
     bool StartsUnknownTypeArgument() const;
+    bool StartsUnknownModifier() const;
+    bool StartsSpecifierModifier() const;
     void TakeAsTypeName(const Token& name);
+    void TakeAsModifier(const Token& name);
 
     // ---- declarators: names, pointers, array bounds and parameter lists
     bool AtModifierWord() const;

@@ -15,10 +15,14 @@ bool Translator::AtModifierWord() const {
 }
 
 // declarator-modifier = "cdecl" | "far" | "FAR" | "_far" | "__far" | ... (the modifier
-//                       words of the built-in names)
-// The memory-model and calling-convention words leave no trace.
+//                       words of the built-in names) | a name taken for a modifier
+// The memory-model and calling-convention words leave no trace; so does a name declared
+// as nothing that an identifier or a "*" follows, a modifier macro.
 bool Translator::DeclaratorModifier() {
-    if (!AtModifierWord()) return false;
+    if (!AtModifierWord()) {
+        if (!StartsUnknownModifier()) return false;
+        TakeAsModifier(Tokens.Current());
+    }
     NextToken();
     return true;
 }

@@ -66,6 +66,11 @@ public:
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
+    // Names that nothing declares, taken for modifier macros (of a header that is not
+    // read) from the tokens around them: they leave no trace, like the DOS modifier words.
+    SymbolTable ModifierTable{50};
+    void AddModifierName(std::string_view name) { ModifierTable.SymInsert(name); }
+    bool IsModifierName(std::string_view name) const { return ModifierTable.SymLookup(name) != 0; }
     int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
 
     // Records a use of an ordinary identifier; a declaration outweighs a call.

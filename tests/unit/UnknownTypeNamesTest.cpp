@@ -22,6 +22,24 @@ Names TakenNames(const std::string& source) {
     return names;
 }
 
+// The names the notes of a translation of `source` say were taken as `what` ("type name",
+// "modifier").
+Names NamesTakenAs(const std::string& source, const std::string& what) {
+    c2bas::TranslationResult r = c2bas::TranslateSource(source, "t.c");
+    Names names;
+    const std::string marker = "note: '";
+    const std::string ending = "' taken as a " + what + "\n";
+    for (std::size_t at = r.Diagnostics.find(marker); at != std::string::npos;
+         at = r.Diagnostics.find(marker, at + 1)) {
+        std::size_t start = at + marker.size();
+        std::size_t end = r.Diagnostics.find('\'', start);
+        if (r.Diagnostics.compare(end, ending.size(), ending) == 0) {
+            names.push_back(r.Diagnostics.substr(start, end - start));
+        }
+    }
+    return names;
+}
+
 struct Case {
     std::string Source;
     Names Taken;
@@ -100,6 +118,73 @@ TEST(UnknownTypeNames, NamesTheProgramDeclaredOrCalledAreNoTypes) {
         {"FILE *f; size_t n; va_list ap;", {}},
         {"int f() { return (FILE *)p; }", {}},
         {"FAR x; PASCAL *y;", {}},
+    });
+}
+
+// Names that nothing declares, taken for modifier macros where neither a type nor a
+// declarator can stand: both lists of notes are given, so a case shows which reading won.
+struct ModifierCase {
+    std::string Source;
+    Names Types;
+    Names Modifiers;
+};
+
+void CheckModifiers(const std::vector<ModifierCase>& cases) {
+    for (const ModifierCase& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        EXPECT_EQ(NamesTakenAs(c.Source, "type name"), c.Types);
+        EXPECT_EQ(NamesTakenAs(c.Source, "modifier"), c.Modifiers);
+    }
+}
+
+TEST(UnknownModifiers, BetweenTheSpecifiersAndTheDeclarator) {
+    CheckModifiers({
+        {"void M f();", {}, {"M"}},
+        {"int M *p;", {}, {"M"}},
+        {"int M * const *p;", {}, {"M"}},
+        {"int M (*f)(void);", {}, {}},
+        {"int M *(*f)(void);", {}, {"M"}},
+        {"char * M p;", {}, {"M"}},
+        {"void far M N f();", {}, {"M", "N"}},
+        {"int f(int M x);", {}, {"M"}},
+        {"struct s { int M x; };", {}, {"M"}},
+        {"int f() { int M x; }", {}, {"M"}},
+        // Once a modifier, always a modifier, with one note.
+        {"void M f(); void M g(); M int x;", {}, {"M"}},
+        // Without specifiers the first name is the type.
+        {"T M x;", {"T"}, {"M"}},
+        {"T *x;", {"T"}, {}},
+        // Where the name ends the declarator or an expression could stand, it is no
+        // modifier.
+        {"int M;", {}, {}},
+        {"int M, N;", {}, {}},
+        {"int M = 1;", {}, {}},
+        {"int M * 2;", {}, {}},
+        {"int n, m; int f() { n * m; }", {}, {}},
+        {"int f(int n, int m) { n * m; }", {}, {}},
+    });
+}
+
+TEST(UnknownModifiers, InFrontOfTheSpecifiers) {
+    CheckModifiers({
+        {"R int x;", {}, {"R"}},
+        {"R unsigned x;", {}, {"R"}},
+        {"R static char c;", {}, {"R"}},
+        {"static R int x;", {}, {"R"}},
+        {"R struct s *p;", {}, {"R"}},
+        {"R FILE *fp;", {}, {"R"}},
+        {"typedef int T; R T x; R T *y;", {}, {"R"}},
+        {"int f() { R int i; }", {}, {"R"}},
+        {"int f(R int x) { }", {}, {"R"}},
+        {"int f(x) R int x; { }", {}, {"R"}},
+        // A known modifier stands before a type that nothing declares.
+        {"R int a; R T b;", {"T"}, {"R"}},
+        {"FAR T *p;", {"T"}, {}},
+        // Before a qualifier the name is a type; before a typedef name that ends the
+        // declarator it is the type of that name.
+        {"W const *p;", {"W"}, {}},
+        {"W volatile x;", {"W"}, {}},
+        {"typedef int T; W T;", {"W"}, {}},
     });
 }
 
