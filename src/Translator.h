@@ -84,6 +84,15 @@ private:
     } Function;
     // The functions declared or defined so far.
     FunctionNames DeclaredFunctions;
+    // The scope of the parameter lists of the file-level declarator being read, set aside
+    // after each list: a definition's body sees them, and they are forgotten when the
+    // external declaration ends. -1 when there is none.
+    int ParameterScope = -1;
+    void ForgetParameterScope() {
+        if (ParameterScope < 0) return;
+        Symbols.ForgetScope(ParameterScope);
+        ParameterScope = -1;
+    }
 
     // The function declarator just read, which stays in the pending line while it may be
     // the header of a definition; Start is where its pieces begin.
@@ -273,6 +282,7 @@ private:
     bool PointerStar();
     bool ParameterPart();
     bool ParameterTypeList();
+    void TakeUnknownParameterType(bool inTypeList);
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);

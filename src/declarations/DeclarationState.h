@@ -180,6 +180,8 @@ public:
             State.CodeAddresses = CodeAddresses;
         }
     }
+    // What the names declared around the nested construct are.
+    DeclaredNames OuterNames() const { return Names; }
     NestedDeclaration(const NestedDeclaration&) = delete;
     NestedDeclaration& operator=(const NestedDeclaration&) = delete;
 

@@ -168,9 +168,18 @@ bool Translator::DeclaratorSuffix() {
     Emit("(", PieceKind::ParamOpen);
     bool typeList;
     {
-        // The parameters have their own specifiers; those of the declaration stay.
+        // The parameters have their own specifiers; those of the declaration stay. Their
+        // names are known to the end of the list, or, for a declarator at file level,
+        // which may head a definition, to the end of the external declaration.
         NestedDeclaration parameters(Decl, Nested::Parameters);
+        int scope = Symbols.OpenScope();
         typeList = ParameterPart();
+        if (parameters.OuterNames() == DeclaredNames::Ordinary && !Function.InBody) {
+            Symbols.SetScopeAside();
+            if (ParameterScope < 0) ParameterScope = scope;
+        } else {
+            Symbols.CloseScope(scope);
+        }
     }
     if (!Expect(")")) return false;
     Decl.Explain(") returning");
@@ -201,14 +210,18 @@ bool Translator::ParameterPart() {
 }
 
 // parameter-type-list = parameter-declaration ("," parameter-declaration)* ("," "...")?
-// Each type is written when the "," after its parameter is reached.
+// Each type is written when the "," after its parameter is reached. In a type list every
+// parameter has specifiers, so a name declared as nothing that stands alone there is a
+// type (int f(void *, word);).
 bool Translator::ParameterTypeList() {
+    TakeUnknownParameterType(false);
     if (!ParameterDeclaration()) return false;
     while (Accept(",")) {
         std::string t = Decl.PopType();
         if (!t.empty()) AddParameterAs(t);
         Emit(",", PieceKind::Other);
         Decl.Explain(",");
+        TakeUnknownParameterType(true);
         if (!ParameterDeclaration()) break;
     }
     if (Accept("...")) {
@@ -216,6 +229,18 @@ bool Translator::ParameterTypeList() {
         Decl.PushType("");
     }
     return true;
+}
+
+// At the start of a parameter: a name declared as nothing is a type when "*"s end the
+// parameter after it (an abstract declarator: int f(word *);), or, in a type list, when
+// it ends the parameter alone (int f(void *, word);). Alone first in the list, it may be
+// the name of an old-style parameter.
+void Translator::TakeUnknownParameterType(bool inTypeList) {
+    if (!IsIdentifier() || !DeclaredAsNothing(Cur())) return;
+    int end = LookIs("*") ? SkipPointerLevels(1) : (inTypeList ? 1 : 0);
+    if (end == 0) return;
+    std::string_view t = Tokens.Peek(end).Text;
+    if (TextIs(t, ",") || TextIs(t, ")")) TakeAsTypeName(Tokens.Current());
 }
 
 // parameter-declaration = declaration-specifiers declarator

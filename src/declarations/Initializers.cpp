@@ -288,7 +288,9 @@ bool Translator::AbstractDeclarator() {
                     int pieces = line.Count();
                     {
                         NestedDeclaration parameters(Decl, Nested::TypeName);
+                        int scope = Symbols.OpenScope();
                         ParameterTypeList();
+                        Symbols.CloseScope(scope);
                         while (TypeQualifier()) {
                         }
                     }

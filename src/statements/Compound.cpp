@@ -12,12 +12,15 @@ bool Translator::CompoundStatement() {
     EndsInJump = false;
     // A function declarator pending here heads the block: it is a definition.
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
+    // The names declared in the block are known to its end.
+    int scope = Symbols.OpenScope();
     while (Declaration()) {
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
     }
     while (Statement()) {
     }
+    Symbols.CloseScope(scope);
     if (!Is("}")) return false;
     WriteCommentsBeforeCurrent();
     Tokens.DiscardConsumedTokens();

@@ -67,6 +67,17 @@ TEST(UnknownTypeNames, ADeclaratorAfterTheNameMakesItAType) {
         {"int f() { T x; U *y; }", {"T", "U"}},
         // Once a type, always a type, with one note.
         {"T x; T y; int f() { T z; return (T)z; }", {"T"}},
+        // Qualifiers after the name, and among the pointer levels before the declarator.
+        {"T const *x;", {"T"}},
+        {"T volatile x;", {"T"}},
+        {"int f(T ** const b, U * const far *l);", {"T", "U"}},
+        // A name alone in a parameter type list: every parameter there has specifiers.
+        {"int f(void *, T, T); T g(void);", {"T"}},
+        {"int f(int a, T);", {"T"}},
+        {"int f(int, int (*)(int, T));", {"T"}},
+        // A name and "*"s that end a parameter: an abstract declarator.
+        {"int f(T *, U **);", {"T", "U"}},
+        {"int f(int, T * const);", {"T"}},
         // Without a declarator after it, a name is no type.
         {"T;", {}},
         {"T = 1;", {}},
@@ -113,6 +124,22 @@ TEST(UnknownTypeNames, NamesTheProgramDeclaredOrCalledAreNoTypes) {
         {"int f() { g(1); { g (*p)(1); } }", {}},
         {"int f() { return sizeof(f); }", {}},
         {"typedef int T; T x;", {}},
+        // In the scope where it is declared, a parameter or local is no type; the names
+        // of a prototype's parameters are known only in it, a definition's to the end of
+        // its body, a block's to the end of the block.
+        {"int f(int w) { w *p; }", {}},
+        {"int f(w) int w; { w *p; }", {}},
+        {"int f() { int w; { w *p; } }", {}},
+        {"int f(int a, W);", {"W"}},
+        {"int f(char *w); w x;", {"w"}},
+        {"int f(char *w), g(void); w x;", {"w"}},
+        {"int f(int w) { } w x;", {"w"}},
+        {"int f() { int w; } w x;", {"w"}},
+        {"int f(int (*cb)(int w)) { w *p; }", {"w"}},
+        {"int f() { int g(int w); w *p; }", {"w"}},
+        {"int f() { return (int (*)(int w))0; } w x;", {"w"}},
+        // A name alone first in a parameter list may be an old-style parameter.
+        {"int f(a, b) int a, b; { }", {}},
         {"struct T { int a; }; struct T x;", {}},
         // The library's names and the modifier words are known.
         {"FILE *f; size_t n; va_list ap;", {}},

@@ -1,0 +1,16 @@
+/* Type names nothing declares, in parameter lists and before qualifiers: a name alone
+   in a type list, a name with "*"s that end the parameter, and pointer levels with
+   qualifiers before the declarator. A parameter name of a prototype is known only in
+   its list, so the same name is taken as a type after it; a definition's parameters are
+   known in its body, where total * n stays a product. */
+int match(char **p, const char * const word, int len);
+extern word far owner;
+int walk(void *, Flag_T, Flag_T);
+Flag_T first_flag(void);
+int fill(byte ** const buf, size_t * const len, Seg_T *);
+Seg_T const *segments;
+int count(int total, int n)
+{
+    total * n;
+    return total;
+}
