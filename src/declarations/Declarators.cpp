@@ -7,10 +7,16 @@
 namespace c2bas {
 
 // A modifier word that stands where a modifier may: not at the end of a declarator,
-// where it is the declared name (int far; declares far).
+// where it is the declared name (int far; declares far), nor before a parameter list
+// (interrupt(task, m) declares a function interrupt). Before "(" a modifier is followed
+// by a parenthesized declarator: "*", "(" or another modifier (void interrupt (far *v)()).
 bool Translator::AtModifierWord() const {
     if (!IsModifier(Cur())) return false;
     std::string_view t = Look();
+    if (TextIs(t, "(")) {
+        const Token& inner = Tokens.Peek(2);
+        return TextIs(inner.Text, "*") || TextIs(inner.Text, "(") || (IsIdentifierToken(inner) && IsModifier(inner.Text));
+    }
     return !(TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":"));
 }
 
