@@ -265,7 +265,7 @@ private:
     bool StartsUnknownTypeNameAt(int n) const;
     bool StartsUnknownTypeName() const { return StartsUnknownTypeNameAt(0); }
     bool StartsUnknownCastType() const;
-    bool StartsUnknownTypeArgument() const;
+    bool StartsUnknownTypeArgument(std::string_view end) const;
     bool StartsUnknownModifier() const;
     bool StartsSpecifierModifier() const;
     void TakeAsTypeName(const Token& name);
@@ -394,6 +394,7 @@ private:
     bool ArgumentExpressionList();
     bool PrimaryExpression();
     bool VariableArgumentFetch();
+    bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
     // a chain p->a->b->... then costs one step per arrow.

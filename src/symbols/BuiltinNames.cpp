@@ -27,6 +27,7 @@ constexpr BuiltinName Table[] = {
     {"va_end", BuiltinKind::ArgumentMacro, ""},
     {"va_arg", BuiltinKind::ArgumentFetch, ""},
     {"va_dcl", BuiltinKind::ArgumentList, ""},
+    {"offsetof", BuiltinKind::MemberOffset, ""},
 
     // The spellings of the DOS compilers: lower case, upper case (their headers' macros)
     // and with one or two underscores.

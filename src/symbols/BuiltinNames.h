@@ -16,6 +16,7 @@ enum class BuiltinKind : std::uint8_t {
     ArgumentMacro,  // va_start and va_end: called like functions
     ArgumentFetch,  // va_arg: its second argument is a type name
     ArgumentList,   // va_dcl of <varargs.h>: the declaration of the parameter va_alist
+    MemberOffset,   // offsetof: its first argument is a type name
     Modifier,       // a memory-model or calling-convention word: leaves no trace
 };
 

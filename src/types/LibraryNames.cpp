@@ -86,10 +86,10 @@ bool Translator::StartsUnknownCastType() const {
     return operand && DeclaredAsNothing(name.Text);
 }
 
-// Where only a type name can stand (the type argument of va_arg): a name declared as
-// nothing, followed by "*" or ")".
-bool Translator::StartsUnknownTypeArgument() const {
-    return IsIdentifier() && (LookIs("*") || LookIs(")")) && DeclaredAsNothing(Cur());
+// Where only a type name can stand (the type argument of va_arg or offsetof): a name
+// declared as nothing, followed by "*" or by the token `end` that ends the argument.
+bool Translator::StartsUnknownTypeArgument(std::string_view end) const {
+    return IsIdentifier() && (LookIs("*") || Look() == end) && DeclaredAsNothing(Cur());
 }
 
 // In a declarator, after the declaration's specifiers: the current token is a name declared
