@@ -67,13 +67,13 @@ bool Translator::StartsUnknownTypeNameAt(int n) const {
 }
 
 // At a "(": the lookahead is a name declared as nothing that the tokens after it show to
-// be the type of a cast: "(" name "*"+ ")" before an operand, or "(" name ")" directly
-// before an identifier, a constant, a literal or "(". (x) - 1 stays an expression.
+// be the type of a cast: "(" name "*"+ ")" (with qualifiers or modifier words among the
+// "*"s: (dword far *)) before an operand, or "(" name ")" directly before an identifier,
+// a constant, a literal or "(". (x) - 1 stays an expression.
 bool Translator::StartsUnknownCastType() const {
     const Token& name = Tokens.Lookahead();
     if (!IsIdentifierToken(name)) return false;
-    int n = 2;
-    while (TextIs(Tokens.Peek(n).Text, "*")) ++n;
+    int n = SkipPointerLevels(2);
     if (!TextIs(Tokens.Peek(n).Text, ")")) return false;
     const Token& next = Tokens.Peek(n + 1);
     std::string_view t = next.Text;

@@ -97,6 +97,8 @@ TEST(UnknownTypeNamesAsCasts, OnlyWhereNoExpressionCouldStand) {
         {"int f() { return (T *)x; }", {"T"}},
         {"int f() { return (T **)&x; }", {"T"}},
         {"int f() { return (T *)-x; }", {"T"}},
+        {"int f() { return (T far *)x; }", {"T"}},
+        {"int f() { return (T const *)&x; }", {"T"}},
         {"int f() { return (T)-x; }", {}},
         {"int f() { return (T) * x; }", {}},
         {"int f() { return (T) + 1; }", {}},
