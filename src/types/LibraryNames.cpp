@@ -69,7 +69,7 @@ bool Translator::StartsUnknownTypeNameAt(int n) const {
 // At a "(": the lookahead is a name declared as nothing that the tokens after it show to
 // be the type of a cast: "(" name "*"+ ")" (with qualifiers or modifier words among the
 // "*"s: (dword far *)) before an operand, or "(" name ")" directly before an identifier,
-// a constant, a literal or "(". (x) - 1 stays an expression.
+// a constant, a literal, "(" or sizeof. (x) - 1 stays an expression.
 bool Translator::StartsUnknownCastType() const {
     const Token& name = Tokens.Lookahead();
     if (!IsIdentifierToken(name)) return false;
@@ -77,11 +77,12 @@ bool Translator::StartsUnknownCastType() const {
     if (!TextIs(Tokens.Peek(n).Text, ")")) return false;
     const Token& next = Tokens.Peek(n + 1);
     std::string_view t = next.Text;
-    bool operand = IsIdentifierToken(next) || next.Kind == TokenKind::Number || IsLiteralKind(next.Kind) || TextIs(t, "(");
+    bool operand = IsIdentifierToken(next) || next.Kind == TokenKind::Number || IsLiteralKind(next.Kind) ||
+                   TextIs(t, "(") || TextIs(t, "sizeof");
     if (n > 2 && !operand) {
         // After a pointer type any operand may follow, a prefixed one too.
         operand = TextIs(t, "&") || TextIs(t, "*") || TextIs(t, "-") || TextIs(t, "+") || TextIs(t, "!") ||
-                  TextIs(t, "~") || TextIs(t, "++") || TextIs(t, "--") || TextIs(t, "sizeof");
+                  TextIs(t, "~") || TextIs(t, "++") || TextIs(t, "--");
     }
     return operand && DeclaredAsNothing(name.Text);
 }

@@ -104,7 +104,7 @@ TEST(UnknownTypeNamesAsCasts, OnlyWhereNoExpressionCouldStand) {
         {"int f() { return (T) + 1; }", {}},
         {"int f() { return (T); }", {}},
         {"int f() { return (T)[0]; }", {}},
-        {"int f() { return (T) sizeof x; }", {}},
+        {"int f() { return (T) sizeof x; }", {"T"}},
         {"int f() { return sizeof(T); }", {"T"}},
         {"int f() { return sizeof(T) + sizeof T; }", {"T"}},
         {"int f() { return sizeof(T *); }", {}},

@@ -4,7 +4,7 @@
 ' qualifiers before the declarator. A parameter name of a prototype is known only in
 ' its list, so the same name is taken as a type after it; a definition's parameters are
 ' known in its body, where total * n stays a product. A cast may have qualifiers and
-' modifier words among its "*"s.
+' modifier words among its "*"s, and stand before sizeof.
 DECLARE FUNCTION match (p PTR AS BYTE PTR, word_ AS BYTE PTR, len AS INTEGER ) AS INTEGER
 DIM owner AS word_
 DECLARE FUNCTION walk (AS ANY PTR, AS Flag_T, AS Flag_T ) AS INTEGER
@@ -20,5 +20,6 @@ END FUNCTION
 SUB clear (segment AS WORD )
   @segment = 0
   @segment
+  segment = SIZEOF( int )
 END SUB
 

@@ -3,7 +3,7 @@
    qualifiers before the declarator. A parameter name of a prototype is known only in
    its list, so the same name is taken as a type after it; a definition's parameters are
    known in its body, where total * n stays a product. A cast may have qualifiers and
-   modifier words among its "*"s. */
+   modifier words among its "*"s, and stand before sizeof. */
 int match(char **p, const char * const word, int len);
 extern word far owner;
 int walk(void *, Flag_T, Flag_T);
@@ -19,4 +19,5 @@ void clear(unsigned segment)
 {
     *(dword far *)segment = 0;
     *(Flag_T const *)segment;
+    segment = (u_int) sizeof(int);
 }
