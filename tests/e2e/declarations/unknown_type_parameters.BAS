@@ -20,6 +20,6 @@ END FUNCTION
 SUB clear (segment AS WORD )
   @segment = 0
   @segment
-  segment = SIZEOF( int )
+  segment = SIZEOF( segment )
 END SUB
 

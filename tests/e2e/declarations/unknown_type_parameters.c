@@ -19,5 +19,5 @@ void clear(unsigned segment)
 {
     *(dword far *)segment = 0;
     *(Flag_T const *)segment;
-    segment = (u_int) sizeof(int);
+    segment = (u_int) sizeof segment;
 }
