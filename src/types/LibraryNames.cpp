@@ -113,11 +113,10 @@ bool Translator::StartsUnknownModifier() const {
 // it is a storage-class or modifier macro. Before a qualifier (word const *p) the name is
 // a type.
 bool Translator::StartsSpecifierModifier() const {
-    if (!IsIdentifier()) return false;
+    const Token& next = Tokens.Lookahead();
+    if (next.Kind != TokenKind::Word || !IsIdentifier()) return false;
     bool known = AtModifierWord();
     if (!known && !DeclaredAsNothing(Cur())) return false;
-    const Token& next = Tokens.Lookahead();
-    if (next.Kind != TokenKind::Word) return false;
     std::string_view t = next.Text;
     if (TextIs(t, "auto") || TextIs(t, "register") || TextIs(t, "static") || TextIs(t, "extern") ||
         TextIs(t, "typedef") || TextIs(t, "struct") || TextIs(t, "union") || TextIs(t, "enum") ||
