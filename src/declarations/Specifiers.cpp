@@ -36,6 +36,7 @@ bool Translator::DeclarationSpecifiers() {
         any = true;
     }
     if (!any) return false;
+    Decl.Specified = true;
     if (Decl.NoTypeClause) return true;
     Decl.PushType(MapType(typed ? std::string_view(Decl.Specifiers) : std::string_view("int")));
     return true;
@@ -127,6 +128,7 @@ bool Translator::TypeQualifier() { return Accept("const") || Accept("volatile");
 bool Translator::SpecifierQualifierList() {
     bool any = false;
     while (SpecifierModifier() || TypeSpecifier() || TypeQualifier()) any = true;
+    if (any) Decl.Specified = true;
     return any;
 }
 

@@ -94,12 +94,13 @@ bool Translator::StartsUnknownTypeArgument(std::string_view end) const {
 }
 
 // In a declarator, after the declaration's specifiers: the current token is a name declared
-// as nothing and the rest of a declarator follows it: an identifier, or "*"s and an
-// identifier or a "(" (void X f, int X *p). A declarator cannot begin with two names, so
-// the first is a modifier macro.
+// as nothing and the rest of a declarator follows it: an identifier, "*"s and an
+// identifier or a "(", or "(" "*" (void X f, int X *p, void X (*v)()). A declarator
+// cannot begin with two names, nor a parameter list with "*", so the first is a modifier
+// macro.
 bool Translator::StartsUnknownModifier() const {
-    if (!IsIdentifier()) return false;
-    bool declarator = IsIdentifierToken(Tokens.Lookahead());
+    if (!Decl.Specified || !IsIdentifier()) return false;
+    bool declarator = IsIdentifierToken(Tokens.Lookahead()) || (LookIs("(") && TextIs(Tokens.Peek(2).Text, "*"));
     if (LookIs("*")) {
         const Token& t = Tokens.Peek(SkipPointerLevels(1));
         declarator = IsIdentifierToken(t) || TextIs(t.Text, "(");

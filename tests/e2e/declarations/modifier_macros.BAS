@@ -10,6 +10,9 @@ DECLARE SUB critical_handler ()
 DECLARE SUB break_handler ()
 DIM vector AS DWORD
 ' vector is pointer to function( ) returning ANY
+DIM big AS BYTE PTR
+DIM hook AS DWORD
+' hook is pointer to function( ) returning ANY
 DIM table PTR, count AS INTEGER
 DIM text AS BYTE PTR
 DIM level AS INTEGER

@@ -3,7 +3,11 @@
    a type. They leave no trace, like the DOS modifier words. */
 extern void ASMINTERRUPT critical_handler();
 extern void far ASMINTERRUPT break_handler();
-void ASMINTERRUPT (*vector)(void);
+void ISRCALL (*vector)(void);
+typedef char HUGEDATA *BIGTEXT;
+typedef void FASTCALL (*HOOK)(int);
+BIGTEXT big;
+HOOK hook;
 int NEARDATA *table, NEARDATA count;
 char * BASED text;
 reg int level;
