@@ -171,6 +171,25 @@ private:
     void NoteRenamed(std::string_view basic, const std::string& earlier);
     // The kind of the name a declarator declares here.
     NameKind DeclaratorNameKind() const;
+    // The variable of a block whose declarator is being read: its C name and where it
+    // stands, until its BASIC name is settled once the declarator is complete.
+    struct PendingVariable {
+        std::string Name;
+        std::uint32_t Position = 0;
+        bool Active = false;
+    } VariableName;
+    BasicNames::Settled SettleVariableName(int start, std::size_t explanationMark);
+    // A block of a function: the names of its variables are in scope while it lives.
+    class BlockScope {
+    public:
+        explicit BlockScope(BasicNames& names) : Names(names) { Names.OpenBlock(); }
+        ~BlockScope() { Names.CloseBlock(); }
+        BlockScope(const BlockScope&) = delete;
+        BlockScope& operator=(const BlockScope&) = delete;
+
+    private:
+        BasicNames& Names;
+    };
     // A name as a piece: the token itself when BASIC keeps it.
     void EmitName(std::string_view basic) {
         if (basic == Cur()) {
@@ -317,6 +336,7 @@ private:
     bool CaseLabel();
     void NoteFallThrough();
     bool CompoundStatement();
+    bool MayStartDeclaration() const;
     bool AsmStatement();
     bool AsmBlock();
     bool AsmLine();

@@ -110,6 +110,10 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);
         if (intricate) WriteExplanation(channel, Out.IndentWidth, Decl.Explanation());
+    } else if (Out.Trailer.Count() > 0) {
+        // Every variable shares an earlier DIM: the initializers alone.
+        Comments.ReleaseHeld(channel);
+        Out.FlushTrailer(channel);
     }
     if (role == DeclarationLine::Definition && !name.empty()) {
         if (std::optional<TextPlace> place = DeclaredFunctions.Define(name)) {

@@ -145,6 +145,8 @@ public:
     void AssembleLineInto(std::string& out);
     // Writes the lines of the block, then the trailer line, to the channel.
     void FlushBlock(Channel channel, Slot slot);
+    // Writes the trailer line, if any, to the channel.
+    void FlushTrailer(Channel channel);
     // The lines assembled into the block of `slot` and not yet written.
     std::string_view BlockText(Slot slot) { return Block(slot); }
 
@@ -190,7 +192,6 @@ private:
     std::string& Block(Slot slot);
     std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
     void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
-    void FlushTrailer(Channel channel);
 };
 
 template <typename Sink>

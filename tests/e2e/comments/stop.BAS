@@ -1,6 +1,6 @@
 
-' * stop.c -- the translation stops at a declaration that follows a
-' * statement; the message must name its line although the lines
+' * stop.c -- the translation stops at an else that follows no if;
+' * the message must name its line although the lines
 ' * above hold comments and directives.
 ' #include <stdio.h>
 ' #define START 1 \
@@ -10,5 +10,5 @@ SUB count ()
   ' declared at the head
   ' a statement first
   i = START
-  ' a declaration that is not at
-  ' the head of the block:
+  ' an else that follows
+  ' no if:
