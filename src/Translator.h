@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -290,7 +291,7 @@ private:
     // An initialization target: a name, then the array indices that follow it.
     struct InitTarget {
         std::string Base;
-        std::vector<long> Indices;
+        std::vector<std::string> Indices;
         std::string Text() const;
     };
     bool Initialization(int start);
@@ -300,7 +301,16 @@ private:
     bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
     void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
-                   ObjectShape& subShape) const;
+                   ObjectShape& subShape, const std::string& from = {}) const;
+    // Where an element of a braced list stands: its position, counted from `From` when
+    // a designator gave an index that is no number.
+    struct ListPosition {
+        long Position = 0;
+        std::string From;
+    };
+    bool Designation(const InitTarget& target, const ObjectShape& shape, ListPosition& at, InitTarget& subTarget,
+                     ObjectShape& subShape, bool& nested);
+    bool Designator(InitTarget& target, ObjectShape& shape, ListPosition& at);
     bool IsElidable(const ObjectShape& shape) const;
     static bool IsCharacterArray(const ObjectShape& shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
@@ -423,6 +433,9 @@ std::string MapType(std::string_view typeWords);
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant token.
 std::string TranslateNumericConstant(std::string_view token);
+// The value of an integer constant as the expression layer writes it (decimal or &H
+// digits, a type suffix, a leading "- "); none for any other text.
+std::optional<long long> IntegerValue(const std::string& text);
 // A literal token (its text between double quotes) as a BASIC string expression.
 std::string ConvertEscapes(std::string_view token);
 // A character constant token (its text between double quotes) as a BASIC number: ASC("a")
