@@ -56,7 +56,7 @@ inline std::vector<std::string> ConsoleLines(std::string_view console) {
 // of the output ends in CR LF (a lone CR only after the "_" of a continuation break),
 // the console shows exactly the lines of the output, the diagnostics are warnings and
 // notes and, for a stopped translation, one last line that says where.
-inline std::string Problem(const TranslationResult& r, std::string_view displayName) {
+inline std::string Problem(const TranslationResult& r) {
     if (r.Status != 0 && r.Status != 1) return "status " + std::to_string(r.Status);
     const std::string& out = r.Output;
     if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) return "output does not end with CR LF";
@@ -87,12 +87,12 @@ inline std::string Problem(const TranslationResult& r, std::string_view displayN
     bool lastIsStop = false;
     for (const std::string& line : ConsoleLines(d)) {
         std::string_view rest(line);
-        std::string prefix = "c2bas: " + std::string(displayName) + ":";
-        if (rest.substr(0, prefix.size()) != prefix) return "malformed diagnostic: " + Shown(line);
-        rest.remove_prefix(prefix.size());
+        if (rest.substr(0, 7) != "c2bas: ") return "malformed diagnostic: " + Shown(line);
+        rest.remove_prefix(7);
         std::size_t colon = rest.find(": ");
-        if (colon == 0 || colon == std::string_view::npos ||
-            rest.substr(0, colon).find_first_not_of("0123456789") != std::string_view::npos) {
+        std::size_t lineColon = colon == std::string_view::npos ? colon : rest.rfind(':', colon - 1);
+        if (lineColon == std::string_view::npos || lineColon == 0 || lineColon + 1 >= colon ||
+            rest.substr(lineColon + 1, colon - lineColon - 1).find_first_not_of("0123456789") != std::string_view::npos) {
             return "diagnostic without FILE:LINE: " + Shown(line);
         }
         std::string_view message = rest.substr(colon + 2);

@@ -17,12 +17,12 @@
 #include "declarations/DeclarationState.h"
 #include "declarations/StructureTypes.h"
 #include "functions/FunctionNames.h"
-#include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
 #include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
 #include "symbols/BasicNames.h"
+#include "preprocessor/Preprocessor.h"
 #include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
 
@@ -41,23 +41,31 @@ struct NestingTooDeep {};
 
 class Translator {
 public:
-    Translator(std::string_view cleanedText, std::vector<SourceComment> comments = {});
+    // Translates the main file `main` (its pre-pass), named `displayName`, with the
+    // headers it includes read through `provider`.
+    Translator(std::string displayName, CleanSource main, const PreprocessOptions& options = {},
+               SourceProvider* provider = nullptr);
 
     // Runs the whole translation; returns true when the whole input was translated.
     bool Run();
 
     OutputWriter Out;
-    // The notes made on the way.
+    // The warnings and notes made on the way, the preprocessing stage's among them.
     DiagnosticList Diagnostics;
-    // Where the translation stopped (when it did not complete).
+    // Where the translation stopped (when it did not complete): the token, its file and
+    // line.
     bool StoppedAtEnd = false;
     std::string StopToken;
-    std::uint32_t StopPosition = 0;
+    std::uint16_t StopFile = 0;
+    std::uint32_t StopLine = 0;
+
+    // The preprocessing stage: its warnings and the names of the files it read.
+    const Preprocessor& Stage() const { return Source; }
 
     static constexpr int MaxNesting = 2000;
 
 private:
-    Lexer Scanner;
+    Preprocessor Source;
     TokenStream Tokens;
     SymbolTables Symbols;
     // The BASIC name of every C name.
@@ -94,6 +102,9 @@ private:
         bool Intricate = false;
     };
     std::vector<HeldFunction> HeldFunctions;
+    // A piece list for assembling a held line apart from the pending one; reused, so that
+    // its storage is allocated once.
+    PieceList ScratchLine;
 
     // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
     // VARPTR32(@p.a); the operand ends the state.

@@ -21,8 +21,14 @@ void PutAsClause(PieceList& line, int at, const std::string& t) {
 
 }  // namespace
 
-Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
-    : Scanner(cleanedText), Tokens(Scanner), Names(cleanedText), Comments(Out, std::move(comments)) {}
+Translator::Translator(std::string displayName, CleanSource main, const PreprocessOptions& options,
+                       SourceProvider* provider)
+    : Source(std::move(displayName), std::move(main), options, provider),
+      Tokens(Source),
+      Names(Source.MainText()),
+      Comments(Out) {
+    Source.SetCommentQueue(&Comments);
+}
 
 bool Translator::Run() {
     Out.IndentWidth = 0;
@@ -38,7 +44,12 @@ bool Translator::Run() {
     if (!complete) {
         StoppedAtEnd = Tokens.AtEnd();
         StopToken = Cur();
-        StopPosition = Tokens.CurrentPosition();
+        StopFile = Tokens.Current().File;
+        StopLine = Tokens.Current().Line;
+    }
+    // The preprocessing stage's warnings join the translator's in source order.
+    for (const Preprocessor::Warning& w : Source.Warnings()) {
+        Diagnostics.Report(w.Position, Severity::Warning, w.Text, w.File, w.Line);
     }
     // The DECLARE lines written with "()" get the parameters of their definitions.
     Out.InsertLaterText();
@@ -57,12 +68,14 @@ bool Translator::TranslationUnit() {
 
 // external-declaration = declaration-specifiers? init-declarator-list (";" | function-body)
 // Without specifiers the declaration is int: its type clause says INTEGER. The comments
-// in front of a structure declaration wait for its first line, a TYPE line.
+// in front of a structure declaration wait for its first line, a TYPE line. A
+// declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
     Comments.DropHold();
     Names.NewFunction();
+    Out.Muted = Tokens.Current().File != 0;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
-    if (structure) {
+    if (structure && !Out.Muted) {
         Comments.HoldBefore(Tokens.CurrentPosition());
     } else {
         WriteCommentsBeforeCurrent();
@@ -136,7 +149,8 @@ void Translator::HoldFunctionDeclarator() {
     std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
     HeldFunction f;
     {
-        PieceList line;
+        PieceList& line = ScratchLine;
+        line.Clear();
         for (const HeldPiece& p : pieces) line.Emit(p.Text, p.Kind);
         if (!Decl.NoTypeClause) PutAsClause(line, line.Count() + 1, type);
         for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});

@@ -49,7 +49,7 @@ bool Translator::MayStartDeclaration() const {
 // asm-statement = "asm" asm-block
 // Line ends are tokens inside it, so that every assembler line becomes a line "! ...".
 bool Translator::AsmStatement() {
-    Scanner.SetLineEndTokens(true);
+    Source.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
     NextToken();
     bool ok = AsmBlock();
@@ -72,11 +72,11 @@ bool Translator::AsmBlock() {
         }
         if (!Expect("}")) return false;
         SkipLineEnds();
-        Scanner.SetLineEndTokens(false);
+        Source.SetLineEndTokens(false);
         return true;
     }
     if (AsmLine()) {
-        Scanner.SetLineEndTokens(false);
+        Source.SetLineEndTokens(false);
         return true;
     }
     return false;

@@ -1,3 +1,4 @@
+%START = 1  ' continued
 
 ' * stop.c -- the translation stops at an else that follows no if;
 ' * the message must name its line although the lines
@@ -9,6 +10,6 @@ SUB count ()
   DIM i AS INTEGER
   ' declared at the head
   ' a statement first
-  i = START
+  i = %START
   ' an else that follows
   ' no if:
