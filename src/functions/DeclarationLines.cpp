@@ -106,6 +106,8 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         line.Insert(1, "DIM", PieceKind::Dim);
     }
 
+    // In a body the initializer lines stand where the declaration does, like statements.
+    if (Function.InBody) Out.TrailerIndent = Out.IndentWidth;
     if ((line.Count() > 1 && !line.Text(2).empty()) || Out.Mode != EmitMode::Line) {
         Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);

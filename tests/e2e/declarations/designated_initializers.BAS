@@ -47,9 +47,9 @@ DIM ptsb (2 ) AS point
 ptsb(1).y = 8 : ptsb(0).x = 7
 FUNCTION f () AS INTEGER
   DIM v (4 ) AS INTEGER
-v(2) = 1
+  v(2) = 1
   DIM o AS point
-o.x = 1 : o.y = 2
+  o.x = 1 : o.y = 2
   FUNCTION =  v (2 ) + o.y
   EXIT FUNCTION
 END FUNCTION
