@@ -6,6 +6,7 @@
 // validly. Nothing is ever undone.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -144,7 +145,41 @@ private:
 
     // ---- comments and preprocessor lines of the source, written where they stood
     CommentPlacement Comments;
-    void WriteCommentsBeforeCurrent() { Comments.WriteBefore(Tokens.CurrentPosition()); }
+    // The comments before the current token, where a construct begins.
+    void WriteCommentsBeforeCurrent() {
+        Comments.WriteBefore(Tokens.CurrentPosition());
+        StartConstruct();
+    }
+    // Where the parser stands, for a comment that ends a line of code: the line of the
+    // last token consumed (";" and "{" write nothing of their own and do not count), the
+    // line where the construct being translated began, and whether a statement has just
+    // ended: a line its enclosing statement writes then (END IF after a branch without
+    // braces) is translated from no code of its own.
+    struct CodePosition {
+        std::uint32_t Consumed = 0;
+        std::uint32_t Construct = 0;
+        bool Closed = false;
+    } Code;
+    void StartConstruct() {
+        const Token& t = Tokens.Current();
+        Code.Construct = t.File == 0 ? t.Line : 0;
+        Code.Closed = false;
+    }
+    // Tells the comment placement of every line of code written, with the source lines of
+    // the code it was translated from: those from where its construct began to the last
+    // token consumed.
+    class CodeLines final : public LineListener {
+    public:
+        explicit CodeLines(Translator& t) : T(t) {}
+        void LineWritten(const LinePlace& place, std::string_view text) override {
+            const CodePosition& c = T.Code;
+            std::uint32_t from = c.Closed ? 0 : c.Construct;
+            T.Comments.CodeWritten(place, text, from, from == 0 ? 0 : std::max(from, c.Consumed));
+        }
+
+    private:
+        Translator& T;
+    } Lines{*this};
 
     // ---- token helpers
     std::string_view Cur() const { return Tokens.CurrentToken(); }
@@ -175,7 +210,12 @@ private:
     static bool IsIdentifierToken(const Token& t) {
         return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
     }
-    void NextToken() { Tokens.NextToken(); }
+    void NextToken() {
+        const Token& t = Tokens.Current();
+        if (!(t.Text.size() == 1 && (t.Text[0] == ';' || t.Text[0] == '{'))) Code.Consumed = t.File == 0 ? t.Line : 0;
+        Code.Closed = false;
+        Tokens.NextToken();
+    }
 
     // ---- names: the BASIC name of the identifier that is the current token
     std::string_view DeclaredName(NameKind kind);

@@ -28,6 +28,7 @@ Translator::Translator(std::string displayName, CleanSource main, const Preproce
       Names(Source.MainText()),
       Comments(Out) {
     Source.SetCommentQueue(&Comments);
+    Out.Listener = &Lines;
 }
 
 bool Translator::Run() {
@@ -77,6 +78,7 @@ bool Translator::ExternalDeclaration() {
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
     if (structure && !Out.Muted) {
         Comments.HoldBefore(Tokens.CurrentPosition());
+        StartConstruct();
     } else {
         WriteCommentsBeforeCurrent();
     }

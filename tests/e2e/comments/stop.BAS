@@ -7,8 +7,7 @@
 ' #define START 1 \
 ' /* continued */
 SUB count ()
-  DIM i AS INTEGER
-  ' declared at the head
+  DIM i AS INTEGER  ' declared at the head
   ' a statement first
   i = %START
   ' an else that follows
