@@ -18,12 +18,12 @@ namespace c2bas {
 
 // The kinds of names, each a name space of its own.
 enum class NameKind : std::uint8_t {
-    Global,  // variables, functions and enumerators of the file
+    Global,    // variables, functions and enumerators of the file
     Local,     // parameters, enumerators and functions declared in one function
     Variable,  // a variable declared in a block of a function: see SettleVariable
-    Type,    // structure and union tags, typedef names written as TYPE names
-    Member,  // members of structures and unions
-    Label,   // labels of one function
+    Type,      // structure and union tags, typedef names written as TYPE names
+    Member,    // members of structures and unions
+    Label,     // labels of one function
 };
 
 class BasicNames {
@@ -75,6 +75,7 @@ public:
     // and declarator as they are written, without its name; an empty one shares a DIM
     // with no other. `basic` gets the name.
     Settled SettleVariable(std::string_view name, std::string_view form, std::string& basic);
+
     // A structure body is read: its members' names are told apart from each other.
     void OpenMembers() { Open.emplace_back(); }
     void CloseMembers() {
