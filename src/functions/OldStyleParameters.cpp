@@ -84,7 +84,9 @@ std::string Translator::OldStyleParameters() {
 // declaration.
 bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
                                               const std::unordered_set<std::string>& names, std::string& after) {
-    WriteCommentsBeforeCurrent();
+    // The declarations are part of the header's construct; the comments before the body
+    // wait for the header's line, whose end one of them may end.
+    if (!Is("{")) Comments.WriteBefore(Tokens.CurrentPosition());
     if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::ArgumentList) {
         NextToken();
         return true;

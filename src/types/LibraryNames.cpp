@@ -47,7 +47,9 @@ int Translator::SkipPointerLevels(int n) const {
 // At the start of a declaration: the token `n` places after the current one is a name
 // declared as nothing, and a declarator follows it, after qualifiers if any: an
 // identifier, "*"s (with qualifiers or modifier words among them) and an identifier, or
-// "(" "*" identifier ")" "(". A call such as putchar (*p); has no "(" after its ")".
+// "(" "*" identifier ")" "(". A call such as putchar (*p); has no "(" after its ")". A
+// variable of a block in scope is no declarator there: STEP total = 0; holds a macro in
+// front of a statement.
 bool Translator::StartsUnknownTypeNameAt(int n) const {
     const Token& name = Tokens.Peek(n);
     if (!IsIdentifierToken(name)) return false;
@@ -56,9 +58,10 @@ bool Translator::StartsUnknownTypeNameAt(int n) const {
     const Token& next = Tokens.Peek(m);
     bool declarator = false;
     if (IsIdentifierToken(next)) {
-        declarator = true;
+        declarator = !Names.IsVariableInScope(next.Text);
     } else if (TextIs(next.Text, "*")) {
-        declarator = IsIdentifierToken(Tokens.Peek(SkipPointerLevels(m)));
+        const Token& declared = Tokens.Peek(SkipPointerLevels(m));
+        declarator = IsIdentifierToken(declared) && !Names.IsVariableInScope(declared.Text);
     } else if (TextIs(next.Text, "(")) {
         declarator = TextIs(Tokens.Peek(m + 1).Text, "*") && IsIdentifierToken(Tokens.Peek(m + 2)) &&
                      TextIs(Tokens.Peek(m + 3).Text, ")") && TextIs(Tokens.Peek(m + 4).Text, "(");
