@@ -8,6 +8,7 @@
 // structure that fails is undone as a whole and written as comment lines.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -94,6 +95,15 @@ private:
     } Function;
     // The functions declared or defined so far.
     FunctionNames DeclaredFunctions;
+    // The scope of the parameter lists of the file-level declarator being read, set aside
+    // after each list: a definition's body sees them, and they are forgotten when the
+    // external declaration ends. -1 when there is none.
+    int ParameterScope = -1;
+    void ForgetParameterScope() {
+        if (ParameterScope < 0) return;
+        Symbols.ForgetScope(ParameterScope);
+        ParameterScope = -1;
+    }
 
     // The function declarator just read, which stays in the pending line while it may be
     // the header of a definition; Start is where its pieces begin.
@@ -153,6 +163,132 @@ private:
 
     // ---- comments and preprocessor lines of the source, written where they stood
     CommentPlacement Comments;
+    // The comments before the current token, where a construct begins.
+    void WriteCommentsBeforeCurrent() {
+        Comments.WriteBefore(Tokens.CurrentPosition());
+        StartConstruct();
+    }
+    // Where the parser stands, for a comment that ends a line of code: the line of the
+    // last token consumed (";" and "{" write nothing of their own and do not count), the
+    // line where the construct being translated began, and whether a statement has just
+    // ended: a line its enclosing statement writes then (END IF after a branch without
+    // braces) is translated from no code of its own.
+    struct CodePosition {
+        std::uint32_t Consumed = 0;
+        std::uint32_t Construct = 0;
+        bool Closed = false;
+    } Code;
+    void StartConstruct() {
+        const Token& t = Tokens.Current();
+        Code.Construct = t.File == 0 ? t.Line : 0;
+        Code.Closed = false;
+    }
+    // Tells the comment placement of every line of code written, with the source lines of
+    // the code it was translated from: those from where its construct began to the last
+    // token consumed.
+    class CodeLines final : public LineListener {
+    public:
+        explicit CodeLines(Translator& t) : T(t) {}
+        void LineWritten(const LinePlace& place, std::string_view text) override {
+            const CodePosition& c = T.Code;
+            std::uint32_t from = c.Closed ? 0 : c.Construct;
+            T.Comments.CodeWritten(place, text, from, from == 0 ? 0 : std::max(from, c.Consumed));
+        }
+
+    private:
+        Translator& T;
+    } Lines{*this};
+
+    // ---- token helpers
+    std::string_view Cur() const { return Tokens.CurrentToken(); }
+    std::string_view Look() const { return Tokens.LookaheadToken(); }
+    template <std::size_t N>
+    bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
+    template <std::size_t N>
+    bool LookIs(const char (&s)[N]) const { return TextIs(Tokens.LookaheadToken(), s); }
+    // Consumes the current token when it is `s`, a token the construct may have.
+    template <std::size_t N>
+    bool Accept(const char (&s)[N]) {
+        if (!Is(s)) return false;
+        NextToken();
+        return true;
+    }
+    // Consumes the current token when it is `s`, a token the construct requires: when it
+    // is missing, nothing is consumed and the construct fails there.
+    template <std::size_t N>
+    bool Expect(const char (&s)[N]) {
+        return Accept(s);
+    }
+    bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
+    // A string literal or a character constant.
+    bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
+    bool IsStringLiteral() const { return Tokens.CurrentKind() == TokenKind::StringLiteral; }
+    // A word that is no keyword.
+    bool IsIdentifier() const { return IsIdentifierToken(Tokens.Current()); }
+    static bool IsIdentifierToken(const Token& t) {
+        return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
+    }
+    void NextToken() {
+        const Token& t = Tokens.Current();
+        if (!(t.Text.size() == 1 && (t.Text[0] == ';' || t.Text[0] == '{'))) Code.Consumed = t.File == 0 ? t.Line : 0;
+        Code.Closed = false;
+        Tokens.NextToken();
+    }
+
+    // ---- names: the BASIC name of the identifier that is the current token
+    std::string_view DeclaredName(NameKind kind);
+    std::string_view UsedName();
+    void NoteRenamed(std::string_view basic, const std::string& earlier);
+    // The kind of the name a declarator declares here.
+    NameKind DeclaratorNameKind() const;
+    // The variable of a block whose declarator is being read: its C name and where it
+    // stands, until its BASIC name is settled once the declarator is complete.
+    struct PendingVariable {
+        std::string Name;
+        std::uint32_t Position = 0;
+        bool Active = false;
+    } VariableName;
+    BasicNames::Settled SettleVariableName(int start, std::size_t explanationMark);
+    // A block of a function: the names of its variables are in scope while it lives.
+    class BlockScope {
+    public:
+        explicit BlockScope(BasicNames& names) : Names(names) { Names.OpenBlock(); }
+        ~BlockScope() { Names.CloseBlock(); }
+        BlockScope(const BlockScope&) = delete;
+        BlockScope& operator=(const BlockScope&) = delete;
+
+    private:
+        BasicNames& Names;
+    };
+    // A name as a piece: the token itself when BASIC keeps it.
+    void EmitName(std::string_view basic) {
+        if (basic == Cur()) {
+            EmitToken(PieceKind::Name);
+        } else {
+            Emit(basic, PieceKind::Name);
+        }
+    }
+
+    // ---- output helpers
+    void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
+    template <std::size_t N>
+    void Emit(const char (&text)[N], PieceKind kind) {
+        Out.Emit(text, kind);
+    }
+    // The current token as a piece; its text stays in place for the whole run.
+    void EmitToken(PieceKind kind) { Out.Active().EmitView(Cur(), kind); }
+    void EmitLine(Channel channel) { Out.EmitLine(channel); }
+
+    // Pending pieces set aside while a construct writes lines of its own in the middle of
+    // another one (a structure body or an enumeration inside a declaration).
+    struct PendingStash {
+        std::vector<HeldPiece> Line;
+        std::vector<HeldPiece> Trailer;
+        EmitMode Mode = EmitMode::Line;
+        int JoinCount = 0;
+    };
+    PendingStash StashPending();
+    void RestorePending(const PendingStash& stash);
 
     // ---- going on after a construct that cannot be translated
     // The constructs a failure goes back to: an external declaration, a statement (or a
@@ -171,13 +307,13 @@ private:
         TokenStream::Nesting Nesting;
         std::uint64_t Consumed = 0;
         std::uint64_t MainConsumed = 0;
-        // The output and the comments; the TYPE block being collected and its length.
+        // The output and the comments (with the TYPE block being collected).
         OutputWriter::Mark Out;
         CommentPlacement::Mark Comments;
-        std::string* Block = nullptr;
-        std::size_t BlockLength = 0;
         // The translator's own state.
         DeclarationState Decl;
+        PendingVariable VariableName;
+        int OrdinaryScopes = 0;
         FunctionState Function;
         PendingFunctionDeclarator PendingFunction;
         std::size_t HeldFunctions = 0;
@@ -218,7 +354,7 @@ private:
     // Kept going, the construct being read fails at the current token, whatever its
     // recognizers make of the tokens after it.
     void FailHere();
-    Checkpoint Save(ConstructLevel level, std::string* block = nullptr);
+    Checkpoint Save(ConstructLevel level);
     bool Recover(Checkpoint& checkpoint);
     enum class Resync : std::uint8_t { Done, End, Outside };
     Resync SkipToConstructEnd(const Checkpoint& checkpoint, bool throughBody);
@@ -229,76 +365,12 @@ private:
     // constructs that had written nothing else since they began keep them.
     void KeepWrittenLines(std::size_t before);
     void KeptExternalDeclaration();
-    bool KeptDeclarations();
+    // What a declaration of a block kept going gave: it was translated, none begins here
+    // (a statement does), it failed and was written as comment lines, or its failure
+    // waits for the block to go back.
+    enum class BlockDeclaration : std::uint8_t { Translated, None, Failed, Waits };
+    BlockDeclaration KeptDeclaration();
     bool KeptMembers(std::string& lines, int& count);
-    void WriteCommentsBeforeCurrent() { Comments.WriteBefore(Tokens.CurrentPosition()); }
-
-    // ---- token helpers
-    std::string_view Cur() const { return Tokens.CurrentToken(); }
-    std::string_view Look() const { return Tokens.LookaheadToken(); }
-    template <std::size_t N>
-    bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
-    template <std::size_t N>
-    bool LookIs(const char (&s)[N]) const { return TextIs(Tokens.LookaheadToken(), s); }
-    // Consumes the current token when it is `s`, a token the construct may have.
-    template <std::size_t N>
-    bool Accept(const char (&s)[N]) {
-        if (!Is(s)) return false;
-        NextToken();
-        return true;
-    }
-    // Consumes the current token when it is `s`, a token the construct requires: when it
-    // is missing, nothing is consumed and the construct fails there.
-    template <std::size_t N>
-    bool Expect(const char (&s)[N]) {
-        return Accept(s);
-    }
-    bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
-    // A string literal or a character constant.
-    bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
-    bool IsStringLiteral() const { return Tokens.CurrentKind() == TokenKind::StringLiteral; }
-    // A word that is no keyword.
-    bool IsIdentifier() const { return IsIdentifierToken(Tokens.Current()); }
-    static bool IsIdentifierToken(const Token& t) {
-        return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
-    }
-    void NextToken() { Tokens.NextToken(); }
-
-    // ---- names: the BASIC name of the identifier that is the current token
-    std::string_view DeclaredName(NameKind kind);
-    std::string_view UsedName();
-    void NoteRenamed(std::string_view basic, const std::string& earlier);
-    // The kind of the name a declarator declares here.
-    NameKind DeclaratorNameKind() const;
-    // A name as a piece: the token itself when BASIC keeps it.
-    void EmitName(std::string_view basic) {
-        if (basic == Cur()) {
-            EmitToken(PieceKind::Name);
-        } else {
-            Emit(basic, PieceKind::Name);
-        }
-    }
-
-    // ---- output helpers
-    void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
-    template <std::size_t N>
-    void Emit(const char (&text)[N], PieceKind kind) {
-        Out.Emit(text, kind);
-    }
-    // The current token as a piece; its text stays in place for the whole run.
-    void EmitToken(PieceKind kind) { Out.Active().EmitView(Cur(), kind); }
-    void EmitLine(Channel channel) { Out.EmitLine(channel); }
-
-    // Pending pieces set aside while a construct writes lines of its own in the middle of
-    // another one (a structure body or an enumeration inside a declaration).
-    struct PendingStash {
-        std::vector<HeldPiece> Line;
-        std::vector<HeldPiece> Trailer;
-        EmitMode Mode = EmitMode::Line;
-        int JoinCount = 0;
-    };
-    PendingStash StashPending();
-    void RestorePending(const PendingStash& stash);
 
     // ---- the file: external declarations, function definitions and their type clauses
     bool TranslationUnit();
@@ -317,6 +389,7 @@ private:
     bool DeclarationSpecifiers();
     bool StorageClassSpecifier();
     bool StorageClassWord();
+    bool SpecifierModifier();
     bool TypeSpecifier();
     bool TypeWord();
     bool TypeQualifier();
@@ -341,10 +414,15 @@ private:
     bool IsBuiltinType(std::string_view word) const;
     bool IsModifier(std::string_view word) const;
     bool DeclaredAsNothing(std::string_view word) const;
-    bool StartsUnknownTypeName() const;
+    int SkipPointerLevels(int n) const;
+    bool StartsUnknownTypeNameAt(int n) const;
+    bool StartsUnknownTypeName() const { return StartsUnknownTypeNameAt(0); }
     bool StartsUnknownCastType() const;
-    bool StartsUnknownTypeArgument() const;
+    bool StartsUnknownTypeArgument(std::string_view end) const;
+    bool StartsUnknownModifier() const;
+    bool StartsSpecifierModifier() const;
     void TakeAsTypeName(const Token& name);
+    void TakeAsModifier(const Token& name);
 
     // ---- declarators: names, pointers, array bounds and parameter lists
     bool AtModifierWord() const;
@@ -357,6 +435,7 @@ private:
     bool PointerStar();
     bool ParameterPart();
     bool ParameterTypeList();
+    void TakeUnknownParameterType(bool inTypeList);
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
@@ -372,7 +451,7 @@ private:
     // An initialization target: a name, then the array indices that follow it.
     struct InitTarget {
         std::string Base;
-        std::vector<long> Indices;
+        std::vector<std::string> Indices;
         std::string Text() const;
     };
     bool Initialization(int start);
@@ -382,7 +461,16 @@ private:
     bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
     void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
-                   ObjectShape& subShape) const;
+                   ObjectShape& subShape, const std::string& from = {}) const;
+    // Where an element of a braced list stands: its position, counted from `From` when
+    // a designator gave an index that is no number.
+    struct ListPosition {
+        long Position = 0;
+        std::string From;
+    };
+    bool Designation(const InitTarget& target, const ObjectShape& shape, ListPosition& at, InitTarget& subTarget,
+                     ObjectShape& subShape, bool& nested);
+    bool Designator(InitTarget& target, ObjectShape& shape, ListPosition& at);
     bool IsElidable(const ObjectShape& shape) const;
     static bool IsCharacterArray(const ObjectShape& shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
@@ -419,6 +507,7 @@ private:
     bool CaseLabel();
     void NoteFallThrough();
     bool CompoundStatement();
+    bool MayStartDeclaration() const;
     bool AsmStatement();
     bool AsmBlock();
     bool AsmLine();
@@ -469,6 +558,7 @@ private:
     bool ArgumentExpressionList();
     bool PrimaryExpression();
     bool VariableArgumentFetch();
+    bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
     // a chain p->a->b->... then costs one step per arrow.
@@ -505,6 +595,9 @@ std::string MapType(std::string_view typeWords);
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant token.
 std::string TranslateNumericConstant(std::string_view token);
+// The value of an integer constant as the expression layer writes it (decimal or &H
+// digits, a type suffix, a leading "- "); none for any other text.
+std::optional<long long> IntegerValue(const std::string& text);
 // A literal token (its text between double quotes) as a BASIC string expression.
 std::string ConvertEscapes(std::string_view token);
 // A character constant token (its text between double quotes) as a BASIC number: ASC("a")

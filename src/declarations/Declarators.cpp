@@ -7,18 +7,28 @@
 namespace c2bas {
 
 // A modifier word that stands where a modifier may: not at the end of a declarator,
-// where it is the declared name (int far; declares far).
+// where it is the declared name (int far; declares far), nor before a parameter list
+// (interrupt(task, m) declares a function interrupt). Before "(" a modifier is followed
+// by a parenthesized declarator: "*", "(" or another modifier (void interrupt (far *v)()).
 bool Translator::AtModifierWord() const {
     if (!IsModifier(Cur())) return false;
     std::string_view t = Look();
+    if (TextIs(t, "(")) {
+        const Token& inner = Tokens.Peek(2);
+        return TextIs(inner.Text, "*") || TextIs(inner.Text, "(") || (IsIdentifierToken(inner) && IsModifier(inner.Text));
+    }
     return !(TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":"));
 }
 
 // declarator-modifier = "cdecl" | "far" | "FAR" | "_far" | "__far" | ... (the modifier
-//                       words of the built-in names)
-// The memory-model and calling-convention words leave no trace.
+//                       words of the built-in names) | a name taken for a modifier
+// The memory-model and calling-convention words leave no trace; so does a name declared
+// as nothing that an identifier or a "*" follows, a modifier macro.
 bool Translator::DeclaratorModifier() {
-    if (!AtModifierWord()) return false;
+    if (!AtModifierWord()) {
+        if (!StartsUnknownModifier()) return false;
+        TakeAsModifier(Tokens.Current());
+    }
     NextToken();
     return true;
 }
@@ -94,7 +104,53 @@ NameKind Translator::DeclaratorNameKind() const {
         case DeclaredNames::Parameters: return NameKind::Local;
         case DeclaredNames::Ordinary: break;
     }
-    return Function.InBody ? NameKind::Local : NameKind::Global;
+    return Function.InBody ? NameKind::Variable : NameKind::Global;
+}
+
+// The variable whose declarator begins at `start` gets its BASIC name now that its form is
+// known: the form is its type with the pieces of its declarator around its name (none
+// for an array whose size its initializer gives, which shares no DIM). A name numbered
+// here is written so in its declarator and its explanation, with a note.
+BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explanationMark) {
+    if (!VariableName.Active) return BasicNames::Settled::New;
+    VariableName.Active = false;
+    PieceList& line = Out.Line;
+    if (Out.Mode != EmitMode::Line) return BasicNames::Settled::New;
+    int at = 0;
+    bool sized = true;
+    for (int i = std::max(start, 1); i <= line.Count(); ++i) {
+        if (line.Kind(i) == PieceKind::Name && at == 0) at = i;
+        if (line.Kind(i) == PieceKind::BoundsOpen && (line.Kind(i + 1) == PieceKind::BoundsClose || line.Text(i + 1) == ",")) {
+            sized = false;
+        }
+    }
+    if (at == 0) return BasicNames::Settled::New;
+    std::string form;
+    if (sized) {
+        form = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
+        form += ':';
+        form += line.JoinedRange(start, at - 1);
+        form += ':';
+        form += line.JoinedRange(at + 1, line.Count());
+    }
+    std::string basic;
+    BasicNames::Settled settled = Names.SettleVariable(VariableName.Name, form, basic);
+    std::string written(line.Text(at));
+    if (basic != written) {
+        line.SetText(at, basic);
+        std::string words = Decl.TakeExplanation(explanationMark);
+        if (words.compare(0, written.size() + 3, written + " is") == 0) words.replace(0, written.size(), basic);
+        if (!words.empty()) Decl.Explain(words);
+    }
+    if (settled == BasicNames::Settled::Hiding || settled == BasicNames::Settled::Reformed) {
+        const std::string& c = VariableName.Name;
+        std::string text = "'" + c + "' is written '" + basic + "': a procedure has one '" + c + "', and ";
+        text += settled == BasicNames::Settled::Hiding ? "the one it hides is still in scope"
+                : form.empty()                         ? "an array sized by its initializer has a DIM of its own"
+                                                       : "the earlier one has another type";
+        Diagnostics.Report(VariableName.Position, Severity::Note, std::move(text));
+    }
+    return settled;
 }
 
 // declarator-name = identifier
@@ -112,6 +168,7 @@ bool Translator::DeclaratorName() {
     if (!Structures.InBody()) Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
     NameKind kind = DeclaratorNameKind();
     if (kind == NameKind::Global) Names.NewFunction();
+    if (kind == NameKind::Variable) VariableName = PendingVariable{std::string(Cur()), Tokens.CurrentPosition(), true};
     std::string_view name = DeclaredName(kind);
     Decl.ExplainName(name);
     EmitName(name);
@@ -164,9 +221,18 @@ bool Translator::DeclaratorSuffix() {
     Emit("(", PieceKind::ParamOpen);
     bool typeList;
     {
-        // The parameters have their own specifiers; those of the declaration stay.
+        // The parameters have their own specifiers; those of the declaration stay. Their
+        // names are known to the end of the list, or, for a declarator at file level,
+        // which may head a definition, to the end of the external declaration.
         NestedDeclaration parameters(Decl, Nested::Parameters);
+        int scope = Symbols.OpenScope();
         typeList = ParameterPart();
+        if (parameters.OuterNames() == DeclaredNames::Ordinary && !Function.InBody) {
+            Symbols.SetScopeAside();
+            if (ParameterScope < 0) ParameterScope = scope;
+        } else {
+            Symbols.CloseScope(scope);
+        }
     }
     if (!Expect(")")) return false;
     Decl.Explain(") returning");
@@ -197,14 +263,18 @@ bool Translator::ParameterPart() {
 }
 
 // parameter-type-list = parameter-declaration ("," parameter-declaration)* ("," "...")?
-// Each type is written when the "," after its parameter is reached.
+// Each type is written when the "," after its parameter is reached. In a type list every
+// parameter has specifiers, so a name declared as nothing that stands alone there is a
+// type (int f(void *, word);).
 bool Translator::ParameterTypeList() {
+    TakeUnknownParameterType(false);
     if (!ParameterDeclaration()) return false;
     while (Accept(",")) {
         std::string t = Decl.PopType();
         if (!t.empty()) AddParameterAs(t);
         Emit(",", PieceKind::Other);
         Decl.Explain(",");
+        TakeUnknownParameterType(true);
         if (!ParameterDeclaration()) break;
     }
     if (Accept("...")) {
@@ -212,6 +282,18 @@ bool Translator::ParameterTypeList() {
         Decl.PushType("");
     }
     return true;
+}
+
+// At the start of a parameter: a name declared as nothing is a type when "*"s end the
+// parameter after it (an abstract declarator: int f(word *);), or, in a type list, when
+// it ends the parameter alone (int f(void *, word);). Alone first in the list, it may be
+// the name of an old-style parameter.
+void Translator::TakeUnknownParameterType(bool inTypeList) {
+    if (!IsIdentifier() || !DeclaredAsNothing(Cur())) return;
+    int end = LookIs("*") ? SkipPointerLevels(1) : (inTypeList ? 1 : 0);
+    if (end == 0) return;
+    std::string_view t = Tokens.Peek(end).Text;
+    if (TextIs(t, ",") || TextIs(t, ")")) TakeAsTypeName(Tokens.Current());
 }
 
 // parameter-declaration = declaration-specifiers declarator

@@ -31,9 +31,13 @@ bool Translator::CastExpression() {
         NextToken();
         bool typeName;
         {
-            // The type name is a declaration of its own, which writes nothing.
+            // The type name is a declaration of its own, which writes nothing: not even
+            // the bounds of a pointer to an array, (char (*)[4]).
             NestedDeclaration scope(Decl, Nested::TypeName);
+            PieceList& line = Out.Active();
+            int pieces = line.Count();
             typeName = TypeName();
+            line.Truncate(pieces);
         }
         if (typeName && Accept(")") && CastExpression()) return true;
     }

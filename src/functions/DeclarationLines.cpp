@@ -106,10 +106,16 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         line.Insert(1, "DIM", PieceKind::Dim);
     }
 
+    // In a body the initializer lines stand where the declaration does, like statements.
+    if (Function.InBody) Out.TrailerIndent = Out.IndentWidth;
     if ((line.Count() > 1 && !line.Text(2).empty()) || Out.Mode != EmitMode::Line) {
         Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);
         if (intricate) WriteExplanation(channel, Out.IndentWidth, Decl.Explanation());
+    } else if (Out.Trailer.Count() > 0) {
+        // Every variable shares an earlier DIM: the initializers alone.
+        Comments.ReleaseHeld(channel);
+        Out.FlushTrailer(channel);
     }
     if (role == DeclarationLine::Definition && !name.empty()) {
         if (std::optional<TextPlace> place = DeclaredFunctions.Define(name)) {
@@ -153,8 +159,8 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         TrimTrailingBlanks(text);
         // Comments held for the declaration's first line come before it, at file level.
         if (!Function.InBody) Comments.ReleaseHeld(to);
+        // A line that is not written (a header's) waits for nothing.
         std::size_t open = text.find('(');
-        // A line of a header is not written: it has no place for the parameters.
         if (!Out.Muted && open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
             DeclaredFunctions.AwaitParameters(name, TextPlace{to, Out.WrittenLength(to) + open + 1});
         }

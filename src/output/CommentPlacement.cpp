@@ -4,21 +4,25 @@
 
 namespace c2bas {
 
-void CommentPlacement::Note(std::size_t record, Written where) {
-    if (State.size() <= record) State.resize(Records.size(), Written::No);
-    State[record] = where;
+void CommentPlacement::Note(std::size_t record, Where where, std::size_t at) {
+    if (States.size() <= record) States.resize(Records.size());
+    States[record] = RecordState{where, at};
 }
 
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
     while (Next < Records.size() && Records[Next].Position < position) {
         // Written before a construct that failed went back: it stays where it is.
-        if (Next < State.size() && State[Next] != Written::No) {
+        if (Next < States.size() && States[Next].Kind != Where::No) {
             ++Next;
             continue;
         }
         if (Records[Next].Equate) {
             for (const std::string& text : Records[Next].Lines) Out.WriteLineUnmuted(Channel::Output, text);
-            Note(Next, Written::Kept);
+            Note(Next, Where::Kept);
+            ++Next;
+            continue;
+        }
+        if (Records[Next].EndsLine && PutAtEndOfCode(Records[Next], channel)) {
             ++Next;
             continue;
         }
@@ -32,34 +36,68 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
                 Out.WriteLineUnmuted(channel, line);
             }
         }
-        Note(Next, Block ? Written::Block : channel == Channel::Output ? Written::Kept : Written::Deferred);
+        Note(Next, Block ? Where::Block : channel == Channel::Output ? Where::Kept : Where::Deferred);
         ++Next;
     }
 }
 
-void CommentPlacement::WriteCommentLine(std::string_view text, Channel channel) {
-    std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
-    line += text;
-    if (Block) {
-        *Block += line;
-        *Block += "\r\n";
+void CommentPlacement::CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from,
+                                   std::uint32_t to) {
+    if (from == 0 || to < from) return;
+    std::size_t first = text.find_first_not_of(' ');
+    // Empty lines and comment lines are no code.
+    if (first == std::string_view::npos || text[first] == '\'') return;
+    CodeLine& line = Recent[Written++ % RecentLines];
+    line.From = from;
+    line.To = to;
+    line.Place = place;
+    // A line that ends in a continuation break goes on on the next one.
+    bool continued = text.size() >= 2 && text.substr(text.size() - 2) == " _";
+    line.Open = place.Where != LinePlace::In::Slot && !continued;
+}
+
+// The comment goes at the end of the one line of code that the code of its line alone was
+// translated into, when that line stands where the comment would: no other line of code
+// written since that code began holds code of its line.
+bool CommentPlacement::PutAtEndOfCode(const SourceComment& comment, Channel channel) {
+    if (comment.Lines.size() != 1 || comment.Line == 0) return false;
+    const std::size_t known = std::min(Written, RecentLines);
+    CodeLine* only = nullptr;
+    for (std::size_t k = 0; k < known; ++k) {
+        CodeLine& line = Recent[(Written - 1 - k) % RecentLines];
+        if (line.From > comment.Line || comment.Line > line.To) continue;
+        // Two lines hold its code, or the oldest known does and older ones may have.
+        if (only != nullptr || (k + 1 == known && Written > RecentLines)) return false;
+        only = &line;
+    }
+    if (only == nullptr || !only->Open || only->From != comment.Line || only->To != comment.Line) return false;
+    const LinePlace& place = only->Place;
+    std::string text = "  ' " + comment.Lines[0];
+    if (Block != nullptr) {
+        if (place.Where != LinePlace::In::Block || place.Block != Block) return false;
+        Block->insert(place.End, text);
+        BlockGrowth += text.size();
+        Note(Next, Where::BlockEnd);
+        // The lines of the block after it move on.
+        for (CodeLine& line : Recent) {
+            if (&line != only && line.Place.Where == LinePlace::In::Block && line.Place.Block == Block &&
+                line.Place.End > place.End) {
+                line.Place.End += text.size();
+            }
+        }
     } else {
-        Out.WriteLineUnmuted(channel, line);
+        if (place.Where != LinePlace::In::Channel || place.Of != channel) return false;
+        Note(Next, channel == Channel::Output ? Where::Kept : Where::DeferredEnd, place.End);
+        Out.InsertLater(channel, place.End, std::move(text));
     }
+    only->Open = false;
+    return true;
 }
 
-void CommentPlacement::Rewind(const Mark& mark) {
-    for (std::size_t i = mark.Next; i < Next && i < State.size(); ++i) {
-        if (State[i] == Written::Deferred || State[i] == Written::Block) State[i] = Written::No;
-    }
-    Next = std::min(Next, mark.Next);
-    HeldBefore = mark.HeldBefore;
-    Block = mark.Block;
-}
-
-void CommentPlacement::KeepCollected(std::size_t from) {
-    for (std::size_t i = from; i < Next && i < State.size(); ++i) {
-        if (State[i] == Written::Block) State[i] = Written::Kept;
+void CommentPlacement::ForgetBlock(const std::string* block) {
+    if (block == nullptr) return;
+    for (CodeLine& line : Recent) {
+        if (line.Place.Where == LinePlace::In::Block && line.Place.Block == block) line.Open = false;
     }
 }
 
@@ -74,6 +112,46 @@ void CommentPlacement::ReleaseHeld(Channel channel) {
     if (HeldBefore == 0) return;
     Write(HeldBefore, channel, channel == Channel::Output ? 0 : Out.IndentWidth);
     HeldBefore = 0;
+}
+
+void CommentPlacement::WriteCommentLine(std::string_view text, Channel channel) {
+    std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
+    line += text;
+    if (Block) {
+        *Block += line;
+        *Block += "\r\n";
+    } else {
+        Out.WriteLineUnmuted(channel, line);
+    }
+}
+
+void CommentPlacement::Rewind(const Mark& mark, std::size_t deferredLength) {
+    bool sameBlock = Block != nullptr && Block == mark.Block;
+    for (std::size_t i = mark.Next; i < Next && i < States.size(); ++i) {
+        RecordState& s = States[i];
+        bool dropped = s.Kind == Where::Deferred || s.Kind == Where::Block ||
+                       (s.Kind == Where::DeferredEnd && s.At >= deferredLength) || (s.Kind == Where::BlockEnd && !sameBlock);
+        if (dropped) s = RecordState{};
+    }
+    Next = std::min(Next, mark.Next);
+    HeldBefore = mark.HeldBefore;
+    std::size_t blockLength = 0;
+    if (sameBlock) {
+        blockLength = mark.BlockLength + (BlockGrowth - mark.BlockGrowth);
+        if (Block->size() > blockLength) Block->resize(blockLength);
+    }
+    for (CodeLine& line : Recent) {
+        const LinePlace& p = line.Place;
+        bool gone = (p.Where == LinePlace::In::Channel && p.Of == Channel::Deferred && p.End >= deferredLength) ||
+                    (sameBlock && p.Where == LinePlace::In::Block && p.Block == Block && p.End >= blockLength);
+        if (gone) line = CodeLine{};
+    }
+}
+
+void CommentPlacement::KeepCollected(std::size_t from) {
+    for (std::size_t i = from; i < Next && i < States.size(); ++i) {
+        if (States[i].Kind == Where::Block || States[i].Kind == Where::BlockEnd) States[i] = RecordState{Where::Kept, 0};
+    }
 }
 
 }  // namespace c2bas

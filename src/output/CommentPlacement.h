@@ -14,7 +14,9 @@ namespace c2bas {
 
 // The comment records wait in a queue in source order and are taken from its front by
 // position: whatever stood before the code about to be written goes first. An equate
-// record is written to the top part of the output when the queue reaches it.
+// record is written to the top part of the output when the queue reaches it. A comment
+// that ends a line of code goes at the end of the BASIC line translated from that code,
+// when it is the one line translated from it alone.
 class CommentPlacement final : public CommentQueue {
 public:
     explicit CommentPlacement(OutputWriter& out, std::vector<SourceComment> comments = {})
@@ -57,47 +59,84 @@ public:
         std::size_t Next = 0;
         std::uint32_t HeldBefore = 0;
         std::string* Block = nullptr;
+        std::size_t BlockLength = 0;
+        std::size_t BlockGrowth = 0;
     };
-    Mark Save() const { return Mark{Next, HeldBefore, Block}; }
-    // Goes back to the mark: the records written since into text that is dropped (the
-    // deferred text, a block being collected) are to be written again; those written to
-    // the output text stay written and are passed over.
-    void Rewind(const Mark& mark);
+    Mark Save() const { return Mark{Next, HeldBefore, Block, Block ? Block->size() : 0, BlockGrowth}; }
+    // Goes back to the mark, where the deferred text was `deferredLength` long: the lines
+    // the block being collected got since are dropped (the comments put at the end of its
+    // earlier lines stay), and the records written since into text that is dropped are to
+    // be written again; those in the output text, or at the end of a line that stays,
+    // stay written and are passed over. The lines of code in dropped text take no comment
+    // at their end any more.
+    void Rewind(const Mark& mark, std::size_t deferredLength);
     // The first record not written yet.
     std::size_t Cursor() const { return Next; }
     // The records collected into a block since `from` stay written: the block has been
     // written to the output text.
     void KeepCollected(std::size_t from);
 
+    // A line of code has been written at `place` (see LineListener), translated from the
+    // code of the source lines `from` to `to` (0 and 0: from none of them).
+    void CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from, std::uint32_t to);
+
     // While it lives, comment lines are collected into `block` (a TYPE block being read,
     // written when complete) instead of being written to a channel.
     class Collect {
     public:
-        Collect(CommentPlacement& comments, std::string& block) : Comments(comments), Saved(comments.Block) {
+        Collect(CommentPlacement& comments, std::string& block)
+            : Comments(comments), Saved(comments.Block), SavedGrowth(comments.BlockGrowth) {
             comments.Block = &block;
+            comments.BlockGrowth = 0;
         }
-        ~Collect() { Comments.Block = Saved; }
+        ~Collect() {
+            Comments.ForgetBlock(Comments.Block);
+            Comments.Block = Saved;
+            Comments.BlockGrowth = SavedGrowth;
+        }
         Collect(const Collect&) = delete;
         Collect& operator=(const Collect&) = delete;
 
     private:
         CommentPlacement& Comments;
         std::string* Saved;
+        std::size_t SavedGrowth;
     };
 
 private:
-    // Where a record has been written.
-    enum class Written : std::uint8_t { No, Deferred, Block, Kept };
-
     OutputWriter& Out;
     std::vector<SourceComment> Records;
-    std::vector<Written> State;      // per record; records past its end are not written
     std::size_t Next = 0;            // the first record not written yet
     std::uint32_t HeldBefore = 0;    // the position held for, 0 when none
     std::string* Block = nullptr;    // where comment lines are collected, or none
+    std::size_t BlockGrowth = 0;     // what comments at the end of its lines added to it
+
+    // Where a record has been written: not yet, as lines of the deferred text or of a block,
+    // at the end of a line of code of either (At: where, in the deferred text), or where it
+    // stays whatever fails (the output text, a block written to it).
+    enum class Where : std::uint8_t { No, Deferred, DeferredEnd, Block, BlockEnd, Kept };
+    struct RecordState {
+        Where Kind = Where::No;
+        std::size_t At = 0;
+    };
+    std::vector<RecordState> States;  // per record; records past its end are not written
+
+    // The lines of code written last, newest at Written - 1 (modulo their number): those
+    // a comment ending a line of code may go at the end of.
+    struct CodeLine {
+        std::uint32_t From = 0;
+        std::uint32_t To = 0;
+        LinePlace Place;
+        bool Open = false;  // it may take a comment at its end
+    };
+    static constexpr std::size_t RecentLines = 8;
+    CodeLine Recent[RecentLines];
+    std::size_t Written = 0;
 
     void Write(std::uint32_t position, Channel channel, int indent);
-    void Note(std::size_t record, Written where);
+    bool PutAtEndOfCode(const SourceComment& comment, Channel channel);
+    void ForgetBlock(const std::string* block);
+    void Note(std::size_t record, Where where, std::size_t at = 0);
 };
 
 }  // namespace c2bas

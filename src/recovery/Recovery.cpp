@@ -9,7 +9,7 @@
 
 namespace c2bas {
 
-Translator::Checkpoint Translator::Save(ConstructLevel level, std::string* block) {
+Translator::Checkpoint Translator::Save(ConstructLevel level) {
     Checkpoint c;
     c.Level = level;
     const Token& first = Tokens.Current();
@@ -24,9 +24,9 @@ Translator::Checkpoint Translator::Save(ConstructLevel level, std::string* block
     c.MainConsumed = Tokens.MainConsumedCount();
     c.Out = Out.Save();
     c.Comments = Comments.Save();
-    c.Block = block;
-    c.BlockLength = block ? block->size() : 0;
     c.Decl = Decl;
+    c.VariableName = VariableName;
+    c.OrdinaryScopes = Symbols.OpenScopeCount();
     c.Function = Function;
     c.PendingFunction = PendingFunction;
     c.HeldFunctions = HeldFunctions.size();
@@ -65,6 +65,8 @@ bool Translator::Recover(Checkpoint& checkpoint) {
     WriteUntranslated(checkpoint);
     Failures.push_back(std::move(*PendingFailure));
     PendingFailure.reset();
+    // The construct has ended: a line written next is translated from none of its code.
+    Code.Closed = true;
     return true;
 }
 
@@ -133,9 +135,11 @@ bool Translator::EndGoesOn(int& openIfs, int& openDos) {
 void Translator::Restore(const Checkpoint& c) {
     Out.Restore(c.Out);
     Out.ClearBlocksFrom(LoopStepSlot(c.Function.LoopDepth + 1));
-    if (c.Block && c.Block->size() > c.BlockLength) c.Block->resize(c.BlockLength);
-    Comments.Rewind(c.Comments);
+    Comments.Rewind(c.Comments, c.Out.Deferred);
     Decl = c.Decl;
+    VariableName = c.VariableName;
+    // Scopes are closed on the way back, but not when the nesting grew too deep.
+    Symbols.CloseScopesTo(c.OrdinaryScopes);
     Function = c.Function;
     PendingFunction = c.PendingFunction;
     if (HeldFunctions.size() > c.HeldFunctions) HeldFunctions.resize(c.HeldFunctions);
@@ -186,28 +190,25 @@ void Translator::KeptExternalDeclaration() {
     if (!translated) Recover(checkpoint);
 }
 
-// declaration*, kept going, at the head of a block: a declaration that fails is written as
-// comment lines and the next one is read. False when a failure waits for the block to go
-// back.
-bool Translator::KeptDeclarations() {
-    for (;;) {
-        if (PendingFailure) return false;
-        WriteCommentsBeforeCurrent();
-        Checkpoint checkpoint = Save(ConstructLevel::Statement);
-        bool declared;
-        {
-            ConstructScope scope(*this, checkpoint);
-            declared = Declaration();
-        }
-        if (declared && !PendingFailure) {
-            AppendTypeClause();
-            EmitDeclarationLine(Channel::Deferred);
-            continue;
-        }
-        // No declaration begins here: the statements do.
-        if (!PendingFailure && Tokens.ConsumedCount() == checkpoint.Consumed) return true;
-        if (!Recover(checkpoint)) return false;
+// declaration, kept going, in a block: a declaration that fails is written as comment
+// lines.
+Translator::BlockDeclaration Translator::KeptDeclaration() {
+    if (PendingFailure) return BlockDeclaration::Waits;
+    WriteCommentsBeforeCurrent();
+    Checkpoint checkpoint = Save(ConstructLevel::Statement);
+    bool declared;
+    {
+        ConstructScope scope(*this, checkpoint);
+        declared = Declaration();
     }
+    if (declared && !PendingFailure) {
+        AppendTypeClause();
+        EmitDeclarationLine(Channel::Deferred);
+        return BlockDeclaration::Translated;
+    }
+    // No declaration begins here: a statement does.
+    if (!PendingFailure && Tokens.ConsumedCount() == checkpoint.Consumed) return BlockDeclaration::None;
+    return Recover(checkpoint) ? BlockDeclaration::Failed : BlockDeclaration::Waits;
 }
 
 // struct-declaration+, kept going: a member that fails is written as comment lines into the
@@ -222,7 +223,7 @@ bool Translator::KeptMembers(std::string& lines, int& count) {
             return true;
         }
         WriteCommentsBeforeCurrent();
-        Checkpoint checkpoint = Save(ConstructLevel::Member, &lines);
+        Checkpoint checkpoint = Save(ConstructLevel::Member);
         bool member;
         {
             ConstructScope scope(*this, checkpoint);

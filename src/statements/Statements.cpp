@@ -29,12 +29,18 @@ bool Translator::TranslateStatement() {
     NestingGuard guard(*this);
     if (Is("case") || Is("default")) NoteFallThrough();
     WriteCommentsBeforeCurrent();
+    // A statement other than a block has ended: what the statement around it writes now
+    // is no translation of its code.
+    auto ended = [this]() {
+        Code.Closed = true;
+        return true;
+    };
     // Whether the statement ends in a jump: blocks and labelled statements take it from
     // their last statement, an if from its branches, and the empty statement leaves it as
     // it was.
-    auto translated = [this](bool jumps) {
+    auto translated = [this, &ended](bool jumps) {
         EndsInJump = jumps;
-        return true;
+        return ended();
     };
     // Kept going, an alternative that fails once it has consumed tokens is the statement's
     // failure: no other alternative is tried from the middle of it.
@@ -42,7 +48,7 @@ bool Translator::TranslateStatement() {
     auto failedMidway = [&] { return KeepingGoing() && Tokens.ConsumedCount() != start; };
     if (CompoundStatement()) return true;
     if (failedMidway()) return false;
-    if (SelectionStatement()) return true;
+    if (SelectionStatement()) return ended();
     if (failedMidway()) return false;
     if (IterationStatement()) return translated(false);
     if (failedMidway()) return false;
@@ -53,16 +59,16 @@ bool Translator::TranslateStatement() {
     if (failedMidway()) return false;
     if (Accept(";")) {
         Out.Mode = EmitMode::Line;
-        return true;
+        return ended();
     }
     if (LookIs(":") && LabelledStatement()) {
         EmitLine(Channel::Deferred);
-        return true;
+        return ended();
     }
     if (failedMidway()) return false;
     if (CaseLabel()) {
         EmitLine(Channel::Deferred);
-        return true;
+        return ended();
     }
     if (failedMidway()) return false;
     if (Is("asm") && AsmStatement()) return translated(false);

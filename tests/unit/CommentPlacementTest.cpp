@@ -106,7 +106,7 @@ TEST(CommentPlacement, RewindWritesTheDroppedCommentsAgainAndTheKeptOnesOnce) {
     out.Write(Channel::Output, block);
     comments.KeepCollected(first);
     out.Restore(outMark);
-    comments.Rewind(mark);
+    comments.Rewind(mark, outMark.Deferred);
     comments.WriteRest();
     EXPECT_EQ(out.OutputText, "%N = 1\r\n' c\r\n");
     EXPECT_EQ(out.DeferredText, "' a\r\n' b\r\n' d\r\n");
@@ -119,14 +119,106 @@ TEST(CommentPlacement, RewindInsideABlockWritesItsCommentsAgain) {
     CommentPlacement::Collect into(comments, block);
     comments.WriteBefore(2);
     CommentPlacement::Mark mark = comments.Save();
-    std::size_t length = block.size();
     comments.WriteBefore(6);  // a member that fails
-    block.resize(length);
-    comments.Rewind(mark);
+    comments.Rewind(mark, 0);
     comments.WriteCommentLine("' not translated");
     comments.WriteBefore(6);
     EXPECT_EQ(block, "' one\r\n' not translated\r\n' two\r\n");
     EXPECT_EQ(out.DeferredText, "");
+}
+
+SourceComment EndOfLine(std::uint32_t position, std::uint32_t line, std::string text) {
+    SourceComment c = Comment(position, {std::move(text)}, true);
+    c.EndsLine = true;
+    c.Line = line;
+    return c;
+}
+
+// Writes `text` as a line of code of the source lines from..to to the deferred text.
+void CodeLine(OutputWriter& out, CommentPlacement& comments, const std::string& text, std::uint32_t from,
+              std::uint32_t to) {
+    std::size_t begin = out.DeferredText.size();
+    out.WriteLineUnmuted(Channel::Deferred, text);
+    c2bas::LinePlace place{c2bas::LinePlace::In::Channel, Channel::Deferred, nullptr, out.DeferredText.size() - 2};
+    comments.CodeWritten(place, std::string_view(out.DeferredText).substr(begin, text.size()), from, to);
+}
+
+TEST(CommentPlacement, ACommentEndsTheOneLineOfCodeOfItsLine) {
+    OutputWriter out;
+    CommentPlacement comments(out, {EndOfLine(10, 1, "one"), EndOfLine(30, 2, "two"), EndOfLine(50, 3, "three"),
+                                    EndOfLine(70, 4, "four"), EndOfLine(90, 5, "five")});
+    CodeLine(out, comments, "x = 1", 1, 1);
+    comments.WriteBefore(20);
+    // Two lines from line 2: the comment stays on its own.
+    CodeLine(out, comments, "DIM a AS INTEGER", 2, 2);
+    CodeLine(out, comments, "a = 1", 2, 2);
+    comments.WriteBefore(40);
+    // A line of the code of lines 3 and 4: neither comment goes at its end.
+    CodeLine(out, comments, "y = a + 1", 3, 4);
+    comments.WriteBefore(80);
+    // A line ending in a continuation break takes none.
+    CodeLine(out, comments, "z = 1 : _", 5, 5);
+    comments.WriteBefore(100);
+    out.InsertLaterText();
+    EXPECT_EQ(out.DeferredText,
+              "x = 1  ' one\r\nDIM a AS INTEGER\r\na = 1\r\n' two\r\ny = a + 1\r\n' three\r\n' four\r\n"
+              "z = 1 : _\r\n' five\r\n");
+}
+
+TEST(CommentPlacement, ACommentEndsALineOfItsBlockOnly) {
+    OutputWriter out;
+    CommentPlacement comments(out, {EndOfLine(10, 1, "member"), EndOfLine(30, 2, "elsewhere")});
+    std::string block = "  x AS INTEGER\r\n";
+    {
+        CommentPlacement::Collect into(comments, block);
+        comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, 14},
+                             "  x AS INTEGER", 1, 1);
+        comments.WriteBefore(20);
+        // A line of the same source line written elsewhere is not where the comment goes.
+        CodeLine(out, comments, "DIM y AS INTEGER", 2, 2);
+        comments.WriteBefore(40);
+    }
+    EXPECT_EQ(block, "  x AS INTEGER  ' member\r\n' elsewhere\r\n");
+    EXPECT_EQ(out.DeferredText, "DIM y AS INTEGER\r\n");
+}
+
+TEST(CommentPlacement, RewindKeepsTheCommentsAtTheEndOfEarlierLines) {
+    // In a block: a comment put at the end of a member line before the mark stays, with
+    // the text it added, while the lines after the mark go; a line that went takes no
+    // comment any more.
+    OutputWriter out;
+    CommentPlacement comments(out, {EndOfLine(10, 1, "first"), Comment(12, {"own"}), EndOfLine(30, 2, "second")});
+    std::string block = "  x AS INTEGER\r\n";
+    {
+        CommentPlacement::Collect into(comments, block);
+        comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, 14},
+                             "  x AS INTEGER", 1, 1);
+        CommentPlacement::Mark mark = comments.Save();
+        comments.WriteBefore(20);  // the comment at the end of x, then one on its own line
+        block += "  y AS INTEGER\r\n";
+        comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, block.size() - 2},
+                             "  y AS INTEGER", 2, 2);
+        comments.Rewind(mark, 0);
+        EXPECT_EQ(block, "  x AS INTEGER  ' first\r\n");
+        comments.WriteBefore(40);
+    }
+    EXPECT_EQ(block, "  x AS INTEGER  ' first\r\n' own\r\n' second\r\n");
+
+    // In the deferred text: a comment at the end of a line before the mark stays written
+    // once; one at the end of a line that went is written again.
+    OutputWriter w;
+    CommentPlacement placed(w, {EndOfLine(10, 1, "kept"), EndOfLine(30, 2, "again")});
+    CodeLine(w, placed, "a = 1", 1, 1);
+    OutputWriter::Mark outMark = w.Save();
+    CommentPlacement::Mark mark = placed.Save();
+    placed.WriteBefore(20);
+    CodeLine(w, placed, "b = 2", 2, 2);
+    placed.WriteBefore(40);
+    w.Restore(outMark);
+    placed.Rewind(mark, outMark.Deferred);
+    placed.WriteRest();
+    w.InsertLaterText();
+    EXPECT_EQ(w.DeferredText, "a = 1  ' kept\r\n' again\r\n");
 }
 
 }  // namespace

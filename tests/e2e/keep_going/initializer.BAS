@@ -18,7 +18,7 @@ above = HIGH
 SUB setup ()
   ' C2BAS: not translated: int local[2] = { 1, @ };
   DIM name_ (3 ) AS BYTE
-name_(0) = 111 : name_(1) = 107 : name_(2) = 0
+  name_(0) = 111 : name_(1) = 107 : name_(2) = 0
   after = LOW
 END SUB
 

@@ -5,8 +5,7 @@ TYPE inner
   ' C2BAS: not translated: long $;
 END TYPE
 TYPE point
-  x AS INTEGER
-  ' across
+  x AS INTEGER  ' across
   ' C2BAS: not translated: int @ y;
   ' down
   in AS inner
