@@ -1,2 +1,0 @@
-/* the functions of the program */
-int scale();
