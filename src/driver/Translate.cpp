@@ -121,6 +121,9 @@ Translation::Translation(std::string source, std::string_view displayName, const
     }
     AppendDiagnostics(Messages, translator.Diagnostics, ShownName(displayName), stage.MainText(), stage);
     UntranslatedCount = untranslated.size();
+    for (const UntranslatedConstruct& u : untranslated) {
+        if (u.FirstLine != 0) Spans.emplace_back(u.FirstLine, u.LastLine);
+    }
     if (UntranslatedCount > 0) {
         StatusCode = 1;
         Messages += "c2bas: " + ShownName(displayName) + ": " + std::to_string(UntranslatedCount) +
@@ -158,6 +161,7 @@ TranslationResult TranslateSource(std::string_view source, std::string_view disp
     result.Diagnostics = t.Diagnostics();
     result.Status = t.Status();
     result.Untranslated = t.Untranslated();
+    result.UntranslatedLines = t.UntranslatedLines();
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "output/OutputWriter.h"
 #include "preprocessor/PreprocessOptions.h"
@@ -37,6 +39,8 @@ public:
     int Status() const { return StatusCode; }
     // The constructs not translated, keeping going.
     std::size_t Untranslated() const { return UntranslatedCount; }
+    // The lines of the main file written as comment lines for them, first and last of each.
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>>& UntranslatedLines() const { return Spans; }
     // Messages for stderr, each ended by "\n".
     const std::string& Diagnostics() const { return Messages; }
 
@@ -54,6 +58,7 @@ private:
     OutputWriter Out;
     int StatusCode = 0;
     std::size_t UntranslatedCount = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Spans;
     std::string Messages;
 };
 
@@ -63,6 +68,8 @@ struct TranslationResult {
     std::string Diagnostics;  // messages for stderr, each ended by "\n"
     int Status = 0;           // 0: all translated; 1: stopped early, or constructs not translated
     std::size_t Untranslated = 0;  // constructs not translated, keeping going
+    // The lines of the main file written as comment lines for them, first and last of each.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> UntranslatedLines;
 };
 
 // The whole translation as strings.

@@ -74,8 +74,8 @@ bool Translator::Recover(Checkpoint& checkpoint) {
 // the "}" of a block of statements it opened (a structure body or an initializer goes on
 // to its ";"); an else of an if, or the while of a do, that follows goes with it, and so
 // does the body that follows a ";" `throughBody`. A "}" at its own level closes the
-// block around it and stays; at file level, where there is none, it is part of the
-// construct.
+// block around it and stays; at file level, where there is none (whatever braces the
+// tokens before left open), it is part of the construct.
 Translator::Resync Translator::SkipToConstructEnd(const Checkpoint& checkpoint, bool throughBody) {
     const int level = checkpoint.Nesting.Braces;
     int openIfs = checkpoint.Starts == Checkpoint::Opener::If ? 1 : 0;
@@ -94,7 +94,7 @@ Translator::Resync Translator::SkipToConstructEnd(const Checkpoint& checkpoint, 
         }
         if (punctuator && TextIs(t.Text, "}")) {
             if (n.Braces == level) {
-                if (level > 0) return Resync::Done;
+                if (checkpoint.Level != ConstructLevel::File) return Resync::Done;
                 NextToken();
                 return Resync::Done;
             }
@@ -168,7 +168,11 @@ void Translator::WriteUntranslated(const Checkpoint& c) {
         Comments.WriteBefore(c.FirstPosition);
         return;
     }
-    Spans.Write(Comments, c.FirstPosition, c.FirstInHeader, Tokens.LastMainPosition());
+    auto [first, last] = Spans.Write(Comments, c.FirstPosition, c.FirstInHeader, Tokens.LastMainPosition());
+    if (first <= last) {
+        PendingFailure->FirstLine = first;
+        PendingFailure->LastLine = last;
+    }
 }
 
 void Translator::KeepWrittenLines(std::size_t before) {

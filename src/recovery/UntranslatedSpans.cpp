@@ -31,10 +31,11 @@ std::string_view UntranslatedSpans::LineText(std::uint32_t line) {
     return text;
 }
 
-void UntranslatedSpans::Write(CommentPlacement& comments, std::uint32_t first, bool afterHeader, std::uint32_t last,
-                              Channel channel) {
+std::pair<std::uint32_t, std::uint32_t> UntranslatedSpans::Write(CommentPlacement& comments, std::uint32_t first,
+                                                                 bool afterHeader, std::uint32_t last, Channel channel) {
     std::uint32_t from = LineOf(first) + (afterHeader ? 1 : 0);
     std::uint32_t to = LineOf(last);
+    const std::pair<std::uint32_t, std::uint32_t> span{from, to};
     comments.WriteBefore(first, channel);
     // A line already written right before, for a construct on the same line, is not
     // written again.
@@ -55,6 +56,7 @@ void UntranslatedSpans::Write(CommentPlacement& comments, std::uint32_t first, b
         LastComment = comments.Destination(channel).substr(before);
         LastLine = line;
     }
+    return span;
 }
 
 }  // namespace c2bas

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "output/CommentPlacement.h"
@@ -19,6 +20,10 @@ struct UntranslatedConstruct {
     std::uint32_t Line = 0;      // its line in that file
     std::string Token;           // its text; empty at the end of the input
     bool AtEnd = false;          // the input ended there
+    // The lines of the main file the construct covers, written as comment lines (those
+    // with code); 0 and 0 when it has none (a header's).
+    std::uint32_t FirstLine = 0;
+    std::uint32_t LastLine = 0;
 };
 
 class UntranslatedSpans {
@@ -34,9 +39,9 @@ public:
     // in) to the one at `last`, each trimmed, as comment lines through `comments`, with
     // the comments that stood among them in their places. Lines without code are passed
     // over, and so is the first line when the span written last ended on it and nothing
-    // has been written since.
-    void Write(CommentPlacement& comments, std::uint32_t first, bool afterHeader, std::uint32_t last,
-               Channel channel = Channel::Deferred);
+    // has been written since. Gives the first and the last line of the span.
+    std::pair<std::uint32_t, std::uint32_t> Write(CommentPlacement& comments, std::uint32_t first, bool afterHeader,
+                                                  std::uint32_t last, Channel channel = Channel::Deferred);
 
 private:
     std::string_view Text;

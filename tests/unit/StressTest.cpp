@@ -119,20 +119,12 @@ public:
         }
     }
 
-    // Translates `source`; returns the result for further checks.
+    // Translates `source`, and again keeping going (-k); returns the first result for
+    // further checks. Keeping going, the output must also be balanced, and its lines not
+    // translated those of the constructs it names.
     c2bas::TranslationResult Run(const std::string& label, const std::string& source) {
-        ++Runs;
-        Dog.Start(Family + " / " + label);
-        Clock::time_point start = Clock::now();
-        c2bas::TranslationResult r = c2bas::TranslateSource(source, "stress.c");
-        Clock::duration took = Clock::now() - start;
-        Dog.Done();
-        std::string problem = c2bas::check::Problem(r);
-        if (problem.empty() && took > TimeLimit) {
-            problem = "took " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
-                      " ms";
-        }
-        if (!problem.empty()) Fail(label, source, problem);
+        c2bas::TranslationResult r = RunOnce(label, source, c2bas::OnFailure::Stop);
+        RunOnce(label + " (-k)", source, c2bas::OnFailure::KeepGoing);
         return r;
     }
 
@@ -142,6 +134,23 @@ public:
     }
 
 private:
+    c2bas::TranslationResult RunOnce(const std::string& label, const std::string& source, c2bas::OnFailure mode) {
+        ++Runs;
+        Dog.Start(Family + " / " + label);
+        Clock::time_point start = Clock::now();
+        c2bas::TranslationResult r = c2bas::TranslateSource(source, "stress.c", {}, nullptr, mode);
+        Clock::duration took = Clock::now() - start;
+        Dog.Done();
+        std::string problem = c2bas::check::Problem(r);
+        if (problem.empty() && mode == c2bas::OnFailure::KeepGoing) problem = c2bas::check::KeptGoingProblem(r, source);
+        if (problem.empty() && took > TimeLimit) {
+            problem = "took " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
+                      " ms";
+        }
+        if (!problem.empty()) Fail(label, source, problem);
+        return r;
+    }
+
     static constexpr int ShownFailures = 8;
     std::string Family;
     int Runs = 0;
