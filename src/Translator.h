@@ -17,6 +17,7 @@
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
 #include "output/OutputWriter.h"
+#include "statements/ExpressionLines.h"
 #include "symbols/SymbolTables.h"
 
 namespace c2bas {
@@ -70,6 +71,44 @@ private:
     // VARPTR32(@p.a); the operand ends the state.
     bool AddressOfPending = false;
 
+    // Where the expression being read stands in the whole expression it belongs to: how
+    // many groups (parentheses, arguments, subscripts, branches of a conditional, the
+    // operand of sizeof) enclose it, how many of them are parts C may leave unevaluated
+    // (after && or ||, a branch of a conditional, the operand of sizeof), and how many
+    // are the arguments of a call. The marks of the pieces depend on it.
+    struct ExpressionPlace {
+        int Groups = 0;
+        int Unevaluated = 0;
+        int Arguments = 0;
+        bool AtTop() const { return Groups == 0; }
+    } Place;
+    // Enters one part of an expression for as long as it lives.
+    class PlaceScope {
+    public:
+        PlaceScope(ExpressionPlace& place, int groups, int unevaluated, int arguments)
+            : P(place), G(groups), U(unevaluated), A(arguments) {
+            P.Groups += G;
+            P.Unevaluated += U;
+            P.Arguments += A;
+        }
+        ~PlaceScope() {
+            P.Groups -= G;
+            P.Unevaluated -= U;
+            P.Arguments -= A;
+        }
+        PlaceScope(const PlaceScope&) = delete;
+        PlaceScope& operator=(const PlaceScope&) = delete;
+
+    private:
+        ExpressionPlace& P;
+        int G, U, A;
+    };
+    // Marks the last pending piece, an operator of the expression being read: a side
+    // effect always, the other flags only at the top.
+    void MarkLast(PieceMark always, PieceMark atTop = PieceMark::None);
+    // Emits an increment's "++" or "--" with its marks; returns its position.
+    int EmitIncrement(bool prefix);
+
     // The loops around the statement being translated, innermost last: the step lines of
     // a for loop, which a continue in its body writes again before its ITERATE, or nothing.
     std::vector<std::string> LoopSteps;
@@ -83,6 +122,10 @@ private:
     // The statement translated last ends in a jump (break, continue, return, goto; an if
     // whose branches both do), so control does not go on from it to the next statement.
     bool EndsInJump = false;
+    // The pieces of a whole-statement expression while its lines are written, and the
+    // lines built from them.
+    PieceList HeldExpression;
+    ExpressionLines Lines;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;
@@ -252,7 +295,7 @@ private:
     bool SelectionStatement();
     bool ElsePart();
     bool IterationStatement();
-    void ForStepLine(Slot slot);
+    void WriteExpressionLines(int start, int head, ExpressionUse use, Slot* slot = nullptr);
     bool JumpStatement();
     void RepeatLoopStep();
     bool BareJump(const char* basicWord);

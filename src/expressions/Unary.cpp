@@ -35,20 +35,16 @@ bool Translator::CastExpression() {
 
 // unary-expression = postfix-expression | ("++" | "--") unary-expression
 //                  | unary-operator cast-expression | "sizeof" (sizeof-operand | unary-expression)
-// An increment that is the whole statement at the start of its chunk becomes INCR or
-// DECR; sizeof becomes SIZEOF( ) around its operand.
+// sizeof becomes SIZEOF( ) around its operand.
 bool Translator::UnaryExpression() {
     NestingGuard guard(*this);
     if (PostfixExpression()) return true;
     if (Is("++") || Is("--")) {
-        bool whole = Out.OutputLineCount() == 0 && TextIs(Tokens.TokenAt(3), ";");
-        if (whole) {
-            Emit(Is("++") ? "INCR" : "DECR", PieceKind::Other);
-        } else {
-            EmitToken(PieceKind::Other);
-        }
+        int at = EmitIncrement(true);
         NextToken();
-        return UnaryExpression();
+        bool operand = UnaryExpression();
+        Out.Active().SetSpan(at, Out.OutputLineCount() - at);
+        return operand;
     }
     if (Is("&")) {
         UnaryOperator();
@@ -62,6 +58,8 @@ bool Translator::UnaryExpression() {
         Emit("SIZEOF(", PieceKind::Other);
         // A type name operand is a declaration of its own: its C words are the operand.
         NestedDeclaration operand(Decl, Nested::TypeName);
+        // C does not evaluate the operand.
+        PlaceScope unevaluated(Place, 1, 1, 0);
         bool ok = Is("(") ? SizeofOperand() : UnaryExpression();
         if (ok) {
             PieceList& line = Out.Active();
@@ -93,21 +91,37 @@ bool Translator::UnaryOperator() {
             break;
         case '+':
             Emit("+", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         case '-':
             Emit("-", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         case '!':
             Emit("ISFALSE", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         case '~':
             Emit("NOT", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         default:
             return false;
     }
     NextToken();
     return true;
+}
+
+// The "++" or "--" of an increment, marked: it may become an INCR or DECR line of its own
+// when C always evaluates it, and, for a postfix one, when it is not in the arguments of
+// a call, which sees the variable changed.
+int Translator::EmitIncrement(bool prefix) {
+    EmitToken(PieceKind::Other);
+    PieceMark mark = PieceMark::SideEffect | PieceMark::Increment;
+    if (prefix) mark = mark | PieceMark::Prefix;
+    if (Place.Unevaluated == 0 && (prefix || Place.Arguments == 0)) mark = mark | PieceMark::Movable;
+    Out.Active().AddMark(0, mark);
+    return Out.OutputLineCount();
 }
 
 }  // namespace c2bas

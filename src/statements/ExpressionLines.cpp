@@ -1,0 +1,272 @@
+#include "statements/ExpressionLines.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace c2bas {
+
+namespace {
+
+using Pieces = std::span<const Piece>;
+using Range = ExpressionLines::Range;
+
+bool AnyMark(Pieces line, std::size_t begin, std::size_t end, PieceMark mark) {
+    for (std::size_t i = begin; i < end; ++i) {
+        if (Has(line[i].Mark, mark)) return true;
+    }
+    return false;
+}
+
+// A target that is read and written again: no side effects, no operator at its top (an
+// object, not a value computed from others).
+bool IsPlainTarget(Pieces line, std::size_t begin, std::size_t end) {
+    return begin < end && !AnyMark(line, begin, end, PieceMark::SideEffect) &&
+           !AnyMark(line, begin, end, PieceMark::Operator) && !AnyMark(line, begin, end, PieceMark::Comma);
+}
+
+// The variable a piece names: a name that is not a member name (after "."), also inside
+// the VARPTR32( text of an address; empty for any other piece.
+std::string_view VariableName(Pieces line, std::size_t i) {
+    const Piece& p = line[i];
+    if (p.Kind != PieceKind::Name) return {};
+    if (i > 0 && line[i - 1].Kind == PieceKind::MemberDot) return {};
+    std::string_view t = p.Text;
+    constexpr std::string_view address = "VARPTR32(";
+    if (t.substr(0, address.size()) == address) {
+        t.remove_prefix(address.size());
+        while (!t.empty() && t.front() == '@') t.remove_prefix(1);
+        std::size_t end = 0;
+        while (end < t.size() && (t[end] == '_' || std::isalnum(static_cast<unsigned char>(t[end])))) ++end;
+        t = t.substr(0, end);
+    }
+    return t;
+}
+
+// Every variable that the pieces begin..end name is named nowhere else in the line.
+bool NamedOnlyIn(Pieces line, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+        std::string_view name = VariableName(line, i);
+        if (name.empty()) continue;
+        for (std::size_t j = 0; j < line.size(); ++j) {
+            if ((j < begin || j >= end) && VariableName(line, j) == name) return false;
+        }
+    }
+    return true;
+}
+
+bool IsIncrement(const Piece& p) { return Has(p.Mark, PieceMark::Increment); }
+bool IsPrefix(const Piece& p) { return Has(p.Mark, PieceMark::Prefix); }
+
+// The operand of the increment at k; empty when its marks do not fit the line.
+Range OperandOf(Pieces line, std::size_t k) {
+    std::size_t span = line[k].Span > 0 ? static_cast<std::size_t>(line[k].Span) : 0;
+    if (IsPrefix(line[k])) {
+        if (k + 1 + span > line.size()) return {};
+        return {k + 1, k + 1 + span};
+    }
+    if (span > k) return {};
+    return {k - span, k};
+}
+
+// The position of the increment that makes up the whole line, or the line's size.
+std::size_t WholeIncrement(Pieces line) {
+    std::size_t n = line.size();
+    if (n < 2) return n;
+    if (IsIncrement(line[0]) && IsPrefix(line[0])) {
+        Range r = OperandOf(line, 0);
+        if (r.Begin == 1 && r.End == n) return 0;
+    }
+    if (IsIncrement(line[n - 1]) && !IsPrefix(line[n - 1])) {
+        Range r = OperandOf(line, n - 1);
+        if (r.Begin == 0 && r.End == n - 1) return n - 1;
+    }
+    return n;
+}
+
+// The operand without the parentheses around the whole of it: INCR takes a variable.
+Range WithoutParentheses(Pieces line, Range r) {
+    while (r.End - r.Begin >= 2 && Has(line[r.Begin].Mark, PieceMark::GroupOpen) &&
+           Has(line[r.End - 1].Mark, PieceMark::GroupClose)) {
+        int depth = 0;
+        std::size_t i = r.Begin;
+        for (; i < r.End; ++i) {
+            if (Has(line[i].Mark, PieceMark::GroupOpen)) ++depth;
+            if (Has(line[i].Mark, PieceMark::GroupClose) && --depth == 0) break;
+        }
+        if (i != r.End - 1) break;
+        ++r.Begin;
+        --r.End;
+    }
+    return r;
+}
+
+Piece Word(std::string_view text) { return Piece{text, PieceKind::Other}; }
+
+void AppendRange(std::vector<Piece>& out, Pieces line, std::size_t begin, std::size_t end) {
+    out.insert(out.end(), line.begin() + static_cast<std::ptrdiff_t>(begin),
+               line.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+// The BASIC operator of a compound assignment; empty for "=" and any other text.
+std::string_view CompoundOperator(std::string_view op) {
+    static constexpr std::string_view table[][2] = {
+        {"*=", "*"},   {"/=", "/"},   {"%=", "MOD"}, {"+=", "+"},   {"-=", "-"},
+        {"&=", "AND"}, {"^=", "XOR"}, {"|=", "OR"},  {"<<=", "<<"}, {">>=", ">>"},
+    };
+    for (const auto& entry : table) {
+        if (entry[0] == op) return entry[1];
+    }
+    return {};
+}
+
+}  // namespace
+
+std::span<const Piece> ExpressionLines::Line(std::size_t i) const {
+    std::size_t begin = i == 0 ? 0 : Ends[i - 1];
+    return std::span<const Piece>(Text.data() + begin, Ends[i] - begin);
+}
+
+void ExpressionLines::Build(Pieces pieces, ExpressionUse use) {
+    Text.clear();
+    Ends.clear();
+    MainLine = 0;
+    if (pieces.empty()) {
+        EndLine();
+        return;
+    }
+    // A statement's comma operands, when none of them is empty, are statements.
+    bool split = false;
+    if (use == ExpressionUse::Statement) {
+        split = true;
+        std::size_t begin = 0;
+        bool any = false;
+        for (std::size_t i = 0; i <= pieces.size() && split; ++i) {
+            if (i < pieces.size() && !Has(pieces[i].Mark, PieceMark::Comma)) continue;
+            split = i > begin;
+            any = any || i < pieces.size();
+            begin = i + 1;
+        }
+        split = split && any;
+    }
+    if (!split) {
+        Statement(pieces, use);
+        return;
+    }
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= pieces.size(); ++i) {
+        if (i < pieces.size() && !Has(pieces[i].Mark, PieceMark::Comma)) continue;
+        Statement(pieces.subspan(begin, i - begin), use);
+        begin = i + 1;
+    }
+}
+
+// INCR or DECR and the operand of the increment at k, as one line of `out`.
+void ExpressionLines::IncrementLine(Pieces line, std::size_t k, std::vector<Piece>& out) {
+    out.push_back(Word(line[k].Text == "++" ? "INCR" : "DECR"));
+    Range r = WithoutParentheses(line, OperandOf(line, k));
+    AppendRange(out, line, r.Begin, r.End);
+}
+
+// One statement: its increments taken out to lines of their own, then its main line(s).
+void ExpressionLines::Statement(Pieces line, ExpressionUse use) {
+    std::size_t whole = use == ExpressionUse::Statement ? WholeIncrement(line) : line.size();
+    After.clear();
+    AfterEnds.clear();
+    Kept.assign(line.size() + 1, 0);
+    bool takenOut = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        bool take = k != whole && Has(line[k].Mark, PieceMark::Increment | PieceMark::Movable);
+        if (take) {
+            Range r = OperandOf(line, k);
+            take = IsPlainTarget(line, r.Begin, r.End) && NamedOnlyIn(line, r.Begin, r.End);
+        }
+        Kept[k + 1] = Kept[k] + (take ? 0 : 1);
+        if (!take) continue;
+        takenOut = true;
+        if (IsPrefix(line[k])) {
+            IncrementLine(line, k, Text);
+            EndLine();
+        } else {
+            IncrementLine(line, k, After);
+            AfterEnds.push_back(After.size());
+        }
+    }
+    Rest.clear();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (Kept[i + 1] == Kept[i]) continue;
+        Rest.push_back(line[i]);
+        if (takenOut && IsIncrement(line[i])) {
+            // Without the pieces taken out, the operands of the increments left are shorter.
+            Range r = OperandOf(line, i);
+            Rest.back().Span = static_cast<int>(Kept[r.End] - Kept[r.Begin]);
+        }
+    }
+    Pieces rest(Rest);
+    MainLine = Ends.size();
+    if (use == ExpressionUse::ReturnValue) {
+        AppendRange(Text, rest, 0, rest.size());
+        EndLine();
+    } else if (std::size_t k = WholeIncrement(rest); k < rest.size()) {
+        IncrementLine(rest, k, Text);
+        EndLine();
+    } else if (!takenOut || AnyMark(rest, 0, rest.size(), PieceMark::SideEffect)) {
+        AssignmentLines(rest);
+    }
+    // Otherwise the statement did nothing but its increments (*p++;).
+    std::size_t begin = 0;
+    for (std::size_t end : AfterEnds) {
+        Text.insert(Text.end(), After.begin() + static_cast<std::ptrdiff_t>(begin),
+                    After.begin() + static_cast<std::ptrdiff_t>(end));
+        EndLine();
+        begin = end;
+    }
+}
+
+// The main line(s) of a statement without its increments: a chain of assignments, one a
+// line from the right, or the pieces as they are.
+void ExpressionLines::AssignmentLines(Pieces line) {
+    Operators.clear();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (Has(line[i].Mark, PieceMark::Assignment)) Operators.push_back(i);
+    }
+    auto asRead = [&] {
+        AppendRange(Text, line, 0, line.size());
+        EndLine();
+    };
+    if (Operators.empty()) return asRead();
+    // The targets: before the first operator, then between two operators.
+    Targets.clear();
+    Targets.push_back({0, Operators[0]});
+    for (std::size_t j = 1; j < Operators.size(); ++j) {
+        Targets.push_back({Operators[j - 1] + 1, Operators[j]});
+        if (!IsPlainTarget(line, Targets.back().Begin, Targets.back().End)) return asRead();
+    }
+    Range value{Operators.back() + 1, line.size()};
+    for (std::size_t j = Targets.size(); j-- > 0;) {
+        AssignmentLine(line, Targets[j], Operators[j], value);
+        value = Targets[j];
+    }
+}
+
+// One assignment, target op value: a compound one written out when its target can be
+// read again, x = x op value.
+void ExpressionLines::AssignmentLine(Pieces line, Range target, std::size_t op, Range value) {
+    AppendRange(Text, line, target.Begin, target.End);
+    std::string_view basic = CompoundOperator(line[op].Text);
+    if (basic.empty() || !IsPlainTarget(line, target.Begin, target.End) || value.Empty()) {
+        Text.push_back(line[op]);
+        AppendRange(Text, line, value.Begin, value.End);
+        EndLine();
+        return;
+    }
+    Text.push_back(Word("="));
+    AppendRange(Text, line, target.Begin, target.End);
+    Text.push_back(Word(basic));
+    bool single = !AnyMark(line, value.Begin, value.End, PieceMark::Operator);
+    if (!single) Text.push_back(Word("("));
+    AppendRange(Text, line, value.Begin, value.End);
+    if (!single) Text.push_back(Word(")"));
+    EndLine();
+}
+
+}  // namespace c2bas
