@@ -323,11 +323,13 @@ private:
     bool SizeofOperand();
     bool PostfixExpression();
     // A postfix expression being read: where its pieces begin, whether its primary is a
-    // name, and whether a "->" has put its "@" in front of it.
+    // name, whether a "->" has put its "@" in front of it, and the increment read since
+    // then, whose operand holds that "@".
     struct PostfixChain {
         int Start = 0;
         bool Named = false;
         bool Arrow = false;
+        int Increment = 0;
     };
     bool PostfixOperator(PostfixChain& chain);
     void AddressOfChain(const PostfixChain& chain);

@@ -80,10 +80,13 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
         if (chain.Named) {
             if (chain.Arrow) {
                 line.AddPointerMark(chain.Start);
+                // The operand of an increment before this arrow now reads differently.
+                if (chain.Increment != 0) line.ClearMark(chain.Increment, PieceMark::Movable);
             } else {
                 line.Insert(chain.Start, "@", PieceKind::Pointer);
                 chain.Arrow = true;
             }
+            chain.Increment = 0;
         } else {
             // A parenthesized or constant operand: the names, member dots and subscript
             // lists right before the arrow.
@@ -108,6 +111,7 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
     if (Is("++") || Is("--")) {
         int at = EmitIncrement(false);
         Out.Active().SetSpan(at, at - chain.Start);
+        if (chain.Arrow) chain.Increment = at;
         NextToken();
         return true;
     }

@@ -73,6 +73,12 @@ void PieceList::AddMark(int i, PieceMark mark) {
     p.Mark = p.Mark | mark;
 }
 
+void PieceList::ClearMark(int i, PieceMark mark) {
+    if (i < 1 || i > Used) return;
+    Piece& p = Items[static_cast<std::size_t>(i - 1)];
+    p.Mark = Without(p.Mark, mark);
+}
+
 void PieceList::SetSpan(int i, int span) {
     if (i < 1 || i > Used) return;
     Items[static_cast<std::size_t>(i - 1)].Span = span;

@@ -46,6 +46,10 @@ enum class PieceMark : std::uint16_t {
 constexpr PieceMark operator|(PieceMark a, PieceMark b) {
     return static_cast<PieceMark>(static_cast<std::uint16_t>(a) | static_cast<std::uint16_t>(b));
 }
+// `a` without the flags of `b`.
+constexpr PieceMark Without(PieceMark a, PieceMark b) {
+    return static_cast<PieceMark>(static_cast<std::uint16_t>(a) & ~static_cast<std::uint16_t>(b));
+}
 // True when `marks` has every flag of `flags`.
 constexpr bool Has(PieceMark marks, PieceMark flags) {
     return (static_cast<std::uint16_t>(marks) & static_cast<std::uint16_t>(flags)) ==
@@ -86,6 +90,7 @@ public:
     int Span(int i) const;
     // Adds flags to piece i's marks; the last piece when i is 0.
     void AddMark(int i, PieceMark mark);
+    void ClearMark(int i, PieceMark mark);
     void SetSpan(int i, int span);
     // Removes piece i.
     void Erase(int i);

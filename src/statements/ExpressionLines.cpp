@@ -242,6 +242,8 @@ void ExpressionLines::AssignmentLines(Pieces line) {
         if (!IsPlainTarget(line, Targets.back().Begin, Targets.back().End)) return asRead();
     }
     Range value{Operators.back() + 1, line.size()};
+    // A target stands alone on its line: (*p) += 1 gives @p = @p + 1.
+    for (Range& target : Targets) target = WithoutParentheses(line, target);
     for (std::size_t j = Targets.size(); j-- > 0;) {
         AssignmentLine(line, Targets[j], Operators[j], value);
         value = Targets[j];
