@@ -33,6 +33,13 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
 
+// Thrown when a construct was read that has no exact BASIC form: the translation stops at
+// the token the construct began with.
+struct Untranslatable {
+    std::string_view Token;
+    std::uint32_t Position = 0;
+};
+
 class Translator {
 public:
     Translator(std::string_view cleanedText, std::vector<SourceComment> comments = {});
@@ -266,13 +273,21 @@ private:
     static bool IsCharacterArray(const ObjectShape& shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
     ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
-    bool TypeName();
-    bool AbstractDeclarator();
+    // One step from the type a type name names towards the type of its specifiers.
+    enum class Derivation : std::uint8_t { Pointer, Array, Function };
+    struct TypeDerivation {
+        Derivation Of = Derivation::Pointer;
+        std::string Bound;  // of an array, as BASIC text; empty when it has none
+    };
+    bool TypeName(std::vector<TypeDerivation>& derivations);
+    bool AbstractDeclarator(std::vector<TypeDerivation>& derivations);
+    bool TypedefDerivations(int k, std::vector<TypeDerivation>& derivations);
 
     // ---- typedefs: recorded, then expanded where their names are used
     void TypedefDefinition();
     std::vector<Token> TokensBeforeSemicolon();
     void ExpandTypedef(int k);
+    const std::vector<StoredToken>& TypedefDeclaratorTokens(int k);
     void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
                         const std::string& plainName);
 
@@ -320,7 +335,14 @@ private:
     bool UnaryExpression();
     bool UnaryOperator();
     bool LookaheadStartsTypeName() const;
-    bool SizeofOperand();
+    // The size of a type name: its BASIC type and the bounds it is multiplied by.
+    struct SizeofType {
+        std::string Type;
+        std::vector<std::string> Bounds;
+    };
+    bool SizeofTypeName(SizeofType& size);
+    bool SizeofExpression();
+    void EmitSizeofType(int at, const SizeofType& size);
     bool PostfixExpression();
     // A postfix expression being read: where its pieces begin, whether its primary is a
     // name, whether a "->" has put its "@" in front of it, and the increment read since

@@ -20,6 +20,11 @@ bool Translator::Run() {
         if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
+    } catch (const Untranslatable& construct) {
+        StoppedAtEnd = false;
+        StopToken = construct.Token;
+        StopPosition = construct.Position;
+        return false;
     }
     if (!complete) {
         StoppedAtEnd = Tokens.AtEnd();

@@ -26,7 +26,8 @@ bool Translator::CastExpression() {
         {
             // The type name is a declaration of its own, which writes nothing.
             NestedDeclaration scope(Decl, Nested::TypeName);
-            typeName = TypeName();
+            std::vector<TypeDerivation> derivations;
+            typeName = TypeName(derivations);
         }
         if (typeName && Accept(")") && CastExpression()) return true;
     }
@@ -54,27 +55,106 @@ bool Translator::UnaryExpression() {
         return operand;
     }
     if (UnaryOperator()) return CastExpression();
-    if (Accept("sizeof")) {
+    if (Is("sizeof")) {
+        Untranslatable construct{Cur(), Tokens.CurrentPosition()};
+        NextToken();
         Emit("SIZEOF(", PieceKind::Other);
-        // A type name operand is a declaration of its own: its C words are the operand.
-        NestedDeclaration operand(Decl, Nested::TypeName);
-        // C does not evaluate the operand.
-        PlaceScope unevaluated(Place, 1, 1, 0);
-        bool ok = Is("(") ? SizeofOperand() : UnaryExpression();
-        if (ok) {
-            PieceList& line = Out.Active();
-            if (line.Text(line.Count()) == "SIZEOF(") Emit(Decl.Specifiers, PieceKind::Other);
-            Emit(")", PieceKind::Other);
+        int at = Out.OutputLineCount();
+        SizeofType size;
+        bool typeName = Is("(") && LookaheadStartsTypeName();
+        bool ok;
+        {
+            // A type name operand is a declaration of its own; C does not evaluate the
+            // operand.
+            NestedDeclaration operand(Decl, Nested::TypeName);
+            PlaceScope unevaluated(Place, 1, 1, 0);
+            ok = typeName ? SizeofTypeName(size) : SizeofExpression();
+        }
+        if (ok && typeName) {
+            // A type name read to its ")" that has no BASIC size.
+            if (size.Type.empty()) throw construct;
+            EmitSizeofType(at, size);
         }
         return ok;
     }
     return false;
 }
 
-// sizeof-operand = "(" (specifier-qualifier-list | unary-expression) ")"
-// A type's C words are written by the caller, as they stand.
-bool Translator::SizeofOperand() {
-    return Accept("(") && (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
+// sizeof-type-name = "(" type-name ")"
+// The type of a plain type name is its C words as they stand (SIZEOF( int )). One with a
+// declarator, written or hidden in its typedef, is a BASIC type: a pointer is "BYTE PTR",
+// a pointer to a function a code address (DWORD), and an array is the size of its
+// element times its bounds. A type that has no such form (a pointer to an array, a
+// function type, an array without a bound) leaves the type empty.
+bool Translator::SizeofTypeName(SizeofType& size) {
+    NextToken();
+    std::vector<TypeDerivation> derivations;
+    if (!TypeName(derivations) || !Expect(")")) return false;
+    if (Decl.Typedef != 0) {
+        std::vector<TypeDerivation> hidden;
+        if (TypedefDerivations(Decl.Typedef, hidden)) derivations.insert(derivations.end(), hidden.begin(), hidden.end());
+    }
+    if (derivations.empty()) {
+        size.Type = Decl.Specifiers;
+        return true;
+    }
+    std::size_t i = 0;
+    for (; i < derivations.size() && derivations[i].Of == Derivation::Array; ++i) {
+        if (derivations[i].Bound.empty()) return true;
+        size.Bounds.push_back(derivations[i].Bound);
+    }
+    int pointers = 0;
+    for (; i < derivations.size() && derivations[i].Of == Derivation::Pointer; ++i) ++pointers;
+    if (i == derivations.size()) {
+        size.Type = MapType(Decl.Specifiers);
+    } else if (derivations[i].Of == Derivation::Function && pointers > 0) {
+        size.Type = "DWORD";
+        --pointers;
+    } else {
+        return true;
+    }
+    for (int p = 0; p < pointers; ++p) size.Type += " PTR";
+    return true;
+}
+
+// The size of a type name after the "SIZEOF(" piece at `at`: its type, ")", and each
+// bound multiplied in. The product is put in parentheses when a "*", "/" or MOD comes
+// before it, which would take the size alone.
+void Translator::EmitSizeofType(int at, const SizeofType& size) {
+    std::string_view before = Out.Active().Text(at - 1);
+    bool grouped = !size.Bounds.empty() && (before == "*" || before == "/" || before == "MOD");
+    if (grouped) Out.InsertOutputLine(at, "(", PieceKind::Other);
+    Emit(size.Type, PieceKind::Other);
+    Emit(")", PieceKind::Other);
+    for (const std::string& bound : size.Bounds) {
+        Emit("*", PieceKind::Other);
+        if (!grouped) MarkLast(PieceMark::None, PieceMark::Operator);
+        Emit(bound, PieceKind::Other);
+    }
+    if (grouped) Emit(")", PieceKind::Other);
+}
+
+// sizeof-expression = unary-expression
+// A parenthesized operand is written without its parentheses: SIZEOF( a + b ).
+bool Translator::SizeofExpression() {
+    PieceList& line = Out.Active();
+    int first = line.Count() + 1;
+    if (!UnaryExpression()) return false;
+    int last = line.Count();
+    if (last > first && Has(line.Mark(first), PieceMark::GroupOpen) && Has(line.Mark(last), PieceMark::GroupClose)) {
+        int depth = 0;
+        int k = first;
+        for (; k <= last; ++k) {
+            if (Has(line.Mark(k), PieceMark::GroupOpen)) ++depth;
+            if (Has(line.Mark(k), PieceMark::GroupClose) && --depth == 0) break;
+        }
+        if (k == last) {
+            line.Erase(last);
+            line.Erase(first);
+        }
+    }
+    Emit(")", PieceKind::Other);
+    return true;
 }
 
 // unary-operator = "&" | "*" | "+" | "-" | "!" | "~"

@@ -63,17 +63,7 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
 // Puts the declarator tokens recorded for typedef `k` in place of the current token, the
 // declared name, which stands where the typedef's own name stood.
 void Translator::ExpandTypedef(int k) {
-    std::size_t index = static_cast<std::size_t>(k);
-    std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
-    if (cached.empty()) {
-        Lexer scanner(Symbols.TypedefTexts[index]);
-        Token token;
-        while (scanner.Next(token)) {
-            if (token.Text == ";") break;
-            if (IsModifierWord(token.Text)) continue;
-            cached.push_back(StoredToken{std::string(token.Text), token.Kind});
-        }
-    }
+    const std::vector<StoredToken>& cached = TypedefDeclaratorTokens(k);
     const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
     auto isName = [&](const StoredToken& t) { return t.Text == typedefName; };
     if (std::find_if(cached.begin(), cached.end(), isName) == cached.end()) return;
@@ -92,6 +82,88 @@ void Translator::ExpandTypedef(int k) {
     }
     if (replacement.empty()) return;
     Tokens.ReplaceCurrent(replacement, k);
+}
+
+// The declarator tokens of typedef `k`, without modifier words, cut on first use.
+const std::vector<StoredToken>& Translator::TypedefDeclaratorTokens(int k) {
+    std::size_t index = static_cast<std::size_t>(k);
+    std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
+    if (cached.empty()) {
+        Lexer scanner(Symbols.TypedefTexts[index]);
+        Token token;
+        while (scanner.Next(token)) {
+            if (token.Text == ";") break;
+            if (IsModifierWord(token.Text)) continue;
+            cached.push_back(StoredToken{std::string(token.Text), token.Kind});
+        }
+    }
+    return cached;
+}
+
+// The steps of typedef `k`'s declarator from the name it defines to its type words
+// (typedef char *STR; is a pointer), added to `derivations`. False when the declarator
+// is not read this way: an array bound other than one number or name.
+bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivations) {
+    const std::vector<StoredToken>& tokens = TypedefDeclaratorTokens(k);
+    const std::string& name = Symbols.TypedefTable.KeyText(k);
+    std::size_t i = 0;
+    auto is = [&](std::string_view t) { return i < tokens.size() && tokens[i].Text == t; };
+    auto qualifiers = [&] {
+        while (is("const") || is("volatile")) ++i;
+    };
+    // declarator = "*" qualifiers declarator | ("(" declarator ")" | name) suffix*
+    auto declarator = [&](auto& self, std::vector<TypeDerivation>& out, int depth) -> bool {
+        if (depth > 100) return false;
+        if (is("*")) {
+            ++i;
+            qualifiers();
+            if (!self(self, out, depth + 1)) return false;
+            out.push_back({Derivation::Pointer, {}});
+            return true;
+        }
+        if (is("(")) {
+            ++i;
+            if (!self(self, out, depth + 1) || !is(")")) return false;
+            ++i;
+        } else if (is(name)) {
+            ++i;
+        } else {
+            return false;
+        }
+        for (;;) {
+            if (is("[")) {
+                ++i;
+                TypeDerivation array{Derivation::Array, {}};
+                if (i < tokens.size() && tokens[i].Kind == TokenKind::Number) {
+                    array.Bound = TranslateNumericConstant(tokens[i].Text);
+                } else if (i < tokens.size() && tokens[i].Kind == TokenKind::Word) {
+                    array.Bound = tokens[i].Text;
+                } else {
+                    return false;
+                }
+                ++i;
+                if (!is("]")) return false;
+                ++i;
+                out.push_back(std::move(array));
+            } else if (is("(")) {
+                // A parameter list: its tokens up to the matching ")".
+                int open = 0;
+                for (; i < tokens.size(); ++i) {
+                    if (tokens[i].Text == "(") ++open;
+                    if (tokens[i].Text == ")" && --open == 0) break;
+                }
+                if (i == tokens.size()) return false;
+                ++i;
+                out.push_back({Derivation::Function, {}});
+            } else {
+                return true;
+            }
+        }
+    };
+    std::vector<TypeDerivation> own;
+    if (!declarator(declarator, own, 0) || i != tokens.size()) return false;
+    derivations.insert(derivations.end(), own.begin(), own.end());
+    return true;
 }
 
 }  // namespace c2bas
