@@ -1,7 +1,7 @@
 TYPE node
   value AS INTEGER
   ' the number stored here
-  next AS node PTR
+  next_ AS node PTR
   ' the following node, or NULL
 END TYPE
 
@@ -21,7 +21,7 @@ FUNCTION newnode (v AS INTEGER ) AS node PTR
       END 1
   END IF
   @p.value = v
-  @p.next = NULL
+  @p.next_ = NULL
   INCR nodes
   FUNCTION =  p
   EXIT FUNCTION
@@ -35,14 +35,14 @@ SUB insert (v AS INTEGER )
   p = head
   WHILE p <> NULL AND @p.value < v
         prev = p
-        p = @p.next
+        p = @p.next_
   WEND
-  @n.next = p
+  @n.next_ = p
   ' with no smaller value the new node becomes the first one
   IF prev = NULL THEN
       head = n
   ELSE
-      @prev.next = n
+      @prev.next_ = n
   END IF
 END SUB
 
@@ -53,7 +53,7 @@ FUNCTION length () AS INTEGER
   p = head
   WHILE p <> NULL
         INCR count
-        p = @p.next
+        p = @p.next_
   WEND
   FUNCTION =  count
   EXIT FUNCTION
@@ -64,7 +64,7 @@ SUB printlist ()
   p = head
   WHILE p <> NULL
         PRINT @p.value ; " " ;
-        p = @p.next
+        p = @p.next_
   WEND
   PRINT
 END SUB
@@ -74,7 +74,7 @@ SUB freelist ()
   DIM p AS node PTR, q AS node PTR
   p = head
   WHILE p
-        q = @p.next
+        q = @p.next_
         ' read it before the node is gone
         free (p )
         p = q

@@ -1,3 +1,4 @@
+%ESC = 27  ' the Escape key
 
 ' menu.c -- a small keyboard menu that keeps a bank balance.
 ' #include <stdio.h>
@@ -35,27 +36,27 @@ FUNCTION main () AS INTEGER
         key = getch ()
         ' no echo, no Enter needed
         SELECT CASE key
-          CASE "1"
+          CASE ASC("1")
                 deposit (100& )
           
           EXIT
-          CASE "2"
+          CASE ASC("2")
                 IF ISFALSE withdraw (50& ) THEN
                     PRINT "not enough money"
                 END IF
           
           EXIT
-          CASE "3"
+          CASE ASC("3")
                 PRINT "balance: " ; balance
           
           EXIT
-          CASE "q", ESC
+          CASE ASC("q"), %ESC
                 ' Esc quits as well
                 done = 1
           
           EXIT
           CASE ELSE
-                PRINT "unknown key " ; key
+                PRINT "unknown key " ; CHR$( key )
           
         END SELECT
   LOOP WHILE ISFALSE done

@@ -54,9 +54,9 @@ inline std::vector<std::string> ConsoleLines(std::string_view console) {
 
 // What is wrong with a result (empty when nothing is): the status is 0 or 1, every line
 // of the output ends in CR LF (a lone CR only after the "_" of a continuation break),
-// the console shows exactly the lines of the output, and a stopped translation says
-// where in one line.
-inline std::string Problem(const TranslationResult& r, std::string_view displayName) {
+// the console shows exactly the lines of the output, the diagnostics are warnings and
+// notes and, for a stopped translation, one last line that says where.
+inline std::string Problem(const TranslationResult& r) {
     if (r.Status != 0 && r.Status != 1) return "status " + std::to_string(r.Status);
     const std::string& out = r.Output;
     if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) return "output does not end with CR LF";
@@ -79,13 +79,32 @@ inline std::string Problem(const TranslationResult& r, std::string_view displayN
     std::sort(fileLines.begin(), fileLines.end());
     std::sort(shownLines.begin(), shownLines.end());
     if (fileLines != shownLines) return "the lines of the output are not the lines shown on the console";
-    if (r.Status == 0 && !r.Diagnostics.empty()) return "diagnostics after a complete translation";
-    if (r.Status == 1) {
-        const std::string& d = r.Diagnostics;
-        if (d.rfind("c2bas: " + std::string(displayName) + ":", 0) != 0 || d.back() != '\n' || std::count(d.begin(), d.end(), '\n') != 1) {
-            return "malformed diagnostic: " + Shown(d);
+    // Diagnostics: warnings and notes, and after them one line that says where a stopped
+    // translation stopped; each "c2bas: FILE:LINE: ..." ended by a line end.
+    const std::string& d = r.Diagnostics;
+    if (!d.empty() && d.back() != '\n') return "diagnostics do not end with a line end: " + Shown(d);
+    int stops = 0;
+    bool lastIsStop = false;
+    for (const std::string& line : ConsoleLines(d)) {
+        std::string_view rest(line);
+        if (rest.substr(0, 7) != "c2bas: ") return "malformed diagnostic: " + Shown(line);
+        rest.remove_prefix(7);
+        std::size_t colon = rest.find(": ");
+        std::size_t lineColon = colon == std::string_view::npos ? colon : rest.rfind(':', colon - 1);
+        if (lineColon == std::string_view::npos || lineColon == 0 || lineColon + 1 >= colon ||
+            rest.substr(lineColon + 1, colon - lineColon - 1).find_first_not_of("0123456789") != std::string_view::npos) {
+            return "diagnostic without FILE:LINE: " + Shown(line);
+        }
+        std::string_view message = rest.substr(colon + 2);
+        lastIsStop = message.rfind("translation stopped", 0) == 0;
+        if (lastIsStop) {
+            ++stops;
+        } else if (message.rfind("warning: ", 0) != 0 && message.rfind("note: ", 0) != 0) {
+            return "diagnostic that is neither a warning, a note nor a stop: " + Shown(line);
         }
     }
+    if (r.Status == 0 && stops != 0) return "a stop message after a complete translation";
+    if (r.Status == 1 && (stops != 1 || !lastIsStop)) return "a stopped translation without one last stop message: " + Shown(d);
     return {};
 }
 

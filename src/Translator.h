@@ -9,15 +9,21 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "declarations/DeclarationState.h"
 #include "declarations/StructureTypes.h"
-#include "lexer/Lexer.h"
+#include "functions/FunctionNames.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
+#include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
 #include "statements/ExpressionLines.h"
+#include "symbols/BasicNames.h"
+#include "preprocessor/Preprocessor.h"
+#include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
 
 namespace c2bas {
@@ -36,43 +42,75 @@ struct NestingTooDeep {};
 // Thrown when a construct was read that has no exact BASIC form: the translation stops at
 // the token the construct began with.
 struct Untranslatable {
-    std::string_view Token;
-    std::uint32_t Position = 0;
+    Token At;
 };
 
 class Translator {
 public:
-    Translator(std::string_view cleanedText, std::vector<SourceComment> comments = {});
+    // Translates the main file `main` (its pre-pass), named `displayName`, with the
+    // headers it includes read through `provider`.
+    Translator(std::string displayName, CleanSource main, const PreprocessOptions& options = {},
+               SourceProvider* provider = nullptr);
 
     // Runs the whole translation; returns true when the whole input was translated.
     bool Run();
 
     OutputWriter Out;
-    // Where the translation stopped (when it did not complete).
+    // The warnings and notes made on the way, the preprocessing stage's among them.
+    DiagnosticList Diagnostics;
+    // Where the translation stopped (when it did not complete): the token, its file and
+    // line.
     bool StoppedAtEnd = false;
     std::string StopToken;
-    std::uint32_t StopPosition = 0;
+    std::uint16_t StopFile = 0;
+    std::uint32_t StopLine = 0;
+
+    // The preprocessing stage: its warnings and the names of the files it read.
+    const Preprocessor& Stage() const { return Source; }
 
     static constexpr int MaxNesting = 2000;
 
 private:
-    Lexer Scanner;
+    Preprocessor Source;
     TokenStream Tokens;
     SymbolTables Symbols;
+    // The BASIC name of every C name.
+    BasicNames Names;
 
     // The declaration being read.
     DeclarationState Decl;
     // The structures and unions written as TYPE blocks.
     StructureTypes Structures;
 
-    // The function definitions: none yet (prototypes then get DECLARE), and the one being
-    // translated.
-    bool BeforeFirstFunction = true;
+    // The function being translated.
     struct FunctionState {
         std::string EndLine;   // "END SUB" or "END FUNCTION"
         std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
         int LoopDepth = 0;     // for loops open in it
+        bool InBody = false;   // its body is being read
     } Function;
+    // The functions declared or defined so far.
+    FunctionNames DeclaredFunctions;
+
+    // The function declarator just read, which stays in the pending line while it may be
+    // the header of a definition; Start is where its pieces begin.
+    struct PendingFunctionDeclarator {
+        bool Active = false;
+        int Start = 0;
+        std::size_t ExplanationMark = 0;
+        int CodeAddressMark = 0;
+    } PendingFunction;
+    // The function declarators of the declaration taken out of its line, each to become a
+    // DECLARE line after it: the pieces with their type clause, and the explanation.
+    struct HeldFunction {
+        std::vector<HeldPiece> Pieces;
+        std::string Explanation;
+        bool Intricate = false;
+    };
+    std::vector<HeldFunction> HeldFunctions;
+    // A piece list for assembling a held line apart from the pending one; reused, so that
+    // its storage is allocated once.
+    PieceList ScratchLine;
 
     // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
     // VARPTR32(@p.a); the operand ends the state.
@@ -179,11 +217,28 @@ private:
     bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
     // A string literal or a character constant.
     bool IsLiteral() const { return IsLiteralKind(Tokens.CurrentKind()); }
+    bool IsStringLiteral() const { return Tokens.CurrentKind() == TokenKind::StringLiteral; }
     // A word that is no keyword.
-    bool IsIdentifier() const {
-        return Tokens.CurrentKind() == TokenKind::Word && SymbolTables::IsNotKeyword(Tokens.CurrentToken());
+    bool IsIdentifier() const { return IsIdentifierToken(Tokens.Current()); }
+    static bool IsIdentifierToken(const Token& t) {
+        return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
     }
     void NextToken() { Tokens.NextToken(); }
+
+    // ---- names: the BASIC name of the identifier that is the current token
+    std::string_view DeclaredName(NameKind kind);
+    std::string_view UsedName();
+    void NoteRenamed(std::string_view basic, const std::string& earlier);
+    // The kind of the name a declarator declares here.
+    NameKind DeclaratorNameKind() const;
+    // A name as a piece: the token itself when BASIC keeps it.
+    void EmitName(std::string_view basic) {
+        if (basic == Cur()) {
+            EmitToken(PieceKind::Name);
+        } else {
+            Emit(basic, PieceKind::Name);
+        }
+    }
 
     // ---- output helpers
     void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
@@ -213,12 +268,12 @@ private:
     void InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
-    void AppendAsClause(const std::string& t);
+    void AppendAsClause(const std::string& t) { InsertAsClause(Out.Line.Count() + 1, t); }
+    void InsertAsClause(int at, const std::string& t);
     bool Declaration();
 
     // ---- declaration specifiers: storage classes, type words and qualifiers
     bool DeclarationSpecifiers();
-    bool DeclarationSpecifier();
     bool StorageClassSpecifier();
     bool StorageClassWord();
     bool TypeSpecifier();
@@ -231,7 +286,6 @@ private:
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
     void StructDeclarator(std::string& bitFieldWidth);
-    std::string AppendMemberTypeClause();
     bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                         std::vector<MemberInfo> members);
@@ -240,11 +294,22 @@ private:
     bool EnumSpecifier();
     bool EnumeratorList();
 
+    // ---- names the program uses without declaring them: the library's, and type names
+    // taken from the tokens around them
+    const BuiltinName* Builtin(std::string_view word) const;
+    bool IsBuiltinType(std::string_view word) const;
+    bool IsModifier(std::string_view word) const;
+    bool DeclaredAsNothing(std::string_view word) const;
+    bool StartsUnknownTypeName() const;
+    bool StartsUnknownCastType() const;
+    bool StartsUnknownTypeArgument() const;
+    void TakeAsTypeName(const Token& name);
+
     // ---- declarators: names, pointers, array bounds and parameter lists
+    bool AtModifierWord() const;
     void Declarator();
     void DirectDeclarator();
     void DirectDeclaratorHead();
-    bool ExpandTypedefAtName();
     bool DeclaratorName();
     bool DeclaratorSuffix();
     bool DeclaratorModifier();
@@ -254,6 +319,13 @@ private:
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
+    // Where a declarator stands: in a declaration, in a parameter list, in the parameter
+    // declarations of an old-style definition, in a structure.
+    enum class DeclaratorPlace { Declaration, Parameter, OldStyleParameter, Member };
+    void CompleteDeclarator(int start, DeclaratorPlace place);
+    bool CollapseCodeAddress(int start);
+    bool IsFunctionDeclarator(int start) const;
+    void HoldFunctionDeclarator();
 
     // ---- initializers as assignment lines; type names of casts and sizeof
     // An initialization target: a name, then the array indices that follow it.
@@ -263,9 +335,10 @@ private:
         std::string Text() const;
     };
     bool Initialization(int start);
-    bool Initializer(const InitTarget& target, const ObjectShape& shape);
+    void SizeFromInitializer(int start, long elements);
+    bool Initializer(const InitTarget& target, const ObjectShape& shape, long* elements = nullptr);
     bool ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped);
-    bool CharacterCodes(const InitTarget& target, long bound);
+    bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
     void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
                    ObjectShape& subShape) const;
@@ -286,13 +359,24 @@ private:
     // ---- typedefs: recorded, then expanded where their names are used
     void TypedefDefinition();
     std::vector<Token> TokensBeforeSemicolon();
-    void ExpandTypedef(int k);
-    const std::vector<StoredToken>& TypedefDeclaratorTokens(int k);
+    const std::vector<StoredToken>& TypedefTokens(int k);
+    void AppendTypedefLevels(int k);
     void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
-                        const std::string& plainName);
+                        const std::string& plainName, int base = 0);
 
     // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
-    void EmitDeclarationLine(Channel channel);
+    // A declaration, or the header of a definition.
+    enum class DeclarationLine { Declaration, Definition };
+    void EmitDeclarationLine(Channel channel, DeclarationLine role = DeclarationLine::Declaration);
+    void WriteExplanation(Channel channel, int indent, const std::string& explanation);
+    void WriteHeldFunctionLines(Channel channel);
+
+    // ---- old-style definitions: the parameter declarations give the header its types
+    // Per declared parameter name: the declarator's pieces and its "AS type" piece.
+    using OldStyleParameterPieces = std::unordered_map<std::string, std::vector<HeldPiece>>;
+    std::string OldStyleParameters();
+    bool OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
+                                      const std::unordered_set<std::string>& names, std::string& after);
 
     // ---- statements and inline assembler
     bool Statement();
@@ -340,6 +424,7 @@ private:
         std::string Type;
         std::vector<std::string> Bounds;
     };
+    bool StartsUnknownSizeofType();
     bool SizeofTypeName(SizeofType& size);
     bool SizeofExpression();
     void EmitSizeofType(int at, const SizeofType& size);
@@ -358,6 +443,7 @@ private:
     bool Subscripts();
     bool ArgumentExpressionList();
     bool PrimaryExpression();
+    bool VariableArgumentFetch();
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
     // a chain p->a->b->... then costs one step per arrow.
@@ -378,21 +464,28 @@ private:
 
     // ---- numeric constants and string literals in BASIC notation
     bool NumericConstant();
+    bool CharacterConstant();
     bool StringLiterals();
 };
+
+// Pointers to functions (already code addresses by then), pointers to arrays, functions
+// taking or returning functions and pointers to pointers: declarations whose BASIC line
+// does not show their C meaning, which get an explanation.
+bool IsIntricateLine(const PieceList& line);
 
 // The BASIC type of the C type words of a declaration's specifiers ("unsigned int" gives
 // WORD); words it does not know (a structure name) are the type as they stand.
 std::string MapType(std::string_view typeWords);
-
-// One of the declarator modifier words (cdecl, far, near, ...), which leave no trace.
-bool IsModifierWord(std::string_view t);
 
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant token.
 std::string TranslateNumericConstant(std::string_view token);
 // A literal token (its text between double quotes) as a BASIC string expression.
 std::string ConvertEscapes(std::string_view token);
+// A character constant token (its text between double quotes) as a BASIC number: ASC("a")
+// for a printable character, the decimal code otherwise. A constant of several characters
+// stays a string.
+std::string TranslateCharacterConstant(std::string_view token);
 // The text between the quotes of a literal token, with its escapes decoded to bytes.
 std::string DecodeLiteral(std::string_view token);
 // Bytes as a BASIC string expression: runs of plain characters between double quotes,

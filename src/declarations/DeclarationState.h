@@ -12,6 +12,10 @@
 
 namespace c2bas {
 
+// What the names of the declarators being read are: names of the file or of a block,
+// parameters (also those inside a type name), or members of a structure.
+enum class DeclaredNames { Ordinary, Parameters, Members };
+
 class DeclarationState {
 public:
     // The type words of the specifiers as C text ("unsigned int", a structure name),
@@ -21,13 +25,24 @@ public:
     int Typedef = 0;
     // The specifiers give no type clause (a typedef, a structure or union being defined).
     bool NoTypeClause = false;
-    // The declarator being read has had the typedef of the specifiers expanded.
-    bool TypedefExpanded = false;
+    // The typedef whose declarator is being read for the levels it adds to the declarator
+    // just read (its own name there stands for that declarator), or 0.
+    int LevelsOf = 0;
+    // The declarator just read is a code address (a pointer to a function, an array of
+    // them, a function returning one): its type is DWORD.
+    bool CodeAddress = false;
+    // Declarators written since the last type clause, which wait for the shared one.
+    bool ClausePending = false;
+    // How many pointers to functions of the declaration have become code addresses.
+    int CodeAddresses = 0;
+    // What the declarators declare.
+    DeclaredNames Names = DeclaredNames::Ordinary;
 
     // Before a declaration: its specifiers may give a type clause, and it has no types
     // yet. (Its explanation begins with what a declaration that failed left.)
     void StartDeclaration() {
         NoTypeClause = false;
+        ClausePending = false;
         Types.clear();
     }
     // Before the specifiers of a declaration: no type words, no typedef.
@@ -36,7 +51,7 @@ public:
         Typedef = 0;
     }
     // Before each declarator of a declaration.
-    void StartDeclarator() { TypedefExpanded = false; }
+    void StartDeclarator() { CodeAddress = false; }
 
     // The BASIC types of the declarations open in this one, outermost first: the
     // declaration's own type, then those of the parameters read so far.
@@ -47,6 +62,11 @@ public:
         std::string t = std::move(Types.back());
         Types.pop_back();
         return t;
+    }
+    // The innermost type, left in place; empty when there is none.
+    const std::string& InnermostType() const {
+        static const std::string none;
+        return Types.empty() ? none : Types.back();
     }
     // The type of the declaration itself; INTEGER when it has none.
     std::string OwnType() const { return Types.empty() ? std::string("INTEGER") : Types.front(); }
@@ -61,11 +81,27 @@ public:
         Explain(name);
         Text += " is";
     }
+    // Where the explanation stands now, to take what follows out later.
+    std::size_t ExplanationMark() const { return Text.size(); }
+    // Takes the words added since `mark` out of the explanation.
+    std::string TakeExplanation(std::size_t mark) {
+        if (mark >= Text.size()) return {};
+        std::string words(TrimBlanks(std::string_view(Text).substr(mark)));
+        Text.erase(mark);
+        return words;
+    }
+
+    // The innermost type becomes `type`.
+    void ReplaceInnermostType(std::string type) {
+        if (!Types.empty()) Types.back() = std::move(type);
+    }
 
     // After a declaration's line: no types, no explanation.
     void EndDeclaration() {
         Types.clear();
         Text.clear();
+        ClausePending = false;
+        CodeAddresses = 0;
     }
 
 private:
@@ -90,6 +126,9 @@ enum class Nested {
     // A type name (of a cast, of sizeof, of a parameter list in an abstract declarator) or
     // an enumerator list: everything comes back, it leaves nothing behind.
     TypeName,
+    // The parameter declarations of an old-style definition, read while its header waits:
+    // everything comes back, like a type name.
+    ParameterDeclarations,
     // A structure body, read in the middle of the specifiers: the outer types and
     // explanation come back; the specifier state is what the members left, until the
     // structure's own name takes its place.
@@ -100,34 +139,45 @@ enum class Nested {
 // the construct start afresh there, and restores it when the scope ends.
 class NestedDeclaration {
 public:
-    NestedDeclaration(DeclarationState& state, Nested what) : State(state), What(what) {
+    NestedDeclaration(DeclarationState& state, Nested what) : State(state), What(what), Names(state.Names) {
+        state.Names = What == Nested::Members ? DeclaredNames::Members : DeclaredNames::Parameters;
         if (What != Nested::Members) {
             Specifiers = std::move(state.Specifiers);
             Typedef = state.Typedef;
             NoTypeClause = state.NoTypeClause;
-            TypedefExpanded = state.TypedefExpanded;
+            LevelsOf = state.LevelsOf;
             state.Specifiers.clear();
             state.Typedef = 0;
             state.NoTypeClause = false;
-            state.TypedefExpanded = false;
+            state.LevelsOf = 0;
         }
         if (What != Nested::Parameters) {
             Types = std::move(state.Types);
             Text = std::move(state.Text);
+            CodeAddress = state.CodeAddress;
+            ClausePending = state.ClausePending;
+            CodeAddresses = state.CodeAddresses;
             state.Types.clear();
             state.Text.clear();
+            state.CodeAddress = false;
+            state.ClausePending = false;
+            state.CodeAddresses = 0;
         }
     }
     ~NestedDeclaration() {
+        State.Names = Names;
         if (What != Nested::Members) {
             State.Specifiers = std::move(Specifiers);
             State.Typedef = Typedef;
             State.NoTypeClause = NoTypeClause;
-            State.TypedefExpanded = TypedefExpanded;
+            State.LevelsOf = LevelsOf;
         }
         if (What != Nested::Parameters) {
             State.Types = std::move(Types);
             State.Text = std::move(Text);
+            State.CodeAddress = CodeAddress;
+            State.ClausePending = ClausePending;
+            State.CodeAddresses = CodeAddresses;
         }
     }
     NestedDeclaration(const NestedDeclaration&) = delete;
@@ -136,12 +186,16 @@ public:
 private:
     DeclarationState& State;
     Nested What;
+    DeclaredNames Names;
     std::string Specifiers;
     int Typedef = 0;
     bool NoTypeClause = false;
-    bool TypedefExpanded = false;
+    int LevelsOf = 0;
     std::vector<std::string> Types;
     std::string Text;
+    bool CodeAddress = false;
+    bool ClausePending = false;
+    int CodeAddresses = 0;
 };
 
 }  // namespace c2bas

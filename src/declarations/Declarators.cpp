@@ -2,21 +2,23 @@
 // "AS" type for every parameter.
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
-bool IsModifierWord(std::string_view t) {
-    static constexpr std::string_view words[] = {"cdecl", "pascal", "interrupt", "near", "far",  "huge",
-                                                 "_seg",  "_cs",    "_ds",       "_es",  "_ss"};
-    for (std::string_view w : words) {
-        if (t == w) return true;
-    }
-    return false;
+// A modifier word that stands where a modifier may: not at the end of a declarator,
+// where it is the declared name (int far; declares far).
+bool Translator::AtModifierWord() const {
+    if (!IsModifier(Cur())) return false;
+    std::string_view t = Look();
+    return !(TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":"));
 }
 
-// declarator-modifier = "cdecl" | "pascal" | "interrupt" | "near" | "far" | "huge" | "_seg" | ...
+// declarator-modifier = "cdecl" | "far" | "FAR" | "_far" | "__far" | ... (the modifier
+//                       words of the built-in names)
 // The memory-model and calling-convention words leave no trace.
 bool Translator::DeclaratorModifier() {
-    if (!IsModifierWord(Cur())) return false;
+    if (!AtModifierWord()) return false;
     NextToken();
     return true;
 }
@@ -51,45 +53,68 @@ void Translator::DirectDeclarator() {
     }
 }
 
-// The head of a direct declarator, where the typedef of the specifiers is expanded at the
-// name. A "(" whose declarator has no ")" after it goes on as if it were not there.
+// The head of a direct declarator. A "(" whose declarator has no ")" after it goes on as
+// if it were not there.
 void Translator::DirectDeclaratorHead() {
-    for (;;) {
-        if (Accept("(")) {
-            Declarator();
-            if (Accept(")")) return;
-        }
-        if (IsIdentifier() && ExpandTypedefAtName()) {
-            // A typedef of a pointer restarts at the pointer level.
-            if (Is("*") || IsModifierWord(Cur())) {
-                Declarator();
-                return;
-            }
-            continue;
-        }
-        DeclaratorName();
-        return;
+    if (Accept("(")) {
+        Declarator();
+        if (Accept(")")) return;
     }
+    DeclaratorName();
 }
 
-// At the declared name of a declaration typed by a typedef, the typedef's declarator text
-// takes the place of the name. True when that text does not begin with the name, so that
-// the declarator is read again from there.
-bool Translator::ExpandTypedefAtName() {
-    // A name that an expansion of the same typedef put here is not expanded again (a
-    // declarator text the parse cannot close would otherwise grow the input for ever).
-    if (Decl.Typedef == 0 || Decl.TypedefExpanded || Tokens.CurrentExpandedFrom() == Decl.Typedef) return false;
-    ExpandTypedef(Decl.Typedef);
-    if (IsIdentifier()) return false;
-    Decl.TypedefExpanded = true;
-    return true;
+// The note for a name numbered because BASIC, which ignores case, would take it for the
+// earlier one.
+void Translator::NoteRenamed(std::string_view basic, const std::string& earlier) {
+    std::string text = "'";
+    text += Cur();
+    text += "' is written '";
+    text += basic;
+    text += "': BASIC would take it for '" + earlier + "'";
+    Diagnostics.Report(Tokens.CurrentPosition(), Severity::Note, std::move(text));
+}
+
+std::string_view Translator::DeclaredName(NameKind kind) {
+    std::string earlier;
+    std::string_view basic = Names.Declare(Cur(), kind, earlier);
+    if (!earlier.empty()) NoteRenamed(basic, earlier);
+    return basic;
+}
+
+std::string_view Translator::UsedName() {
+    std::string earlier;
+    std::string_view basic = Names.Use(Cur(), earlier);
+    if (!earlier.empty()) NoteRenamed(basic, earlier);
+    return basic;
+}
+
+NameKind Translator::DeclaratorNameKind() const {
+    switch (Decl.Names) {
+        case DeclaredNames::Members: return NameKind::Member;
+        case DeclaredNames::Parameters: return NameKind::Local;
+        case DeclaredNames::Ordinary: break;
+    }
+    return Function.InBody ? NameKind::Local : NameKind::Global;
 }
 
 // declarator-name = identifier
+// In a typedef's declarator read for its levels, the typedef's name stands for the
+// declarator already read: it writes nothing.
+// A name declared at file level begins the names of a function: its parameters come next.
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
-    Decl.ExplainName(Cur());
-    EmitToken(PieceKind::Name);
+    if (Decl.LevelsOf != 0 && Tokens.CurrentExpandedFrom() == Decl.LevelsOf &&
+        Cur() == Symbols.TypedefTable.KeyText(Decl.LevelsOf)) {
+        NextToken();
+        return true;
+    }
+    // Members have names of their own, apart from the ordinary identifiers.
+    if (!Structures.InBody()) Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
+    NameKind kind = DeclaratorNameKind();
+    if (kind == NameKind::Global) Names.NewFunction();
+    std::string_view name = DeclaredName(kind);
+    Decl.ExplainName(name);
+    EmitName(name);
     NextToken();
     return true;
 }
@@ -110,7 +135,14 @@ void Translator::AddParameterAs(const std::string& t) {
 // parameter of a type list.
 bool Translator::DeclaratorSuffix() {
     if (Is("[")) {
-        Emit("(", PieceKind::BoundsOpen);
+        // Bounds right after bounds (a typedef's after the declarator's) join their list.
+        PieceList& line = Out.Active();
+        if (line.Kind(line.Count()) == PieceKind::BoundsClose) {
+            line.Truncate(line.Count() - 1);
+            Emit(",", PieceKind::Other);
+        } else {
+            Emit("(", PieceKind::BoundsOpen);
+        }
         bool closed = false;
         for (;;) {
             Decl.Explain("array of ");
@@ -147,10 +179,16 @@ bool Translator::DeclaratorSuffix() {
 }
 
 // parameter-part = parameter-type-list type-qualifier* | identifier-list?
-// True for a type list, whose last type is still to be written.
+// True for a type list, whose last type is still to be written. A list that is one
+// void parameter and nothing else, (void), declares no parameters.
 bool Translator::ParameterPart() {
+    int before = Out.Active().Count();
     if (ParameterTypeList()) {
         while (TypeQualifier()) {
+        }
+        if (Out.Active().Count() == before && Is(")") && Decl.InnermostType() == "ANY") {
+            Decl.PopType();
+            return false;
         }
         return true;
     }
@@ -182,20 +220,77 @@ bool Translator::ParameterDeclaration() {
     Decl.NoTypeClause = false;
     if (!DeclarationSpecifiers()) return false;
     Decl.StartDeclarator();
+    int start = Out.Active().Count() + 1;
     Declarator();
+    CompleteDeclarator(start, DeclaratorPlace::Parameter);
     return true;
+}
+
+// What follows a whole declarator, whose pieces begin at `start`: the levels of the
+// typedef of the specifiers come after its own; then a pointer to a function is a code
+// address, DWORD, wherever it is declared, and so is a parameter declared as a function,
+// which C takes for a pointer to one.
+void Translator::CompleteDeclarator(int start, DeclaratorPlace place) {
+    // Not where an expansion's tokens stand: a typedef text the parse cannot close would
+    // otherwise be read again and again there.
+    if (Decl.Typedef != 0 && Tokens.CurrentExpandedFrom() == 0) AppendTypedefLevels(Decl.Typedef);
+    bool codeAddress = CollapseCodeAddress(start);
+    bool parameter = place == DeclaratorPlace::Parameter || place == DeclaratorPlace::OldStyleParameter;
+    if (parameter && !codeAddress && IsFunctionDeclarator(start)) {
+        PieceList& line = Out.Active();
+        for (int i = start; i <= line.Count(); ++i) {
+            if (line.Kind(i) == PieceKind::ParamOpen) {
+                line.Truncate(i - 1);
+                break;
+            }
+        }
+        ++Decl.CodeAddresses;
+        codeAddress = true;
+    }
+    if (!codeAddress) return;
+    if (place == DeclaratorPlace::Parameter) {
+        Decl.ReplaceInnermostType("DWORD");
+    } else {
+        Decl.CodeAddress = true;
+    }
+}
+
+// A "PTR" right before a parameter list is a pointer to a function: the pointer and all
+// that it points to leave the declarator, whose type becomes DWORD. The parameter lists
+// in the declarator are complete by now, so the first such pair is the declarator's own.
+bool Translator::CollapseCodeAddress(int start) {
+    PieceList& line = Out.Active();
+    for (int i = std::max(start, 1); i < line.Count(); ++i) {
+        if (line.Kind(i) == PieceKind::Pointer && line.Kind(i + 1) == PieceKind::ParamOpen) {
+            line.Truncate(i - 1);
+            ++Decl.CodeAddresses;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The declarator whose pieces begin at `start` declares a function: its name, or where
+// its name would stand, is followed by a parameter list.
+bool Translator::IsFunctionDeclarator(int start) const {
+    const PieceList& line = Out.Active();
+    int i = std::max(start, 1);
+    if (line.Kind(i) == PieceKind::Name) ++i;
+    return line.Kind(i) == PieceKind::ParamOpen;
 }
 
 // identifier-list = identifier ("," identifier)*
 // The names of old-style parameters.
 bool Translator::IdentifierList() {
     if (!IsIdentifier()) return false;
-    EmitToken(PieceKind::Name);
+    Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
+    EmitName(DeclaredName(NameKind::Local));
     NextToken();
     while (Accept(",")) {
         Emit(",", PieceKind::Other);
         if (!IsIdentifier()) break;
-        EmitToken(PieceKind::Name);
+        Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
+        EmitName(DeclaredName(NameKind::Local));
         NextToken();
     }
     return true;

@@ -11,9 +11,17 @@ namespace c2bas {
 namespace {
 
 // The value of an integer constant as the expression layer writes it: decimal digits or
-// &H digits, with an optional leading minus.
+// &H digits, with an optional leading minus and a type suffix (& for long, ?? and ???
+// for the unsigned ones).
 std::optional<long long> IntegerValue(const std::string& text) {
     std::string_view s(text);
+    if (s.size() >= 3 && s.substr(s.size() - 3) == "???") {
+        s.remove_suffix(3);
+    } else if (s.size() >= 2 && s.substr(s.size() - 2) == "??") {
+        s.remove_suffix(2);
+    } else if (!s.empty() && s.back() == '&') {
+        s.remove_suffix(1);
+    }
     bool negative = false;
     if (s.size() >= 2 && s[0] == '-' && s[1] == ' ') {
         negative = true;
@@ -70,7 +78,8 @@ bool Translator::EnumeratorList() {
     for (;;) {
         if (!IsIdentifier()) break;
         recognized = true;
-        std::string name(Cur());
+        Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
+        std::string name(DeclaredName(Function.InBody ? NameKind::Local : NameKind::Global));
         NextToken();
         std::string value;
         if (Accept("=")) {

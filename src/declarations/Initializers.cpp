@@ -91,7 +91,10 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
         shape.Bounds.clear();
         shape.IsPointer = true;
     }
-    shape.IsCharacter = type == "BYTE";
+    // Arrays of char, signed char and unsigned char take a string literal as character
+    // codes, whatever BASIC type their elements have.
+    std::string_view words = Decl.Specifiers;
+    shape.IsCharacter = type == "BYTE" || words == "char" || words == "signed char" || words == "unsigned char";
     return shape;
 }
 
@@ -105,11 +108,27 @@ bool Translator::Initialization(int start) {
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
     Out.Mode = EmitMode::Trailer;
     InitTarget target{name, {}};
-    if (Initializer(target, shape)) {
+    long elements = -1;
+    if (Initializer(target, shape, &elements)) {
         Out.Mode = EmitMode::Line;
+        if (!shape.Bounds.empty() && shape.Bounds[0] < 0 && elements >= 0) SizeFromInitializer(start, elements);
         return true;
     }
     return false;
+}
+
+// An array declared without its first bound has as many elements as its initializer
+// gives: the count goes into the empty bound, so that char s[] = "hi"; has s (3 ).
+void Translator::SizeFromInitializer(int start, long elements) {
+    PieceList& line = Out.Line;
+    for (int i = start; i < line.Count(); ++i) {
+        if (line.Kind(i) != PieceKind::BoundsOpen) continue;
+        std::string_view next = line.Text(i + 1);
+        if (line.Kind(i + 1) == PieceKind::BoundsClose || next == ",") {
+            line.Insert(i + 1, std::to_string(elements), PieceKind::Other);
+        }
+        return;
+    }
 }
 
 void Translator::BeginAssignment(const InitTarget& target) {
@@ -157,15 +176,16 @@ bool Translator::IsElidable(const ObjectShape& shape) const {
 
 // character-codes = string-literal+
 // One assignment per byte of the literals and one for the terminating 0, as far as the
-// array's bound leaves room.
-bool Translator::CharacterCodes(const InitTarget& target, long bound) {
+// array's bound leaves room; `elements`, when given, gets their count.
+bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elements) {
     std::string bytes;
-    while (IsLiteral()) {
+    while (IsStringLiteral()) {
         bytes += DecodeLiteral(Cur());
         NextToken();
     }
     std::size_t n = bytes.size() + 1;
     if (bound >= 0 && static_cast<std::size_t>(bound) < n) n = static_cast<std::size_t>(bound);
+    if (elements) *elements = static_cast<long>(n);
     for (std::size_t i = 0; i < n; ++i) {
         InitTarget element = target;
         element.Indices.push_back(static_cast<long>(i));
@@ -176,9 +196,13 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound) {
     return true;
 }
 
-// Fills the scalars of an aggregate in order from a list without inner braces.
+// Fills the scalars of an aggregate in order from a list without inner braces. A string
+// literal met where a character array begins fills that array as a whole.
 bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
-    if (IsElidable(shape)) {
+    NestingGuard guard(*this);
+    bool wholeString = IsCharacterArray(shape) &&
+                       (first ? IsStringLiteral() : Is(",") && Tokens.LookaheadKind() == TokenKind::StringLiteral);
+    if (IsElidable(shape) && !wholeString) {
         long count = shape.Bounds.empty() ? static_cast<long>(Structures.MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
         for (long i = 0; i < count && !stopped; ++i) {
             InitTarget subTarget;
@@ -201,12 +225,13 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
 
 // initializer = "{" initializer ("," initializer)* ","? "}" | character-codes | assignment-expression
 // Each element of an aggregate is assigned by its index or member name; where its inner
-// braces are left out, the scalars are filled in order.
-bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape) {
+// braces are left out, the scalars are filled in order. `elements`, when given, gets the
+// number of elements given for an array.
+bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape, long* elements) {
     NestingGuard guard(*this);
     if (Accept("{")) {
-        if (IsCharacterArray(shape) && IsLiteral()) {
-            CharacterCodes(target, shape.Bounds[0]);
+        if (IsCharacterArray(shape) && IsStringLiteral()) {
+            CharacterCodes(target, shape.Bounds[0], elements);
             Accept(",");
         } else {
             long position = 0;
@@ -215,7 +240,7 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
                 ObjectShape subShape;
                 SubObject(target, shape, position, subTarget, subShape);
                 bool ok;
-                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsLiteral())) {
+                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsStringLiteral())) {
                     ok = Initializer(subTarget, subShape);
                 } else {
                     bool first = true;
@@ -226,10 +251,11 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape)
                 ++position;
                 if (!Accept(",")) break;
             }
+            if (elements && !shape.Bounds.empty()) *elements = position;
         }
         return Expect("}");
     }
-    if (IsCharacterArray(shape) && IsLiteral()) return CharacterCodes(target, shape.Bounds[0]);
+    if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bounds[0], elements);
     BeginAssignment(target);
     return AssignmentExpression();
 }

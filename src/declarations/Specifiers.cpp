@@ -20,19 +20,23 @@ std::string JoinWords(std::string_view a, std::string_view b) {
 
 // declaration-specifiers = (type-specifier | storage-class-specifier | type-qualifier)+
 // The type words are mapped to the declaration's own BASIC type, unless the specifiers
-// give no type clause.
+// give no type clause. Storage classes and qualifiers without a type word are int.
 bool Translator::DeclarationSpecifiers() {
     Decl.StartSpecifiers();
     bool any = false;
-    while (DeclarationSpecifier()) any = true;
+    bool typed = false;
+    for (;;) {
+        if (TypeSpecifier()) {
+            typed = true;
+        } else if (!StorageClassSpecifier() && !TypeQualifier()) {
+            break;
+        }
+        any = true;
+    }
     if (!any) return false;
-    if (!Decl.NoTypeClause) Decl.PushType(MapType(Decl.Specifiers));
+    if (Decl.NoTypeClause) return true;
+    Decl.PushType(MapType(typed ? std::string_view(Decl.Specifiers) : std::string_view("int")));
     return true;
-}
-
-// declaration-specifier = type-specifier | storage-class-specifier | type-qualifier
-bool Translator::DeclarationSpecifier() {
-    return TypeSpecifier() || StorageClassSpecifier() || TypeQualifier();
 }
 
 // storage-class-specifier = storage-class-word | "typedef"
@@ -42,6 +46,8 @@ bool Translator::StorageClassSpecifier() {
     if (!Accept("typedef")) return false;
     TypedefDefinition();
     Decl.NoTypeClause = true;
+    // The typedef named in its type words has served it; the declaration adds no levels.
+    Decl.Typedef = 0;
     return true;
 }
 
@@ -56,9 +62,13 @@ bool Translator::TypeSpecifier() {
 }
 
 // type-word = "void" | "char" | "short" | "int" | "long" | "float" | "double" | "signed"
-//           | "unsigned" | typedef-name | a TYPE name
+//           | "unsigned" | typedef-name | a TYPE name | a library type name
+//           | a name declared as nothing, followed by a declarator
 // The words are collected as C text; "signed" and "unsigned" go in front, and a typedef
-// name adds the type words it was defined with.
+// name adds the type words it was defined with. A typedef name or a TYPE name after a
+// type word, where the declarator ends after it, is the declared name (a member named
+// like a typedef). A library type, or an undeclared name taken for a type, stands first
+// and alone: a library type gives its BASIC type.
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
@@ -66,14 +76,33 @@ bool Translator::TypeWord() {
         NextToken();
         return true;
     }
-    if (Symbols.BaseTypeTable.SymLookup(Cur()) != 0) {
-        Decl.Specifiers = JoinWords(Decl.Specifiers, Cur());
+    int word = Symbols.BaseTypeTable.SymLookup(Cur());
+    bool typed = !Decl.Specifiers.empty() || Decl.Typedef != 0;
+    // After a type word, a typedef or TYPE name that ends the declarator is its name.
+    bool named = typed && (LookIs(";") || LookIs(",") || LookIs("=") || LookIs("[") || LookIs(")") || LookIs(":"));
+    if (word != 0 && (word <= SymbolTables::BaseTypeWordCount || !named)) {
+        // A C type word, or a TYPE name, which is written by its BASIC name.
+        bool typeName = word > SymbolTables::BaseTypeWordCount;
+        Decl.Specifiers = JoinWords(Decl.Specifiers, typeName ? DeclaredName(NameKind::Type) : Cur());
         NextToken();
         return true;
     }
+    if (named) return false;
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
         Decl.Typedef = k;
         Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        NextToken();
+        return true;
+    }
+    if (typed) return false;
+    if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::Type) {
+        Decl.Specifiers = b->Basic;
+        NextToken();
+        return true;
+    }
+    if (StartsUnknownTypeName()) {
+        TakeAsTypeName(Tokens.Current());
+        Decl.Specifiers = DeclaredName(NameKind::Type);
         NextToken();
         return true;
     }

@@ -45,7 +45,7 @@ bool Translator::StructOrUnionSpecifier() {
         }
     }
     if (IsIdentifier()) {
-        std::string tag(Cur());
+        std::string tag(DeclaredName(NameKind::Type));
         NextToken();
         if (Is("{")) {
             std::string lines;
@@ -72,6 +72,7 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
     NestedDeclaration body(Decl, Nested::Members);
     int savedIndent = Out.IndentWidth;
     Structures.OpenBody(savedIndent);
+    Names.OpenMembers();
     NextToken();  // "{"
     Out.IndentWidth = 2;
     int count = 0;
@@ -84,6 +85,7 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
         if (Is("}")) WriteCommentsBeforeCurrent();
     }
     members = Structures.CloseBody();
+    Names.CloseMembers();
     Out.IndentWidth = savedIndent;
     bool complete = count > 0 && Is("}");
     if (complete) NextToken();
@@ -104,38 +106,43 @@ void Translator::WriteTypeBlock(const std::string& name, const std::string& line
 
 // struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* ";"
 // One member line; the members are remembered for initializers of the type.
+// The members of one declaration share one type clause after the last of them, unless
+// their types differ: a code address has its own, and the members before it get theirs.
 bool Translator::StructDeclaration() {
     WriteCommentsBeforeCurrent();
     Decl.StartSpecifiers();
     if (!SpecifierQualifierList()) return false;
-    std::vector<int> starts;
-    std::vector<std::string> widths;
-    std::string width;
-    starts.push_back(Out.Line.Count() + 1);
-    StructDeclarator(width);
-    widths.push_back(width);
-    while (Accept(",")) {
-        Emit(",", PieceKind::Other);
-        width.clear();
-        starts.push_back(Out.Line.Count() + 1);
+    // Qualifiers alone make an int.
+    std::string type = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
+    Decl.ClausePending = false;
+    std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
+    int count = 0;
+    for (;;) {
+        std::string width;
+        int start = Out.Line.Count() + 1;
         StructDeclarator(width);
-        widths.push_back(width);
+        ++count;
+        std::string name;
+        bool codeAddress = Decl.CodeAddress;
+        ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? "DWORD" : type, name);
+        if (!width.empty()) bitFields.emplace_back(name, width);
+        if (!name.empty()) Structures.AddMember(MemberInfo{name, shape});
+        if (codeAddress && Out.Mode == EmitMode::Line) {
+            if (Decl.ClausePending && start > 1) InsertAsClause(start - 1, type);
+            AppendAsClause("DWORD");
+            Decl.ClausePending = false;
+        } else {
+            Decl.ClausePending = true;
+        }
+        if (!Accept(",")) break;
+        Emit(",", PieceKind::Other);
     }
     if (!Expect(";")) return false;
     Out.Mode = EmitMode::Line;
-    int end = Out.Line.Count();
-    std::string type = AppendMemberTypeClause();
-
-    std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        int to = i + 1 < starts.size() ? starts[i + 1] - 2 : end;
-        std::string name;
-        ObjectShape shape = ShapeOfPieces(starts[i], to, type, name);
-        if (!widths[i].empty()) bitFields.emplace_back(name, widths[i]);
-        if (!name.empty()) Structures.AddMember(MemberInfo{name, shape});
-    }
+    if (Decl.ClausePending) AppendAsClause(type);
+    Decl.ClausePending = false;
     // BASIC TYPE blocks have no bit-fields: the width becomes a comment.
-    if (bitFields.size() == 1 && starts.size() == 1) {
+    if (bitFields.size() == 1 && count == 1) {
         Emit("' bit-field width " + bitFields[0].second, PieceKind::Other);
     } else if (!bitFields.empty()) {
         std::string text = "' bit-field widths";
@@ -153,21 +160,15 @@ bool Translator::StructDeclaration() {
 // The width of a bit-field is given back as text; it writes no piece.
 void Translator::StructDeclarator(std::string& bitFieldWidth) {
     Decl.StartDeclarator();
+    int start = Out.Line.Count() + 1;
     Declarator();
+    CompleteDeclarator(start, DeclaratorPlace::Member);
     if (Accept(":")) {
         int before = Out.Line.Count();
         ConstantExpression();
         bitFieldWidth = Out.Line.JoinedFrom(before + 1);
         Out.Line.Truncate(before);
     }
-}
-
-// The "AS" clause of a member line; gives the member type.
-std::string Translator::AppendMemberTypeClause() {
-    // Qualifiers alone make an int.
-    std::string t = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
-    if (Out.Mode == EmitMode::Line) AppendAsClause(t);
-    return t;
 }
 
 // typedef-structure = ("struct" | "union") identifier? "{" struct-declaration+ "}" declarator-list
@@ -177,18 +178,21 @@ std::string Translator::AppendMemberTypeClause() {
 bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword) {
     sawKeyword = Accept("struct") || Accept("union");
     if (!sawKeyword) return false;
-    std::string tag;
+    std::string tag;  // the C tag, and its TYPE name
+    std::string tagName;
     if (IsIdentifier()) {
         tag = Cur();
+        tagName = DeclaredName(NameKind::Type);
         NextToken();
     }
     if (!Is("{")) {
-        bodilessTag = tag;
+        bodilessTag = tagName;
         return false;
     }
     Decl.NoTypeClause = true;
     std::string anonymous = Structures.NextAnonymousName();
-    std::string name = tag.empty() ? anonymous : tag;
+    std::string typeWord = tag.empty() ? anonymous : tag;  // the word that names the type in C
+    std::string name = tag.empty() ? anonymous : tagName;
     std::string lines;
     std::vector<MemberInfo> members;
     bool complete = ReadStructBody(lines, members);
@@ -198,11 +202,12 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     }
     std::string plainName;
     if (tag.empty() && IsIdentifier() && (LookIs(";") || LookIs(","))) {
-        name = Cur();
-        plainName = name;
+        typeWord = Cur();
+        plainName = typeWord;
+        name = DeclaredName(NameKind::Type);
     }
     WriteTypeBlock(name, lines, true, std::move(members));
-    Symbols.AddTypeName(name);
+    Symbols.AddTypeName(typeWord);
     RecordTypedefs(TokensBeforeSemicolon(), name, plainName);
     return true;
 }

@@ -2,35 +2,63 @@
 // type clause and the declarations at the head of a block.
 #include "Translator.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace c2bas {
 
-Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
-    : Scanner(cleanedText), Tokens(Scanner), Comments(Out, std::move(comments)) {}
+namespace {
+
+// "AS" and the type after the pieces before `at`, or in front of a "PTR" that ends them so
+// that a pointer reads AS type PTR.
+void PutAsClause(PieceList& line, int at, const std::string& t) {
+    int last = std::min(at - 1, line.Count());
+    if (last < 1) return;
+    if (line.Text(last) == "PTR") at = last;
+    line.Insert(at, "AS", PieceKind::Other);
+    line.Insert(at + 1, t, PieceKind::Type);
+}
+
+}  // namespace
+
+Translator::Translator(std::string displayName, CleanSource main, const PreprocessOptions& options,
+                       SourceProvider* provider)
+    : Source(std::move(displayName), std::move(main), options, provider),
+      Tokens(Source),
+      Names(Source.MainText()),
+      Comments(Out) {
+    Source.SetCommentQueue(&Comments);
+}
 
 bool Translator::Run() {
     Out.IndentWidth = 0;
     Function.LoopDepth = 0;
-    BeforeFirstFunction = true;
     bool complete = false;
+    std::optional<Token> construct;  // the first token of a construct that has no BASIC form
     try {
         NextToken();
         complete = TranslationUnit();
         if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
-    } catch (const Untranslatable& construct) {
-        StoppedAtEnd = false;
-        StopToken = construct.Token;
-        StopPosition = construct.Position;
-        return false;
+    } catch (const Untranslatable& untranslatable) {
+        complete = false;
+        construct = untranslatable.At;
     }
     if (!complete) {
-        StoppedAtEnd = Tokens.AtEnd();
-        StopToken = Cur();
-        StopPosition = Tokens.CurrentPosition();
+        const Token& stop = construct ? *construct : Tokens.Current();
+        StoppedAtEnd = stop.Kind == TokenKind::End;
+        StopToken = stop.Text;
+        StopFile = stop.File;
+        StopLine = stop.Line;
     }
+    // The preprocessing stage's warnings join the translator's in source order.
+    for (const Preprocessor::Warning& w : Source.Warnings()) {
+        Diagnostics.Report(w.Position, Severity::Warning, w.Text, w.File, w.Line);
+    }
+    // The DECLARE lines written with "()" get the parameters of their definitions.
+    Out.InsertLaterText();
     return complete;
 }
 
@@ -46,58 +74,121 @@ bool Translator::TranslationUnit() {
 
 // external-declaration = declaration-specifiers? init-declarator-list (";" | function-body)
 // Without specifiers the declaration is int: its type clause says INTEGER. The comments
-// in front of a structure declaration wait for its first line, a TYPE line.
+// in front of a structure declaration wait for its first line, a TYPE line. A
+// declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
     Comments.DropHold();
+    Names.NewFunction();
+    Out.Muted = Tokens.Current().File != 0;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
-    if (structure) {
+    if (structure && !Out.Muted) {
         Comments.HoldBefore(Tokens.CurrentPosition());
     } else {
         WriteCommentsBeforeCurrent();
     }
     Decl.StartDeclaration();
+    PendingFunction.Active = false;
     DeclarationSpecifiers();
     InitDeclaratorList();
     return FinishExternalDeclaration();
 }
 
 // init-declarator-list = init-declarator ("," init-declarator)*
+// A function declarator followed by another declarator is a declaration, no definition.
 void Translator::InitDeclaratorList() {
     InitDeclarator();
     while (Accept(",")) {
-        Emit(",", PieceKind::Other);
+        HoldFunctionDeclarator();
+        if (Out.Line.Count() > 0) Emit(",", PieceKind::Other);
         InitDeclarator();
     }
 }
 
 // init-declarator = declarator ("=" initializer)?
+// The variables of a declaration share one type clause after the last of them, unless
+// their types differ: a code address has its own, and the variables before it get theirs.
+// A function declarator waits: it is the header of a definition or a line of its own.
 void Translator::InitDeclarator() {
     Decl.StartDeclarator();
     int start = Out.Line.Count() + 1;
+    std::size_t explanationMark = Decl.ExplanationMark();
+    int codeAddressMark = Decl.CodeAddresses;
     Declarator();
+    CompleteDeclarator(start, DeclaratorPlace::Declaration);
+    if (IsFunctionDeclarator(start)) {
+        PendingFunction = PendingFunctionDeclarator{true, start, explanationMark, codeAddressMark};
+        return;
+    }
     Initialization(start);
+    if (!Decl.CodeAddress) {
+        Decl.ClausePending = true;
+        return;
+    }
+    if (Decl.ClausePending && start > 1 && Out.Mode == EmitMode::Line) InsertAsClause(start - 1, Decl.OwnType());
+    Decl.ClausePending = true;
+    AppendTypeClause();
+}
+
+// Takes the function declarator that waits out of the pending line (with the "," in
+// front of it), with its type clause and its part of the explanation, to be written as
+// a line of its own after the declaration's line.
+void Translator::HoldFunctionDeclarator() {
+    if (!PendingFunction.Active) return;
+    PendingFunction.Active = false;
+    if (Out.Mode != EmitMode::Line) return;
+    int start = PendingFunction.Start;
+    std::vector<HeldPiece> pieces = Out.Line.Take(start);
+    if (start > 1 && Out.Line.Text(start - 1) == ",") Out.Line.Truncate(start - 2);
+    std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
+    HeldFunction f;
+    {
+        PieceList& line = ScratchLine;
+        line.Clear();
+        for (const HeldPiece& p : pieces) line.Emit(p.Text, p.Kind);
+        if (!Decl.NoTypeClause) PutAsClause(line, line.Count() + 1, type);
+        for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});
+    }
+    f.Explanation = Decl.TakeExplanation(PendingFunction.ExplanationMark);
+    if (!Decl.NoTypeClause) {
+        f.Explanation += ' ';
+        f.Explanation += Decl.OwnType();
+    }
+    f.Intricate = Decl.CodeAddresses > PendingFunction.CodeAddressMark;
+    Decl.CodeAddresses = PendingFunction.CodeAddressMark;
+    HeldFunctions.push_back(std::move(f));
 }
 
 // function-body = declaration* compound-statement
-// After ";" the declaration is one line. Otherwise its line opens the SUB or FUNCTION,
+// After ";" the declaration is its lines. Otherwise its line opens the SUB or FUNCTION,
 // the declarations of old-style parameters follow it, then the body and the END line.
 bool Translator::FinishExternalDeclaration() {
-    AppendTypeClause();
     if (Is(";")) {
+        HoldFunctionDeclarator();
+        AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
         NextToken();
         return true;
     }
-    BeforeFirstFunction = false;
-    EmitDeclarationLine(Channel::Deferred);
+    PendingFunction.Active = false;
+    Decl.ClausePending = true;
+    AppendTypeClause();
+    bool function = IsFunctionDeclarator(1);
+    std::string afterHeader = function ? OldStyleParameters() : std::string();
+    EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
+    Out.Write(Channel::Deferred, afterHeader);
     Out.IndentWidth = 2;
-    while (Declaration()) {
+    // What is no function declarator has no parameters: declarations after it are lines
+    // of their own.
+    while (!function && Declaration()) {
         Out.IndentWidth = 2;
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
     }
     Function.LoopDepth = 0;
-    if (!CompoundStatement()) return false;
+    Function.InBody = true;
+    bool body = CompoundStatement();
+    Function.InBody = false;
+    if (!body) return false;
     Out.IndentWidth = 0;
     Emit(Function.EndLine, PieceKind::Other);
     EmitLine(Channel::Deferred);
@@ -105,28 +196,17 @@ bool Translator::FinishExternalDeclaration() {
     return true;
 }
 
-// The "AS" clause of the declaration's own type, unless its specifiers give none or an
-// initializer is being read.
+// The "AS" clause of the declarators that wait for it, unless the specifiers give none or
+// an initializer is being read: the declaration's own type, DWORD for a code address.
 void Translator::AppendTypeClause() {
-    if (Out.Mode != EmitMode::Line || Decl.NoTypeClause) return;
+    if (Out.Mode != EmitMode::Line || Decl.NoTypeClause || !Decl.ClausePending) return;
+    Decl.ClausePending = false;
     std::string t = Decl.OwnType();
-    AppendAsClause(t);
+    AppendAsClause(Decl.CodeAddress ? std::string("DWORD") : t);
     Decl.Explain(t);
 }
 
-// "AS" and the type after the pending pieces, or in front of a last "PTR" so that a
-// pointer reads AS type PTR.
-void Translator::AppendAsClause(const std::string& t) {
-    PieceList& line = Out.Line;
-    int n = line.Count();
-    if (n >= 1 && line.Text(n) == "PTR") {
-        line.Insert(n, "AS", PieceKind::Other);
-        line.Insert(n + 1, t, PieceKind::Type);
-    } else if (n >= 1) {
-        line.Emit("AS", PieceKind::Other);
-        line.Emit(t, PieceKind::Type);
-    }
-}
+void Translator::InsertAsClause(int at, const std::string& t) { PutAsClause(Out.Line, at, t); }
 
 // declaration = declaration-specifiers init-declarator ("," init-declarator)* ";"
 // A declaration at the head of a block or of old-style parameters; every declarator
@@ -134,14 +214,17 @@ void Translator::AppendAsClause(const std::string& t) {
 bool Translator::Declaration() {
     WriteCommentsBeforeCurrent();
     Decl.StartDeclaration();
+    PendingFunction.Active = false;
     if (!DeclarationSpecifiers()) return false;
     InitDeclarator();
     while (Accept(",")) {
+        HoldFunctionDeclarator();
         AppendTypeClause();
-        Emit(",", PieceKind::Other);
+        if (Out.Line.Count() > 0) Emit(",", PieceKind::Other);
         InitDeclarator();
     }
     if (!Expect(";")) return false;
+    HoldFunctionDeclarator();
     Out.Mode = EmitMode::Line;
     return true;
 }

@@ -1,5 +1,6 @@
-// String literals and character constants as BASIC strings: control characters, the
-// double quote and the simple escapes become CHR$ joins, other escapes the character.
+// String literals as BASIC strings: control characters, the double quote and the simple
+// escapes become CHR$ joins, other escapes the character. Character constants are numbers,
+// as in C: ASC("a") or the character's code.
 #include "Translator.h"
 
 #include "text/Text.h"
@@ -100,15 +101,38 @@ std::string BasicString(std::string_view bytes) {
     return out;
 }
 
-// string-literals = (string-literal | character-constant)+
-// Adjacent literals are joined by "+".
-bool Translator::StringLiterals() {
-    if (!IsLiteral()) return false;
-    std::string text = ConvertEscapes(Cur());
+std::string TranslateCharacterConstant(std::string_view token) {
+    std::string bytes = DecodeLiteral(token);
+    if (bytes.size() != 1) return ConvertEscapes(token);
+    auto code = static_cast<unsigned char>(bytes[0]);
+    if (code >= 32 && code <= 126 && code != '"') return "ASC(\"" + bytes + "\")";
+    return std::to_string(code);
+}
+
+// character-constant
+bool Translator::CharacterConstant() {
+    if (Tokens.CurrentKind() != TokenKind::CharacterConstant) return false;
+    Emit(TranslateCharacterConstant(Cur()), PieceKind::Other);
     NextToken();
-    while (IsLiteral()) {
-        text += " + ";
-        text += ConvertEscapes(Cur());
+    return true;
+}
+
+// string-literals = (string-literal | string-equate)+
+// Adjacent literals are joined by "+"; a string equate ($NAME, a macro defined as a
+// string literal) joins the run too.
+bool Translator::StringLiterals() {
+    auto isString = [this] {
+        return IsStringLiteral() || (Tokens.CurrentKind() == TokenKind::Equate && Cur()[0] == '$');
+    };
+    if (!isString()) return false;
+    std::string text;
+    while (isString()) {
+        if (!text.empty()) text += " + ";
+        if (IsStringLiteral()) {
+            text += ConvertEscapes(Cur());
+        } else {
+            text += Cur();
+        }
         NextToken();
     }
     Emit(text, PieceKind::Other);

@@ -2,6 +2,8 @@
 // "@" in front of the operand), postfix increments, addresses as VARPTR32( ).
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
 // postfix-expression = primary-expression postfix-operator*
@@ -68,7 +70,7 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
     if (Accept(".")) {
         Emit(".", PieceKind::MemberDot);
         if (IsIdentifier()) {
-            EmitToken(PieceKind::Name);
+            EmitName(Names.UseMember(Cur()));
             NextToken();
             return true;
         }
@@ -102,7 +104,7 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
             }
         }
         if (IsIdentifier()) {
-            EmitToken(PieceKind::Name);
+            EmitName(Names.UseMember(Cur()));
             NextToken();
             if (mark != 0) LastArrow = ArrowOperand{&line, line.Edits, line.Count(), mark + 1};
             return true;
@@ -171,15 +173,28 @@ bool Translator::Subscripts() {
     return true;
 }
 
-// primary-expression = identifier | numeric-constant | string-literals | "(" expression ")"
+// primary-expression = variable-argument-fetch | identifier | numeric-constant | numeric-equate
+//                    | character-constant | string-literals | "(" expression ")"
+// A name that is called is known as a function from here on, no type name.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
-        EmitToken(PieceKind::Name);
+        if (LookIs("(")) {
+            if (VariableArgumentFetch()) return true;
+            Symbols.NoteOrdinary(Cur(), OrdinaryUse::Called);
+        }
+        EmitName(UsedName());
         NextToken();
         return true;
     }
-    if (NumericConstant()) {
+    if (NumericConstant() || CharacterConstant()) {
         AddressOfPending = false;
+        return true;
+    }
+    if (Tokens.CurrentKind() == TokenKind::Equate && Cur()[0] == '%') {
+        // %NAME, a numeric equate the preprocessing stage made of a macro.
+        AddressOfPending = false;
+        EmitToken(PieceKind::Other);
+        NextToken();
         return true;
     }
     if (StringLiterals()) return true;
@@ -202,6 +217,49 @@ bool Translator::PrimaryExpression() {
         }
     }
     return false;
+}
+
+// variable-argument-fetch = "va_arg" "(" assignment-expression "," type-name ")"
+// The type argument is written as its BASIC type: va_arg (ap, INTEGER ).
+bool Translator::VariableArgumentFetch() {
+    const BuiltinName* b = Builtin(Cur());
+    if (b == nullptr || b->Kind != BuiltinKind::ArgumentFetch) return false;
+    EmitToken(PieceKind::Name);
+    NextToken();
+    NextToken();  // "("
+    Emit("(", PieceKind::Other);
+    if (!AssignmentExpression() || !Expect(",")) return false;
+    Emit(",", PieceKind::Other);
+    std::string type;
+    {
+        NestedDeclaration argument(Decl, Nested::TypeName);
+        if (StartsUnknownTypeArgument()) TakeAsTypeName(Tokens.Current());
+        if (!SpecifierQualifierList()) return false;
+        type = MapType(Decl.Specifiers);
+        // The pointer levels of a typedef, then those written here.
+        if (Decl.Typedef != 0) {
+            // Its recorded tokens stand one blank apart.
+            std::string_view text = Symbols.TypedefTexts[static_cast<std::size_t>(Decl.Typedef)];
+            while (!text.empty()) {
+                std::string_view token = text.substr(0, text.find(' '));
+                if (TextIs(token, "*")) {
+                    type += " PTR";
+                } else if (!IsModifier(token)) {
+                    break;
+                }
+                text.remove_prefix(std::min(text.size(), token.size() + 1));
+            }
+        }
+        for (;;) {
+            if (DeclaratorModifier()) continue;
+            if (!PointerStar()) break;
+            type += " PTR";
+        }
+    }
+    Emit(type, PieceKind::Other);
+    if (!Expect(")")) return false;
+    Emit(")", PieceKind::Other);
+    return true;
 }
 
 }  // namespace c2bas

@@ -5,7 +5,7 @@
 namespace c2bas {
 
 // The token after the current one begins a type name: a type word, a structure, union or
-// enumeration, or a qualifier.
+// enumeration, a qualifier, or a library type.
 bool Translator::LookaheadStartsTypeName() const {
     if (Tokens.LookaheadKind() != TokenKind::Word) return false;
     std::string_view token = Look();
@@ -13,14 +13,21 @@ bool Translator::LookaheadStartsTypeName() const {
         TextIs(token, "volatile")) {
         return true;
     }
-    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0;
+    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0 ||
+           IsBuiltinType(token);
 }
 
 // cast-expression = "(" type-name ")" cast-expression | unary-expression
-// A cast writes only its operand.
+// A cast writes only its operand. A name declared as nothing is the type of a cast where
+// the tokens after it leave no other reading.
 bool Translator::CastExpression() {
     NestingGuard guard(*this);
-    if (Is("(") && LookaheadStartsTypeName()) {
+    bool cast = Is("(") && LookaheadStartsTypeName();
+    if (!cast && Is("(") && StartsUnknownCastType()) {
+        TakeAsTypeName(Tokens.Lookahead());
+        cast = true;
+    }
+    if (cast) {
         NextToken();
         bool typeName;
         {
@@ -56,12 +63,12 @@ bool Translator::UnaryExpression() {
     }
     if (UnaryOperator()) return CastExpression();
     if (Is("sizeof")) {
-        Untranslatable construct{Cur(), Tokens.CurrentPosition()};
+        Untranslatable construct{Tokens.Current()};
         NextToken();
         Emit("SIZEOF(", PieceKind::Other);
         int at = Out.OutputLineCount();
         SizeofType size;
-        bool typeName = Is("(") && LookaheadStartsTypeName();
+        bool typeName = Is("(") && (LookaheadStartsTypeName() || StartsUnknownSizeofType());
         bool ok;
         {
             // A type name operand is a declaration of its own; C does not evaluate the
@@ -78,6 +85,18 @@ bool Translator::UnaryExpression() {
         return ok;
     }
     return false;
+}
+
+// After "sizeof": "(", a name declared as nothing, "*"s and ")", which only a type name
+// reads as; the name is taken as a type name.
+bool Translator::StartsUnknownSizeofType() {
+    const Token& name = Tokens.Lookahead();
+    if (!IsIdentifierToken(name) || !DeclaredAsNothing(name.Text)) return false;
+    int n = 2;
+    while (TextIs(Tokens.Peek(n).Text, "*")) ++n;
+    if (!TextIs(Tokens.Peek(n).Text, ")")) return false;
+    TakeAsTypeName(name);
+    return true;
 }
 
 // sizeof-type-name = "(" type-name ")"

@@ -1,6 +1,7 @@
-// Finishes every declaration: decides between DIM, SUB and FUNCTION (with DECLARE for
-// prototypes before the first function definition), writes the line and, for intricate
-// declarations, the English explanation as a comment line.
+// Finishes every declaration: decides between DIM, SUB and FUNCTION (with DECLARE for a
+// function that is declared, not defined), writes the line and, for intricate
+// declarations, the English explanation as a comment line. A function declared inside a
+// body is declared in the top part of the output, and every function once.
 #include "Translator.h"
 
 #include <algorithm>
@@ -10,16 +11,11 @@
 
 namespace c2bas {
 
-// Writes the pending declaration line to `channel` and ends the declaration.
-void Translator::EmitDeclarationLine(Channel channel) {
-    PieceList& line = Out.Line;
-    int n = line.Count();
-    std::string last = ToUpper(line.Text(n));
-
+bool IsIntricateLine(const PieceList& line) {
     int p2 = INT_MAX, p3 = INT_MAX, p5 = INT_MAX;
     int parameterLists = 0;
     int pointerPairs = 0;
-    for (int i = n; i >= 1; --i) {
+    for (int i = line.Count(); i >= 1; --i) {
         PieceKind kind = line.Kind(i);
         if (kind == PieceKind::ParamOpen) {
             p2 = i;
@@ -31,39 +27,139 @@ void Translator::EmitDeclarationLine(Channel channel) {
             if (line.Kind(i + 1) == PieceKind::Pointer) ++pointerPairs;
         }
     }
+    return (p2 != INT_MAX && p5 < p2) || (p3 != INT_MAX && p5 < p3) || parameterLists > 1 || pointerPairs > 0;
+}
 
-    std::string prefix = BeforeFirstFunction ? "DECLARE " : "";
-    if (p3 > p2) {
-        if (last == "ANY") {
-            line.Truncate(n - 2);
-            line.Insert(1, prefix + "SUB", PieceKind::ParamOpen);
-            Function.EndLine = "END SUB";
-            Function.ExitWord = "SUB";
-        } else {
-            line.Insert(1, prefix + "FUNCTION", PieceKind::ParamOpen);
-            Function.EndLine = "END FUNCTION";
-            Function.ExitWord = "FUNCTION";
+namespace {
+
+// A line whose first parameter list comes before any array bounds declares a function.
+bool DeclaresFunction(const PieceList& line) {
+    for (int i = 1; i <= line.Count(); ++i) {
+        if (line.Kind(i) == PieceKind::ParamOpen) return true;
+        if (line.Kind(i) == PieceKind::BoundsOpen) return false;
+    }
+    return false;
+}
+
+// Puts SUB (for a function returning void, whose AS ANY goes) or FUNCTION in front of a
+// function's line, after `prefix`; true for SUB.
+bool PutFunctionKeyword(PieceList& line, const std::string& prefix) {
+    int n = line.Count();
+    if (ToUpper(line.Text(n)) == "ANY") {
+        line.Truncate(n - 2);
+        line.Insert(1, prefix + "SUB", PieceKind::ParamOpen);
+        return true;
+    }
+    line.Insert(1, prefix + "FUNCTION", PieceKind::ParamOpen);
+    return false;
+}
+
+// The first name of the line: the function's.
+std::string_view FirstName(const PieceList& line) {
+    for (int i = 1; i <= line.Count(); ++i) {
+        if (line.Kind(i) == PieceKind::Name) return line.Text(i);
+    }
+    return {};
+}
+
+// What the parameter list that opens at piece `open` holds, as it is written between its
+// parentheses, with the blank before the ")"; empty for an empty list.
+std::string ParameterText(const PieceList& line, int open) {
+    int depth = 0;
+    for (int i = open; i <= line.Count(); ++i) {
+        std::string_view t = line.Text(i);
+        if (!t.empty() && t.back() == '(') {
+            ++depth;
+        } else if (t == ")" && --depth == 0) {
+            std::string text = line.JoinedRange(open + 1, i - 1);
+            if (!text.empty()) text += ' ';
+            return text;
         }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Writes the pending declaration line to `channel` and ends the declaration: the variables
+// as one DIM line, then the functions it declares, each on a line of its own; or, for a
+// definition, the SUB or FUNCTION header.
+void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
+    PieceList& line = Out.Line;
+    bool intricate = IsIntricateLine(line) || Decl.CodeAddresses > 0;
+    bool function = DeclaresFunction(line);
+    std::string name(function ? FirstName(line) : std::string_view());
+    std::string parameters;
+    if (function && role == DeclarationLine::Definition) {
+        bool sub = PutFunctionKeyword(line, "");
+        Function.EndLine = sub ? "END SUB" : "END FUNCTION";
+        Function.ExitWord = sub ? "SUB" : "FUNCTION";
+        for (int i = 1; i <= line.Count(); ++i) {
+            if (line.Kind(i) == PieceKind::ParamOpen && line.Text(i) == "(") {
+                parameters = ParameterText(line, i);
+                break;
+            }
+        }
+    } else if (function) {
+        PutFunctionKeyword(line, "DECLARE ");
     } else if (Out.Mode == EmitMode::Line) {
         line.Insert(1, "DIM", PieceKind::Dim);
     }
 
-    bool intricate = (p2 != INT_MAX && p5 < p2) || (p3 != INT_MAX && p5 < p3) || parameterLists > 1 ||
-                     pointerPairs > 0;
-
     if ((line.Count() > 1 && !line.Text(2).empty()) || Out.Mode != EmitMode::Line) {
         Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);
-        if (intricate) {
-            std::string comment = "' " + Decl.Explanation();
-            comment.insert(0, static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
-            Out.WriteLine(channel, comment);
+        if (intricate) WriteExplanation(channel, Out.IndentWidth, Decl.Explanation());
+    }
+    if (role == DeclarationLine::Definition && !name.empty()) {
+        if (std::optional<TextPlace> place = DeclaredFunctions.Define(name)) {
+            Out.InsertLater(place->Of, place->Offset, parameters);
         }
     }
 
     Decl.EndDeclaration();
     line.Clear();
+    PendingFunction.Active = false;
     Out.Mode = EmitMode::Line;
+    WriteHeldFunctionLines(channel);
+}
+
+// The comment line "' " + the explanation.
+void Translator::WriteExplanation(Channel channel, int indent, const std::string& explanation) {
+    std::string comment = "' " + explanation;
+    comment.insert(0, static_cast<std::size_t>(std::max(indent, 0)), ' ');
+    Out.WriteLine(channel, comment);
+}
+
+// The function declarators of a declaration that is no definition, each as its DECLARE
+// line: in place at file level, in the top part of the output inside a body; none for a
+// name declared or defined before. A line with "()" waits for the parameters of the
+// definition.
+void Translator::WriteHeldFunctionLines(Channel channel) {
+    if (HeldFunctions.empty()) return;
+    std::vector<HeldFunction> held = std::move(HeldFunctions);
+    HeldFunctions.clear();
+    Channel to = Function.InBody ? Channel::Output : channel;
+    for (HeldFunction& f : held) {
+        PieceList& line = ScratchLine;
+        line.Clear();
+        for (const HeldPiece& p : f.Pieces) line.Emit(p.Text, p.Kind);
+        std::string name(FirstName(line));
+        if (name.empty() || !DeclaredFunctions.Declare(name)) continue;
+        bool intricate = f.Intricate || IsIntricateLine(line);
+        PutFunctionKeyword(line, "DECLARE ");
+        std::string text;
+        line.AppendJoined(text);
+        TrimTrailingBlanks(text);
+        // Comments held for the declaration's first line come before it, at file level.
+        if (!Function.InBody) Comments.ReleaseHeld(to);
+        std::size_t open = text.find('(');
+        if (open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
+            DeclaredFunctions.AwaitParameters(name, TextPlace{to, Out.WrittenLength(to) + open + 1});
+        }
+        Out.WriteLine(to, text);
+        if (intricate) WriteExplanation(to, 0, f.Explanation);
+    }
 }
 
 }  // namespace c2bas

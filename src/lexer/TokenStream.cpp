@@ -9,6 +9,16 @@ std::string_view TokenStream::TokenAt(int i) const {
     return Buffer[static_cast<std::size_t>(Base + i - 1)].Text;
 }
 
+const Token& TokenStream::Peek(int n) const {
+    if (n <= 1) return n == 1 ? LookaheadTok : CurrentTok;
+    for (int i = Cursor + 1; i >= 1 && i <= Count; ++i) {
+        const Token& t = Element(i);
+        if (!KeepLineEnds && t.Kind == TokenKind::LineEnd) continue;
+        if (--n == 1) return t;
+    }
+    return EndToken;
+}
+
 void TokenStream::FillTokenBuffer() {
     int added = 0;
     for (;;) {
@@ -85,8 +95,16 @@ void TokenStream::DiscardConsumedTokens() {
 
 void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
     if (tokens.empty()) return;
-    std::uint32_t position = CurrentTok.Position;
-    CurrentTok = Token{tokens[0].Text, position, tokens[0].Kind, from};
+    // They stand where the current token stood, in its file and on its line.
+    auto placed = [this, from](const Token& t) {
+        Token r = CurrentTok;
+        r.Text = t.Text;
+        r.Kind = t.Kind;
+        r.Flags = 0;
+        r.ExpandedFrom = from;
+        return r;
+    };
+    CurrentTok = placed(tokens[0]);
     if (tokens.size() == 1) return;
     if (Cursor < 1) Cursor = 1;
     if (Cursor > Count + 1) Cursor = Count + 1;
@@ -95,35 +113,10 @@ void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
     if (Buffer.size() > used) Buffer.resize(used);
     std::vector<Token> inserted;
     inserted.reserve(tokens.size() - 1);
-    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i].Text, position, tokens[i].Kind, from});
+    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(placed(tokens[i]));
     Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     Count += static_cast<int>(inserted.size());
     LoadLookahead();
-}
-
-std::vector<Token> TokenStream::TakeArraySuffixes() {
-    std::vector<Token> taken;
-    int i = Cursor;
-    int end = Cursor;  // one past the last "]" of a complete suffix
-    while (i >= 1 && i <= Count && TokenAt(i) == "[") {
-        int depth = 0;
-        int j = i;
-        for (; j <= Count; ++j) {
-            std::string_view t = TokenAt(j);
-            if (t == "[") ++depth;
-            if (t == "]" && --depth == 0) break;
-        }
-        if (j > Count) break;  // the suffix goes on past the chunk
-        i = j + 1;
-        end = i;
-    }
-    if (end == Cursor) return taken;
-    for (int k = Cursor; k < end; ++k) taken.push_back(Element(k));
-    auto first = Buffer.begin() + (Base + Cursor - 1);
-    Buffer.erase(first, first + (end - Cursor));
-    Count -= end - Cursor;
-    LoadLookahead();
-    return taken;
 }
 
 void TokenStream::SetKeepLineEnds(bool keep) {

@@ -23,6 +23,10 @@ public:
     TokenKind CurrentKind() const { return CurrentTok.Kind; }
     TokenKind LookaheadKind() const { return LookaheadTok.Kind; }
     const Token& Current() const { return CurrentTok; }
+    const Token& Lookahead() const { return LookaheadTok; }
+    // The token `n` places after the current one (1 is the lookahead), when it stands in
+    // the chunk; the end-of-input token when it does not.
+    const Token& Peek(int n) const;
 
     void NextToken();
 
@@ -43,10 +47,6 @@ public:
     // are read before the former lookahead. They take the current token's position.
     void ReplaceCurrent(const std::vector<Token>& tokens, int from);
 
-    // Takes the array suffixes ("[" ... "]", one or more) that follow the current token
-    // out of the stream, when they stand whole in the chunk; otherwise takes nothing.
-    std::vector<Token> TakeArraySuffixes();
-
     // While false, line-end tokens are skipped (they only matter inside asm blocks).
     void SetKeepLineEnds(bool keep);
 
@@ -59,7 +59,7 @@ private:
     bool LookaheadValid = false;
     bool KeepLineEnds = false;
     bool SourceEnded = false;   // the source has reported its end
-    static constexpr Token EndToken{std::string_view(), UINT32_MAX, TokenKind::End, 0};
+    static constexpr Token EndToken{.Text = std::string_view(), .Position = UINT32_MAX, .Kind = TokenKind::End};
     Token CurrentTok = EndToken;
     Token LookaheadTok = EndToken;
 

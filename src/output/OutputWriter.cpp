@@ -147,9 +147,9 @@ void PieceList::AppendJoined(std::string& out) const {
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
-std::string PieceList::JoinedFrom(int from) const {
+std::string PieceList::JoinedRange(int from, int to) const {
     std::string s;
-    for (int i = std::max(from, 1); i <= Used; ++i) AppendPiece(s, i);
+    for (int i = std::max(from, 1); i <= std::min(to, Used); ++i) AppendPiece(s, i);
     TrimTrailingBlanks(s);
     return s;
 }
@@ -200,6 +200,7 @@ void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t e
 }
 
 void OutputWriter::Write(Channel channel, std::string_view text) {
+    if (Muted) return;
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
     target.append(text);
@@ -256,6 +257,12 @@ void OutputWriter::FlushBlock(Channel channel, Slot slot) {
 }
 
 void OutputWriter::EmitLine(Channel channel) {
+    if (Muted) {
+        Line.Clear();
+        Trailer.Clear();
+        TrailerIndent = 0;
+        return;
+    }
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
     AssembleLineInto(target);
@@ -264,9 +271,67 @@ void OutputWriter::EmitLine(Channel channel) {
 }
 
 void OutputWriter::WriteLine(Channel channel, std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    Write(channel, line);
+    if (Muted) return;
+    WriteLineUnmuted(channel, text);
+}
+
+void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
+    std::string& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    target.append(text);
+    target += "\r\n";
+    NoteConsole(channel, begin, target.size());
+}
+
+void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string text) {
+    if (text.empty() || offset > ChannelText(channel).size()) return;
+    Insertions.push_back(Insertion{channel, offset, std::move(text)});
+}
+
+void OutputWriter::InsertLaterText() {
+    if (Insertions.empty()) return;
+    std::stable_sort(Insertions.begin(), Insertions.end(),
+                     [](const Insertion& a, const Insertion& b) { return a.Offset < b.Offset; });
+    for (Channel channel : {Channel::Output, Channel::Deferred}) {
+        std::vector<const Insertion*> here;
+        std::size_t added = 0;
+        for (const Insertion& i : Insertions) {
+            if (i.Of != channel) continue;
+            here.push_back(&i);
+            added += i.Text.size();
+        }
+        if (here.empty()) continue;
+        // The text grows in place: the pieces between insertions move back, the last first.
+        std::string& text = ChannelText(channel);
+        std::size_t oldSize = text.size();
+        text.resize(oldSize + added);
+        std::size_t end = oldSize;
+        std::size_t shift = added;
+        for (std::size_t k = here.size(); k-- > 0;) {
+            const Insertion& i = *here[k];
+            std::memmove(text.data() + i.Offset + shift, text.data() + i.Offset, end - i.Offset);
+            shift -= i.Text.size();
+            std::memcpy(text.data() + i.Offset + shift, i.Text.data(), i.Text.size());
+            end = i.Offset;
+        }
+        // The console ranges of the channel, in the order of their offsets, move by what
+        // was inserted before them.
+        std::size_t k = 0;
+        std::size_t before = 0;
+        auto movedBy = [&](std::size_t offset, bool inclusive) {
+            while (k < here.size() && (here[k]->Offset < offset || (inclusive && here[k]->Offset == offset))) {
+                before += here[k]->Text.size();
+                ++k;
+            }
+            return before;
+        };
+        for (ConsoleRange& r : Console) {
+            if (r.Of != channel) continue;
+            r.Begin += movedBy(r.Begin, false);
+            r.End += movedBy(r.End, true);
+        }
+    }
+    Insertions.clear();
 }
 
 }  // namespace c2bas

@@ -105,7 +105,9 @@ public:
     // Pieces 1 .. JoinCount joined by the spacing rules.
     void AppendJoined(std::string& out) const;
     // Pieces from..Count joined by the spacing rules.
-    std::string JoinedFrom(int from) const;
+    std::string JoinedFrom(int from) const { return JoinedRange(from, Used); }
+    // Pieces from..to joined by the spacing rules, without a blank at the end.
+    std::string JoinedRange(int from, int to) const;
 
     // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
     std::vector<HeldPiece> Take(int from);
@@ -167,6 +169,7 @@ public:
     PieceList Trailer;  // the pieces of the trailer line
 
     PieceList& Active() { return Mode == EmitMode::Trailer ? Trailer : Line; }
+    const PieceList& Active() const { return Mode == EmitMode::Trailer ? Trailer : Line; }
 
     void Emit(std::string_view text, PieceKind kind) { Active().Emit(text, kind); }
     // A literal stays in place: no copy.
@@ -192,11 +195,26 @@ public:
 
     // Writes one finished line (a CR LF is added) straight to a channel and the console.
     void WriteLine(Channel channel, std::string_view text);
+    // The same while the output is muted: comment lines of the main file stand in the
+    // output whatever code they come before.
+    void WriteLineUnmuted(Channel channel, std::string_view text);
+
+    // While set, nothing is written (the declarations that come from a header): lines are
+    // assembled and dropped.
+    bool Muted = false;
     // Writes finished text (its lines already ended) to a channel and the console.
     void Write(Channel channel, std::string_view text);
 
     // The trailer text as it is written: joined pieces with continuation breaks.
     std::string AssembleTrailer() const;
+
+    // The length of what has been written to a channel so far.
+    std::size_t WrittenLength(Channel channel) { return ChannelText(channel).size(); }
+    // Text to go into a line already written, at `offset` of the channel's text; done by
+    // InsertLaterText, for all such texts at once, so that each costs no more than its
+    // own length. The console shows the lines with the text in them.
+    void InsertLater(Channel channel, std::size_t offset, std::string text);
+    void InsertLaterText();
 
     std::string OutputText;    // what goes straight to the output file
     std::string DeferredText;  // what follows one empty line at the end
@@ -214,6 +232,12 @@ private:
         std::size_t End;
     };
     std::vector<ConsoleRange> Console;
+    struct Insertion {
+        Channel Of;
+        std::size_t Offset;
+        std::string Text;
+    };
+    std::vector<Insertion> Insertions;
     std::vector<std::string> Blocks;
     std::string& Block(Slot slot);
     std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }

@@ -10,7 +10,8 @@ namespace c2bas {
 bool Translator::CompoundStatement() {
     if (!Accept("{")) return false;
     EndsInJump = false;
-    EmitDeclarationLine(Channel::Deferred);
+    // A function declarator pending here heads the block: it is a definition.
+    EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
     while (Declaration()) {
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
@@ -27,7 +28,7 @@ bool Translator::CompoundStatement() {
 // asm-statement = "asm" asm-block
 // Line ends are tokens inside it, so that every assembler line becomes a line "! ...".
 bool Translator::AsmStatement() {
-    Scanner.SetLineEndTokens(true);
+    Source.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
     NextToken();
     bool ok = AsmBlock();
@@ -50,11 +51,11 @@ bool Translator::AsmBlock() {
         }
         if (!Expect("}")) return false;
         SkipLineEnds();
-        Scanner.SetLineEndTokens(false);
+        Source.SetLineEndTokens(false);
         return true;
     }
     if (AsmLine()) {
-        Scanner.SetLineEndTokens(false);
+        Source.SetLineEndTokens(false);
         return true;
     }
     return false;

@@ -12,7 +12,7 @@ bool Translator::JumpStatement() {
     if (Accept("goto")) {
         Emit("goto", PieceKind::Other);
         if (IsIdentifier()) {
-            EmitToken(PieceKind::Name);
+            EmitName(DeclaredName(NameKind::Label));
             NextToken();
             if (Accept(";")) {
                 Out.Mode = EmitMode::Line;

@@ -11,6 +11,9 @@ struct PrintFormat {
     // Texts[0] is the text before the first conversion, Texts[i] the text after the
     // i-th conversion; "%%" is already a "%".
     std::vector<std::string> Texts;
+    // Conversions[i] is the letter of the (i+1)-th conversion ('d', 'c', ...), or '\0'
+    // when the format ends inside it.
+    std::string Conversions;
     // The format ended in a newline (removed from the texts).
     bool EndsInNewline = false;
     // A conversion has a width, a precision or a "*" (%5.2f, %-10s, %*d): the PRINT form

@@ -11,8 +11,9 @@ namespace c2bas {
 namespace {
 
 // Skips one conversion specification starting at the "%" at `pos`; returns the position
-// after it. `layout` is set when it has a width, a precision or a "*".
-std::size_t SkipConversion(std::string_view text, std::size_t pos, bool& layout) {
+// after it. `layout` is set when it has a width, a precision or a "*"; `letter` is its
+// conversion letter ('\0' when the text ends first).
+std::size_t SkipConversion(std::string_view text, std::size_t pos, bool& layout, char& letter) {
     std::size_t i = pos + 1;
     auto at = [&](char c) { return i < text.size() && text[i] == c; };
     auto digitsOrStar = [&] {
@@ -34,6 +35,7 @@ std::size_t SkipConversion(std::string_view text, std::size_t pos, bool& layout)
         digitsOrStar();
     }
     if (at('h') || at('l') || at('L')) ++i;
+    letter = i < text.size() ? text[i] : '\0';
     if (i < text.size()) ++i;  // the conversion letter
     return i;
 }
@@ -60,7 +62,9 @@ PrintFormat ScanPrintFormat(std::string_view text) {
             i += 2;
             continue;
         }
-        i = SkipConversion(text, i, format.HasFieldLayout);
+        char letter = '\0';
+        i = SkipConversion(text, i, format.HasFieldLayout, letter);
+        format.Conversions += letter;
         format.Texts.emplace_back();
     }
     return format;
@@ -77,7 +81,8 @@ bool Translator::PrintfArgument() {
 // With a literal format (adjacent literals joined, escapes decoded before the
 // conversions are looked for) whose conversions need no width, precision or "*", a PRINT
 // line: the texts between the conversions and the arguments, separated by ";", ending in
-// ";" unless the format ends in a newline. Otherwise a call of the BASIC routine Printf.
+// ";" unless the format ends in a newline; the argument of a %c as CHR$( argument ).
+// Otherwise a call of the BASIC routine Printf.
 bool Translator::PrintfStatement() {
     if (!Accept("printf")) return false;
     if (!Expect("(")) return false;
@@ -123,7 +128,11 @@ bool Translator::PrintfStatement() {
             while (Accept(",")) {
                 if (separate) Emit(";", PieceKind::Other);
                 separate = true;
+                // A character is printed from its code.
+                bool character = conversion < format.Conversions.size() && format.Conversions[conversion] == 'c';
+                if (character) Emit("CHR$(", PieceKind::Other);
                 if (!AssignmentExpression()) break;
+                if (character) Emit(")", PieceKind::Other);
                 ++conversion;
                 if (conversion < format.Texts.size() && !format.Texts[conversion].empty()) {
                     Emit(";", PieceKind::Other);

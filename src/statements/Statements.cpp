@@ -103,7 +103,7 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
 // A label in front of a block is a line of its own.
 bool Translator::LabelledStatement() {
     if (!IsIdentifier()) return false;
-    EmitToken(PieceKind::Name);
+    EmitName(DeclaredName(NameKind::Label));
     NextToken();
     if (!Expect(":")) return false;
     Emit(":", PieceKind::Other);

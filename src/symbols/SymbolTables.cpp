@@ -11,7 +11,7 @@ const char* const SymbolTables::Keywords[34] = {
     "int",    "long",     "register", "return", "short",  "signed",  "sizeof",   "static",   "struct",
     "switch", "typedef",  "union",  "unsigned", "void",   "volatile", "while"};
 
-const char* const SymbolTables::BaseTypeWords[9] = {"unsigned", "signed", "char",   "int",  "short",
+const char* const SymbolTables::BaseTypeWords[BaseTypeWordCount] = {"unsigned", "signed", "char",   "int",  "short",
                                                     "long",     "float",  "double", "void"};
 
 namespace {
@@ -117,12 +117,24 @@ SymbolTables::SymbolTables() {
     for (const char* w : BaseTypeWords) BaseTypeTable.SymInsert(w);
 }
 
-int SymbolTables::AddTypedef(std::string_view name, std::string_view type, std::string_view text) {
+int SymbolTables::AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base) {
     int k = TypedefTable.SymInsert(name);
     TypedefTypes.emplace_back(type);
     TypedefTexts.emplace_back(text);
     TypedefTokens.emplace_back();
+    TypedefBases.push_back(base);
     return k;
+}
+
+void SymbolTables::NoteOrdinary(std::string_view name, OrdinaryUse use) {
+    if (name.empty()) return;
+    int k = OrdinaryTable.SymLookup(name);
+    if (k == 0) {
+        OrdinaryTable.SymInsert(name);
+        OrdinaryUses.push_back(use);
+    } else if (use > OrdinaryUses[static_cast<std::size_t>(k)]) {
+        OrdinaryUses[static_cast<std::size_t>(k)] = use;
+    }
 }
 
 }  // namespace c2bas

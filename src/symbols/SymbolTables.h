@@ -1,4 +1,5 @@
-// Chained hash tables of the type words and the typedef names, and the C keywords.
+// Chained hash tables of the type words, the typedef names and the ordinary identifiers,
+// and the C keywords.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 namespace c2bas {
 
-// A token of a typedef's declarator text, kept for every use of the typedef.
+// A token of a typedef's declarator, kept for every use of the typedef.
 struct StoredToken {
     std::string Text;
     TokenKind Kind = TokenKind::End;
@@ -39,6 +40,10 @@ private:
     void Grow();
 };
 
+// How an ordinary identifier (not a type) has been met: declared as a variable, function,
+// parameter or enumerator, or only called as a function.
+enum class OrdinaryUse : std::uint8_t { None, Called, Declared };
+
 class SymbolTables {
 public:
     SymbolTables();
@@ -48,16 +53,37 @@ public:
     // Per typedef key number: its C type words and its declarator text.
     std::vector<std::string> TypedefTypes{""};
     std::vector<std::string> TypedefTexts{""};
-    // Per typedef key number: the declarator text cut into tokens, filled on first use.
+    // Per typedef key number: the tokens of its declarator as they were read (without
+    // modifier words), which a use of the typedef puts in place of the declared name.
     std::vector<std::vector<StoredToken>> TypedefTokens{{}};
+    // Per typedef key number: the typedef its type words came from (typedef STR *STRP;
+    // has STR), whose declarator adds its levels after its own; 0 when none.
+    std::vector<int> TypedefBases{0};
+    // The ordinary identifiers met so far, whatever their scope, and per key number how.
+    SymbolTable OrdinaryTable{500};
+    std::vector<OrdinaryUse> OrdinaryUses{OrdinaryUse::None};
 
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
-    int AddTypedef(std::string_view name, std::string_view type, std::string_view text);
+    int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
+
+    // Records a use of an ordinary identifier; a declaration outweighs a call.
+    void NoteOrdinary(std::string_view name, OrdinaryUse use);
+    OrdinaryUse OrdinaryUseOf(std::string_view name) const {
+        return OrdinaryUses[static_cast<std::size_t>(OrdinaryTable.SymLookup(name))];
+    }
+    // The program gives `name` a meaning of its own: a type, a typedef, or a declared
+    // ordinary identifier.
+    bool DeclaredByProgram(std::string_view name) const {
+        return BaseTypeTable.SymLookup(name) != 0 || TypedefTable.SymLookup(name) != 0 ||
+               OrdinaryUseOf(name) == OrdinaryUse::Declared;
+    }
 
     static const char* const Keywords[34];
-    static const char* const BaseTypeWords[9];
+    // The C type words, the first keys of the base type table; TYPE names follow them.
+    static constexpr int BaseTypeWordCount = 9;
+    static const char* const BaseTypeWords[BaseTypeWordCount];
 };
 
 }  // namespace c2bas

@@ -7,10 +7,12 @@
 
 namespace c2bas {
 
-// typedef-definition = typedef-structure | (type-word | enum-specifier | type-qualifier
-//                      | storage-class-word)* declarator-list
+// typedef-definition = type-qualifier* typedef-structure | (type-word | enum-specifier
+//                      | type-qualifier | storage-class-word)* declarator-list
 // What follows "typedef", up to its ";". The declarators are recorded as tokens, not read.
 void Translator::TypedefDefinition() {
+    while (TypeQualifier()) {
+    }
     std::string bodilessTag;
     bool sawKeyword = false;
     if (TypedefStructDefinition(bodilessTag, sawKeyword)) return;
@@ -18,7 +20,7 @@ void Translator::TypedefDefinition() {
     if (sawKeyword) Decl.Specifiers = bodilessTag;
     while (TypeWord() || EnumSpecifier() || TypeQualifier() || StorageClassWord()) {
     }
-    RecordTypedefs(TokensBeforeSemicolon(), Decl.Specifiers, "");
+    RecordTypedefs(TokensBeforeSemicolon(), Decl.Specifiers, "", Decl.Typedef);
 }
 
 // The tokens up to the next ";" (which stays current) or the end of the input.
@@ -32,13 +34,21 @@ std::vector<Token> Translator::TokensBeforeSemicolon() {
 }
 
 // Records one typedef per declarator of the list (split at top-level commas). The name of
-// each is its first identifier; its text keeps one blank between tokens.
+// each is its first identifier; its text keeps one blank between tokens. `base` is the
+// typedef named in the specifiers, whose levels come after those of each declarator.
 void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
-                                const std::string& plainName) {
+                                const std::string& plainName, int base) {
+    // A modifier word at the end of a declarator is the name it declares.
+    auto endsDeclarator = [&](std::size_t next) {
+        if (next >= tokens.size()) return true;
+        std::string_view t = tokens[next].Text;
+        return TextIs(t, ",") || TextIs(t, "[") || TextIs(t, ")");
+    };
     std::size_t i = 0;
     while (i < tokens.size()) {
         std::string text;
         std::string name;
+        std::vector<StoredToken> kept;  // the tokens as they are, kinds and all (no text to read again)
         int depth = 0;
         for (; i < tokens.size(); ++i) {
             std::string_view t = tokens[i].Text;
@@ -48,121 +58,120 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (t == "(" || t == "[") ++depth;
             if (t == ")" || t == "]") --depth;
-            if (name.empty() && tokens[i].Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t) &&
-                !IsModifierWord(t)) {
+            if (name.empty() && IsIdentifierToken(tokens[i]) && (!IsModifier(t) || endsDeclarator(i + 1))) {
                 name = t;
             }
             if (!text.empty()) text += ' ';
             text += t;
+            if (!IsModifier(t)) kept.push_back(StoredToken{std::string(t), tokens[i].Kind});
         }
         text += text.empty() ? ";" : " ;";
-        if (!name.empty() && name != plainName) Symbols.AddTypedef(name, type, text);
+        if (!name.empty() && name != plainName) {
+            int k = Symbols.AddTypedef(name, type, text, base);
+            Symbols.TypedefTokens[static_cast<std::size_t>(k)] = std::move(kept);
+        }
     }
 }
 
-// Puts the declarator tokens recorded for typedef `k` in place of the current token, the
-// declared name, which stands where the typedef's own name stood.
-void Translator::ExpandTypedef(int k) {
-    const std::vector<StoredToken>& cached = TypedefDeclaratorTokens(k);
+// The declarator tokens recorded for typedef `k`, without its modifier words.
+const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
+    return Symbols.TypedefTokens[static_cast<std::size_t>(k)];
+}
+
+// The levels that typedef `k` adds to the declarator just read (pointers, array bounds,
+// a parameter list) come after the declarator's own, as C composes them: with
+// typedef int VEC[3]; the declarator *pv of VEC *pv; is a pointer to an array. The
+// typedef's declarator is read where the declarator ended, its own name standing for the
+// declarator already read; a typedef whose type words come from another typedef adds
+// that one's levels after its own.
+void Translator::AppendTypedefLevels(int k) {
+    NestingGuard guard(*this);
+    const std::vector<StoredToken>& tokens = TypedefTokens(k);
     const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
-    auto isName = [&](const StoredToken& t) { return t.Text == typedefName; };
-    if (std::find_if(cached.begin(), cached.end(), isName) == cached.end()) return;
-    // Array bounds written after the declared name belong where the typedef's name stood:
-    // with typedef int (*F)(int);  F t[4];  reads int (*t[4])(int), an array of pointers.
-    std::vector<Token> suffixes = Tokens.TakeArraySuffixes();
-    std::vector<Token> replacement;
-    replacement.reserve(cached.size() + suffixes.size());
-    for (const StoredToken& t : cached) {
-        if (isName(t)) {
-            replacement.push_back(Tokens.Current());
-            replacement.insert(replacement.end(), suffixes.begin(), suffixes.end());
-        } else {
-            replacement.push_back(Token{t.Text, 0, t.Kind, 0});
-        }
+    bool levels = tokens.size() > 1 && std::any_of(tokens.begin(), tokens.end(), [&](const StoredToken& t) {
+        return t.Text == typedefName;
+    });
+    if (levels && !Tokens.AtEnd()) {
+        std::vector<Token> replacement;
+        replacement.reserve(tokens.size() + 1);
+        for (const StoredToken& t : tokens) replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind});
+        replacement.push_back(Tokens.Current());
+        Tokens.ReplaceCurrent(replacement, k);
+        int outerTypedef = Decl.Typedef;
+        int outerLevels = Decl.LevelsOf;
+        Decl.Typedef = 0;
+        Decl.LevelsOf = k;
+        Declarator();
+        Decl.Typedef = outerTypedef;
+        Decl.LevelsOf = outerLevels;
     }
-    if (replacement.empty()) return;
-    Tokens.ReplaceCurrent(replacement, k);
-}
-
-// The declarator tokens of typedef `k`, without modifier words, cut on first use.
-const std::vector<StoredToken>& Translator::TypedefDeclaratorTokens(int k) {
-    std::size_t index = static_cast<std::size_t>(k);
-    std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
-    if (cached.empty()) {
-        Lexer scanner(Symbols.TypedefTexts[index]);
-        Token token;
-        while (scanner.Next(token)) {
-            if (token.Text == ";") break;
-            if (IsModifierWord(token.Text)) continue;
-            cached.push_back(StoredToken{std::string(token.Text), token.Kind});
-        }
-    }
-    return cached;
+    int base = Symbols.TypedefBases[static_cast<std::size_t>(k)];
+    if (base != 0 && base != k) AppendTypedefLevels(base);
 }
 
 // The steps of typedef `k`'s declarator from the name it defines to its type words
-// (typedef char *STR; is a pointer), added to `derivations`. False when the declarator
-// is not read this way: an array bound other than one number or name.
+// (typedef char *STR; is a pointer), then those of the typedef its type words come from,
+// added to `derivations`. False when a declarator is not read this way: an array bound
+// other than one number or name.
 bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivations) {
-    const std::vector<StoredToken>& tokens = TypedefDeclaratorTokens(k);
-    const std::string& name = Symbols.TypedefTable.KeyText(k);
-    std::size_t i = 0;
-    auto is = [&](std::string_view t) { return i < tokens.size() && tokens[i].Text == t; };
-    auto qualifiers = [&] {
-        while (is("const") || is("volatile")) ++i;
-    };
-    // declarator = "*" qualifiers declarator | ("(" declarator ")" | name) suffix*
-    auto declarator = [&](auto& self, std::vector<TypeDerivation>& out, int depth) -> bool {
-        if (depth > 100) return false;
-        if (is("*")) {
-            ++i;
-            qualifiers();
-            if (!self(self, out, depth + 1)) return false;
-            out.push_back({Derivation::Pointer, {}});
-            return true;
-        }
-        if (is("(")) {
-            ++i;
-            if (!self(self, out, depth + 1) || !is(")")) return false;
-            ++i;
-        } else if (is(name)) {
-            ++i;
-        } else {
-            return false;
-        }
-        for (;;) {
-            if (is("[")) {
+    for (int depth = 0; k != 0 && depth < 100; ++depth) {
+        const std::vector<StoredToken>& tokens = TypedefTokens(k);
+        const std::string& name = Symbols.TypedefTable.KeyText(k);
+        std::size_t i = 0;
+        auto is = [&](std::string_view t) { return i < tokens.size() && tokens[i].Text == t; };
+        // declarator = "*" type-qualifier* declarator | ("(" declarator ")" | name) suffix*
+        auto declarator = [&](auto& self, int nesting) -> bool {
+            if (nesting > 100) return false;
+            if (is("*")) {
                 ++i;
-                TypeDerivation array{Derivation::Array, {}};
-                if (i < tokens.size() && tokens[i].Kind == TokenKind::Number) {
-                    array.Bound = TranslateNumericConstant(tokens[i].Text);
-                } else if (i < tokens.size() && tokens[i].Kind == TokenKind::Word) {
-                    array.Bound = tokens[i].Text;
-                } else {
-                    return false;
-                }
-                ++i;
-                if (!is("]")) return false;
-                ++i;
-                out.push_back(std::move(array));
-            } else if (is("(")) {
-                // A parameter list: its tokens up to the matching ")".
-                int open = 0;
-                for (; i < tokens.size(); ++i) {
-                    if (tokens[i].Text == "(") ++open;
-                    if (tokens[i].Text == ")" && --open == 0) break;
-                }
-                if (i == tokens.size()) return false;
-                ++i;
-                out.push_back({Derivation::Function, {}});
-            } else {
+                while (is("const") || is("volatile")) ++i;
+                if (!self(self, nesting + 1)) return false;
+                derivations.push_back({Derivation::Pointer, {}});
                 return true;
             }
-        }
-    };
-    std::vector<TypeDerivation> own;
-    if (!declarator(declarator, own, 0) || i != tokens.size()) return false;
-    derivations.insert(derivations.end(), own.begin(), own.end());
+            if (is("(")) {
+                ++i;
+                if (!self(self, nesting + 1) || !is(")")) return false;
+                ++i;
+            } else if (is(name)) {
+                ++i;
+            } else {
+                return false;
+            }
+            for (;;) {
+                if (is("[")) {
+                    ++i;
+                    TypeDerivation array{Derivation::Array, {}};
+                    if (i < tokens.size() && tokens[i].Kind == TokenKind::Number) {
+                        array.Bound = TranslateNumericConstant(tokens[i].Text);
+                    } else if (i < tokens.size() && tokens[i].Kind == TokenKind::Word) {
+                        array.Bound = tokens[i].Text;
+                    } else {
+                        return false;
+                    }
+                    ++i;
+                    if (!is("]")) return false;
+                    ++i;
+                    derivations.push_back(std::move(array));
+                } else if (is("(")) {
+                    // A parameter list: its tokens up to the matching ")".
+                    int open = 0;
+                    for (; i < tokens.size(); ++i) {
+                        if (tokens[i].Text == "(") ++open;
+                        if (tokens[i].Text == ")" && --open == 0) break;
+                    }
+                    if (i == tokens.size()) return false;
+                    ++i;
+                    derivations.push_back({Derivation::Function, {}});
+                } else {
+                    return true;
+                }
+            }
+        };
+        if (!declarator(declarator, 0) || i != tokens.size()) return false;
+        int base = Symbols.TypedefBases[static_cast<std::size_t>(k)];
+        k = base == k ? 0 : base;
+    }
     return true;
 }
 

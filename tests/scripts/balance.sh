@@ -56,9 +56,6 @@ done
 # unbalanced, each with the fault; the list shrinks as the faults are fixed, and a case
 # that has become balanced must leave it.
 known_unbalanced='
-e2e/core/declaration_edge_cases   a function declaration after the first definition is a bare FUNCTION header
-e2e/core/declarations_tour        a function declaration after the first definition is a bare FUNCTION header
-e2e/core/function_frames          a function declaration after the first definition is a bare FUNCTION header
 e2e/control/goto_without_semicolon  a last statement without its ";" is joined to END SUB on one line
 e2e/statements/missing_semicolon    a last statement without its ";" is joined to END SUB on one line
 '

@@ -17,7 +17,7 @@ DeclarationState Outer() {
     d.Specifiers = "unsigned int";
     d.Typedef = 7;
     d.NoTypeClause = true;
-    d.TypedefExpanded = true;
+    d.LevelsOf = 5;
     d.PushType("WORD");
     d.ExplainName("f");
     return d;
@@ -27,7 +27,7 @@ void ExpectOuterSpecifiers(const DeclarationState& d) {
     EXPECT_EQ(d.Specifiers, "unsigned int");
     EXPECT_EQ(d.Typedef, 7);
     EXPECT_TRUE(d.NoTypeClause);
-    EXPECT_TRUE(d.TypedefExpanded);
+    EXPECT_EQ(d.LevelsOf, 5);
 }
 
 // What a nested declaration does while it is read.
@@ -36,7 +36,7 @@ void ReadNested(DeclarationState& d) {
     d.Specifiers = "char";
     d.Typedef = 3;
     d.NoTypeClause = false;
-    d.TypedefExpanded = false;
+    d.LevelsOf = 0;
     d.PushType("BYTE");
     d.Explain("c");
 }
@@ -51,6 +51,19 @@ TEST(DeclarationState, ExplanationWordsStandOneBlankApart) {
     d.EndDeclaration();
     EXPECT_EQ(d.Explanation(), "");
     EXPECT_EQ(d.OwnType(), "INTEGER");
+}
+
+TEST(DeclarationState, ExplanationOfOneDeclaratorIsTakenOut) {
+    DeclarationState d;
+    d.ExplainName("x");
+    std::size_t mark = d.ExplanationMark();
+    d.ExplainName("f");
+    d.Explain("function(");
+    d.Explain(") returning");
+    EXPECT_EQ(d.TakeExplanation(mark), "f is function( ) returning");
+    d.Explain("INTEGER");
+    EXPECT_EQ(d.Explanation(), "x is INTEGER");
+    EXPECT_EQ(d.TakeExplanation(d.ExplanationMark()), "");
 }
 
 TEST(DeclarationState, TypesAreTakenInnermostFirst) {
@@ -80,12 +93,38 @@ TEST(DeclarationState, TypeNameLeavesNothingBehind) {
     EXPECT_EQ(d.Explanation(), " f is");
 }
 
+// The clause and code-address state of the declarator being read survives what a type
+// name inside it does; a parameter's code addresses count for the declaration.
+TEST(DeclarationState, DeclaratorStateSurvivesNestedScopes) {
+    DeclarationState d = Outer();
+    d.ClausePending = true;
+    d.CodeAddress = true;
+    d.CodeAddresses = 1;
+    {
+        NestedDeclaration scope(d, Nested::TypeName);
+        EXPECT_FALSE(d.ClausePending);
+        EXPECT_FALSE(d.CodeAddress);
+        EXPECT_EQ(d.CodeAddresses, 0);
+        d.ClausePending = false;
+        d.CodeAddress = false;
+        d.CodeAddresses = 4;
+    }
+    EXPECT_TRUE(d.ClausePending);
+    EXPECT_TRUE(d.CodeAddress);
+    EXPECT_EQ(d.CodeAddresses, 1);
+    {
+        NestedDeclaration parameters(d, Nested::Parameters);
+        ++d.CodeAddresses;
+    }
+    EXPECT_EQ(d.CodeAddresses, 2);
+}
+
 TEST(DeclarationState, ParametersKeepTheirTypesAndExplanation) {
     DeclarationState d = Outer();
     {
         NestedDeclaration scope(d, Nested::Parameters);
         EXPECT_EQ(d.Specifiers, "");
-        EXPECT_FALSE(d.TypedefExpanded);
+        EXPECT_EQ(d.LevelsOf, 0);
         d.Specifiers = "char";
         d.Typedef = 3;
         d.PushType("BYTE");

@@ -177,8 +177,8 @@ TEST(Expressions, CastsToTypedefAndStructureNames) {
 TEST(Expressions, PostfixAndPrimary) {
     CheckStatements({
         {"y = s.x;", "y = s.x"},
-        {"y = p->next;", "y = @p.next"},
-        {"y = p->next->val;", "y = @@p.next.val"},
+        {"y = p->link;", "y = @p.link"},
+        {"y = p->link->val;", "y = @@p.link.val"},
         {"y = a[i]->x;", "y = @a (i ).x"},
         {"y = s.q->x;", "y = @s.q.x"},
         {"y = p->x.y;", "y = @p.x.y"},
@@ -225,11 +225,12 @@ TEST(Expressions, ConstantsAndLiterals) {
         {"x = 0xFFU;", "x = &HFF??"},
         {"x = 10LU;", "x = 10???"},
         {"x = 1.e5;", "x = 1.e5"},
-        {"c = 'a';", "c = \"a\""},
+        {"c = 'a';", "c = ASC(\"a\")"},
+        {"n = c - '0' + (c == '\\n');", "n = c - ASC(\"0\") + ( c = 10 )"},
         {"s = \"ab\" \"cd\";", "s = \"ab\" + \"cd\""},
         {"s = \"a\\tb\";", "s = \"a\" + CHR$(9) + \"b\""},
         {"s = \"say \\\"hi\\\"\";", "s = \"say \" + CHR$(34) + \"hi\" + CHR$(34)"},
-        {"f(\"x\", 'y');", "f (\"x\", \"y\" )"},
+        {"f(\"x\", 'y');", "f (\"x\", ASC(\"y\") )"},
     });
 }
 

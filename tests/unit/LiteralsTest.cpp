@@ -82,6 +82,40 @@ TEST(Literals, ControlCharactersAndQuotesNeverStandRaw) {
     });
 }
 
+TEST(Literals, CharacterConstantsAreNumbers) {
+    struct Case {
+        std::string Token;  // as the lexer delivers it: between double quotes
+        std::string Basic;
+    } cases[] = {
+        {R"("a")", R"(ASC("a"))"},
+        {R"(" ")", R"(ASC(" "))"},
+        {R"("~")", R"(ASC("~"))"},
+        // Written as an escape, a printable character is still ASC( ).
+        {R"("\x41")", R"(ASC("A"))"},
+        {R"("\101")", R"(ASC("A"))"},
+        {R"("\'")", R"(ASC("'"))"},
+        {R"("\\")", R"(ASC("\"))"},
+        {R"("\?")", R"(ASC("?"))"},
+        // The double quote, control characters and bytes past 126 are their codes.
+        {R"(""")", "34"},
+        {R"("\"")", "34"},
+        {R"("\n")", "10"},
+        {R"("\0")", "0"},
+        {R"("\t")", "9"},
+        {R"("\x7f")", "127"},
+        {R"("\xff")", "255"},
+        {"\"\xe9\"", "233"},
+        // More than one character (or none) stays a string.
+        {R"("ab")", R"("ab")"},
+        {R"("\1234")", R"("S4")"},
+        {R"("\777")", R"("")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("token: " + c.Token);
+        EXPECT_EQ(c2bas::TranslateCharacterConstant(c.Token), c.Basic);
+    }
+}
+
 TEST(Literals, DecodeLiteralGivesTheBytes) {
     struct Case {
         std::string Token;

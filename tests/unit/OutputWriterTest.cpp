@@ -281,3 +281,26 @@ TEST(OutputWriter, ConsoleShowsEveryLineEndAsNewline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text inserted later into lines already written lands in both texts at its place, and
+// the console shows the lines with it, in the order they were written.
+TEST(OutputWriter, TextInsertedLaterGoesIntoTheWrittenLines) {
+    OutputWriter w;
+    w.WriteLine(Channel::Deferred, "DECLARE SUB a ()");
+    w.WriteLine(Channel::Output, "DECLARE SUB b ()");
+    std::size_t second = w.WrittenLength(Channel::Deferred);
+    w.WriteLine(Channel::Deferred, "DECLARE SUB c ()");
+    w.WriteLine(Channel::Output, "TYPE t");
+    w.InsertLater(Channel::Deferred, second + 15, "z AS LONG ");
+    w.InsertLater(Channel::Deferred, 15, "x AS INTEGER ");
+    w.InsertLater(Channel::Output, 15, "y AS BYTE ");
+    w.InsertLaterText();
+    EXPECT_EQ(w.DeferredText, "DECLARE SUB a (x AS INTEGER )\r\nDECLARE SUB c (z AS LONG )\r\n");
+    EXPECT_EQ(w.OutputText, "DECLARE SUB b (y AS BYTE )\r\nTYPE t\r\n");
+    EXPECT_EQ(Console(w),
+              "DECLARE SUB a (x AS INTEGER )\nDECLARE SUB b (y AS BYTE )\nDECLARE SUB c (z AS LONG )\nTYPE t\n");
+}
+
+}  // namespace

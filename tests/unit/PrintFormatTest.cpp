@@ -112,4 +112,21 @@ TEST(PrintFormat, WidthPrecisionOrStarNeedTheLayout) {
     }
 }
 
+TEST(PrintFormat, ConversionLetters) {
+    struct Case {
+        std::string Raw;
+        std::string Letters;
+    } cases[] = {
+        {"%s=%c\n", "sc"},
+        {R"(%-5c|%lc|%%c)", "cc"},
+        {R"(%5.2f %ld %x)", "fdx"},
+        {R"(no conversion)", ""},
+        {"%-", std::string(1, '\0')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("format: " + c.Raw);
+        EXPECT_EQ(c2bas::ScanPrintFormat(c.Raw).Conversions, c.Letters);
+    }
+}
+
 }  // namespace

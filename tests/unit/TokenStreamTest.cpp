@@ -217,4 +217,41 @@ TEST(TokenStream, LineEndsDoNotReachTheParserOtherwise) {
     EXPECT_EQ(CurrentTokens("asm nop\r\n}\r\nint x;\r\n"), (Tokens{"asm", "nop", "}", "int", "x", ";"}));
 }
 
+// The tokens Peek(0), Peek(1), ... until the first empty one.
+Tokens Peeks(const c2bas::TokenStream& ts) {
+    Tokens seen;
+    for (int n = 0; n < 100 && !ts.Peek(n).Text.empty(); ++n) seen.emplace_back(ts.Peek(n).Text);
+    return seen;
+}
+
+TEST(TokenStream, PeekLooksAheadWithinTheChunk) {
+    Stream s("a b ( * c ) ( d ) ; e");
+    s.Ts.NextToken();
+    EXPECT_EQ(Peeks(s.Ts), (Tokens{"a", "b", "(", "*", "c", ")", "(", "d", ")", ";"}));
+    EXPECT_EQ(s.Ts.Peek(10).Kind, c2bas::TokenKind::End);  // "e" is in the next chunk
+    EXPECT_EQ(s.Ts.Peek(1).Text, s.Ts.LookaheadToken());
+    for (int i = 0; i < 3; ++i) s.Ts.NextToken();
+    EXPECT_EQ(Peeks(s.Ts), (Tokens{"*", "c", ")", "(", "d", ")", ";"}));
+    // Up to a "{", which ends a chunk, and on from there once it is current.
+    Stream t("x y { z ;");
+    t.Ts.NextToken();
+    EXPECT_EQ(Peeks(t.Ts), (Tokens{"x", "y", "{"}));
+    t.Ts.NextToken();
+    t.Ts.NextToken();
+    EXPECT_EQ(Peeks(t.Ts), (Tokens{"{", "z", ";"}));
+}
+
+TEST(TokenStream, PeekSeesTheTokensPutInPlaceOfTheCurrentOne) {
+    Stream s("n x ;");
+    s.Ts.NextToken();
+    s.Ts.NextToken();
+    ASSERT_EQ(s.Ts.CurrentToken(), "x");
+    std::vector<c2bas::Token> replacement = {{"(", 0, c2bas::TokenKind::Punctuator, 1},
+                                             {"*", 0, c2bas::TokenKind::Punctuator, 1},
+                                             {"x", 0, c2bas::TokenKind::Word, 1},
+                                             {")", 0, c2bas::TokenKind::Punctuator, 1}};
+    s.Ts.ReplaceCurrent(replacement, 1);
+    EXPECT_EQ(Peeks(s.Ts), (Tokens{"(", "*", "x", ")", ";"}));
+}
+
 }  // namespace

@@ -99,8 +99,8 @@ TEST(TypeMapping, UnknownCombinationsPassThrough) {
         {"long long", "long long"},
         {"unsigned long long", "unsigned long long"},
     });
-    // Only storage classes: the clause has no type after AS.
-    EXPECT_EQ(Declared("extern x;\n"), "\r\nDIM x AS\r\n");
+    // Only storage classes: implicit int.
+    EXPECT_EQ(Declared("extern x;\n"), "\r\nDIM x AS INTEGER\r\n");
 }
 
 TEST(TypeMapping, StructureNamesPassThrough) {
@@ -113,7 +113,7 @@ TEST(TypeMapping, ParameterAndPointerTypes) {
     EXPECT_EQ(Declared("void g(unsigned short a, long int b, short int *c);\n"),
               "\r\nDECLARE SUB g (a AS WORD, b AS LONG, c AS INTEGER PTR )\r\n");
     EXPECT_EQ(Declared("unsigned long int *p;\n"), "\r\nDIM p AS DWORD PTR\r\n");
-    EXPECT_EQ(Declared("long double f(void);\n"), "\r\nDECLARE FUNCTION f (AS ANY ) AS DOUBLE\r\n");
+    EXPECT_EQ(Declared("long double f(void);\n"), "\r\nDECLARE FUNCTION f () AS DOUBLE\r\n");
 }
 
 TEST(TypeMapping, LocalDeclarations) {

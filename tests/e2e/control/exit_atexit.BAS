@@ -1,8 +1,8 @@
 
-SUB cleanup (AS ANY )
+SUB cleanup ()
 END SUB
 
-FUNCTION main (AS ANY ) AS INTEGER
+FUNCTION main () AS INTEGER
   DIM i AS INTEGER
   SetOnExit cleanup
   i = 0

@@ -71,10 +71,10 @@ FUNCTION count (n AS INTEGER, v AS INTEGER PTR ) AS INTEGER
   i = 0
   WHILE i < n
         IF i = 2 THEN
-            goto next
+            goto next_
         END IF
         s = s + i
-        next : INCR i
+        next_ : INCR i
         ITERATE
         
         INCR i

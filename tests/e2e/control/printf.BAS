@@ -1,5 +1,5 @@
 
-SUB report (n AS INTEGER, a AS INTEGER, b AS INTEGER, fmt AS BYTE PTR, w AS INTEGER, name AS BYTE PTR, x AS DOUBLE )
+SUB report (n AS INTEGER, a AS INTEGER, b AS INTEGER, fmt AS BYTE PTR, w AS INTEGER, name_ AS BYTE PTR, x AS DOUBLE )
   PRINT "Total: " ; n
   PRINT "Hello"
   PRINT n ;
@@ -16,7 +16,7 @@ SUB report (n AS INTEGER, a AS INTEGER, b AS INTEGER, fmt AS BYTE PTR, w AS INTE
   Printf  ( "%#08.3lx|%05.1f" + CHR$(10), a, x )
   PRINT b ; " " ; x
   PRINT "Sum: " ; a + b ; ", avg: " ; x / n
-  PRINT name ; "=" ; a
+  PRINT name_ ; "=" ; CHR$( a )
   PRINT "one" + CHR$(10) + "two"
   PRINT "a" + CHR$(9) + "b=" ; b
   PRINT "done" ; n

@@ -14,7 +14,7 @@ SUB dispatch (x AS INTEGER, y AS INTEGER )
           f ()
     
     EXIT
-    CASE "a"
+    CASE ASC("a")
           y = y + 2
     
     EXIT

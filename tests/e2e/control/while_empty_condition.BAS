@@ -1,2 +1,2 @@
 
-SUB f (AS ANY )
+SUB f ()

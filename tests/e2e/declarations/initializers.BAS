@@ -7,10 +7,10 @@ DIM m (2, 2 ) AS INTEGER
 m(0,0) = 1 : m(0,1) = 2 : m(1,0) = 3 : m(1,1) = 4
 DIM f (2, 3 ) AS INTEGER
 f(0,0) = 1 : f(0,1) = 2 : f(0,2) = 3 : f(1,0) = 4 : f(1,1) = 5 : f(1,2) = 6
-DIM s () AS BYTE
+DIM s (3 ) AS BYTE
 s(0) = 104 : s(1) = 105 : s(2) = 0
-DIM name (8 ) AS BYTE
-name(0) = 97 : name(1) = 98 : name(2) = 0
+DIM name_ (8 ) AS BYTE
+name_(0) = 97 : name_(1) = 98 : name_(2) = 0
 DIM q AS BYTE PTR
 DIM p AS BYTE PTR
 p = q
@@ -24,9 +24,9 @@ DIM total AS LONG
 total = 11111 + 22222 + 33333 + 44444 + 55555 + 66666 + 77777 + 88888 + 99999 + 12345 +  _23456 + 34567 + 45678
 DIM big (12 ) AS INTEGER
 big(0) = 1000 : big(1) = 2000 : big(2) = 3000 : big(3) = 4000 : big(4) = 5000 : big(5) =  _6000 : big(6) = 7000 : big(7) = 8000 : big(8) = 9000 : big(9) = 10000 : big(10) = 11000 :  _big(11) = 12000
-DECLARE FUNCTION handler PTR ( AS INTEGER, AS BYTE ) AS INTEGER
+DIM handler AS DWORD
 ' handler is pointer to function( , ) returning INTEGER
-SUB init (AS ANY )
+SUB init ()
   DIM k AS INTEGER
 k = 3
   DIM arr (2 ) AS INTEGER

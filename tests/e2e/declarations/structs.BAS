@@ -1,6 +1,6 @@
 TYPE point
   x, y AS INTEGER
-  name AS BYTE PTR
+  name_ AS BYTE PTR
 END TYPE
 TYPE Complex
   re, im AS DOUBLE
@@ -18,10 +18,10 @@ END TYPE
 TYPE s
   a AS INTEGER
 END TYPE
-TYPE line
-  from, to AS point
+TYPE line_
+  from, to_ AS point
 END TYPE
-TYPE seg
+TYPE seg_
   start AS point
 END TYPE
 TYPE b
@@ -36,17 +36,17 @@ TYPE flags
   mode AS WORD ' bit-field width 3
 END TYPE
 TYPE buf
-  data (80 ) AS BYTE
+  data_ (80 ) AS BYTE
   len AS INTEGER
   k AS INTEGER
 END TYPE
 TYPE ops
-  open PTR ( name AS BYTE PTR ) AS INTEGER
+  open_ AS DWORD
 END TYPE
 TYPE t
-  get PTR ( i AS INTEGER ) AS BYTE PTR
+  get_ AS DWORD
 END TYPE
-TYPE local
+TYPE local_
   n AS INTEGER
 END TYPE
 
@@ -55,9 +55,9 @@ DIM z AS Complex
 DIM v AS Type2
 DIM pz AS Type3 PTR
 DIM w AS s
-DIM sg AS seg
-SUB use (AS ANY )
-  DIM loc AS local
+DIM sg AS seg_
+SUB use ()
+  DIM loc AS local_
   DIM k AS INTEGER
   k = 1
 END SUB

@@ -1,7 +1,7 @@
 
-DIM handlers (4 ) PTR ( AS INTEGER ) AS INTEGER
+DIM handlers (4 ) AS DWORD
 ' handlers is array of pointer to function( ) returning INTEGER
-DIM direct (4 ) PTR ( AS INTEGER ) AS INTEGER
+DIM direct (4 ) AS DWORD
 ' direct is array of pointer to function( ) returning INTEGER
 DIM m (2, 3 ) AS INTEGER
 DIM m2 (2, 3 ) AS INTEGER

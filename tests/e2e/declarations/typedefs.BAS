@@ -8,16 +8,16 @@ END TYPE
 
 DIM n AS WORD
 DIM v (3 ) AS INTEGER
-DECLARE FUNCTION f PTR ( AS ANY ) AS INTEGER
+DIM f AS DWORD
 ' f is pointer to function( ) returning INTEGER
 DIM a, b AS BYTE
-DECLARE FUNCTION g PTR ( AS ANY ) AS INTEGER
+DIM g AS DWORD
 ' g is pointer to function( ) returning INTEGER
 DIM s AS BYTE PTR
-DECLARE FUNCTION h PTR ( a AS INTEGER ) AS INTEGER
+DIM h AS DWORD
 ' h is pointer to function( a is ) returning INTEGER
-DECLARE FUNCTION c1 PTR ( AS ANY ), c2 PTR ( AS ANY ) AS INTEGER
-' c1 is pointer to function( ) returning c2 is pointer to function( ) returning INTEGER
+DIM c1 AS DWORD, c2 AS DWORD
+' c1 is pointer to function( ) returning INTEGER c2 is pointer to function( ) returning INTEGER
 DIM v1 (3 ), v2 (3 ) AS INTEGER
 DIM head AS node PTR
 DIM x AS tag

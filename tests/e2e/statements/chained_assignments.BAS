@@ -17,7 +17,7 @@ SUB chains (a AS INTEGER, b AS INTEGER, c AS INTEGER, i AS INTEGER, v AS INTEGER
   b = c - 1
   a = a * b
   b = c
-  v (next (p ) ) = b
+  v (next_ (p ) ) = b
   IF a THEN
       b = 0
       a = b
@@ -39,7 +39,7 @@ SUB chains (a AS INTEGER, b AS INTEGER, c AS INTEGER, i AS INTEGER, v AS INTEGER
   a = v (i )
   INCR i
   ' An inner target with side effects, an assignment inside a value: the C text stays.
-  a = v (next (p ) ) = c
+  a = v (next_ (p ) ) = c
   a = ( b = c )
 END SUB
 

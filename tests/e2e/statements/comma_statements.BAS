@@ -25,7 +25,7 @@ FUNCTION commas (i AS INTEGER, j AS INTEGER, n AS INTEGER, v AS INTEGER PTR ) AS
   g (n )
   ' A comma inside parentheses, an argument list or a condition stays as it is.
   s = ( i, j )
-  WHILE s = next (), s <> 0
+  WHILE s = next_ (), s <> 0
         INCR i
   WEND
   FUNCTION =  i, j

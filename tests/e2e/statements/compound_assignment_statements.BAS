@@ -1,6 +1,6 @@
 TYPE node
   n AS INTEGER
-  next AS node PTR
+  next_ AS node PTR
 END TYPE
 
 SUB compound (x AS INTEGER, a AS INTEGER, b AS INTEGER, m AS INTEGER, i AS INTEGER, v AS INTEGER PTR, p AS node PTR )
@@ -16,7 +16,7 @@ SUB compound (x AS INTEGER, a AS INTEGER, b AS INTEGER, m AS INTEGER, i AS INTEG
   x = x << 2
   x = x >> ( a - 1 )
   @p.n = @p.n - 2
-  @@p.next.n = @@p.next.n + @p.n
+  @@p.next_.n = @@p.next_.n + @p.n
   v (i ) = v (i ) OR m
   @v = @v + Condition@%( x, a, b )
   @v = @v - 1
@@ -57,8 +57,8 @@ SUB compound (x AS INTEGER, a AS INTEGER, b AS INTEGER, m AS INTEGER, i AS INTEG
   v (k ) = v (k ) + 1
   INCR k
   ' The target would be evaluated twice, or the assignment is part of a value.
-  v (next (p ) ) *= 2
-  @@p.next ++.n += 1
+  v (next_ (p ) ) *= 2
+  @@p.next_ ++.n += 1
   a = ( x += 2 )
   IF ( x -= 1 ) > 0 THEN
       x = 0

@@ -1,6 +1,6 @@
 TYPE node
   n AS INTEGER
-  next AS node PTR
+  next_ AS node PTR
 END TYPE
 
 SUB steps (i AS INTEGER, s AS INTEGER, v AS INTEGER PTR, p AS node PTR )
@@ -35,7 +35,7 @@ SUB steps (i AS INTEGER, s AS INTEGER, v AS INTEGER PTR, p AS node PTR )
     
     EXIT
     CASE ELSE
-          DECR @@p.next.n
+          DECR @@p.next_.n
     
   END SELECT
   again : INCR i
@@ -45,8 +45,8 @@ SUB steps (i AS INTEGER, s AS INTEGER, v AS INTEGER PTR, p AS node PTR )
   END IF
   INCR @v
   DECR @p.n
-  INCR v (next (p ) )
-  INCR @p.next
+  INCR v (next_ (p ) )
+  INCR @p.next_
   ' Inside a condition the increment stays as it is written.
   WHILE i --
         INCR s

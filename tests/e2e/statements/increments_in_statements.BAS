@@ -1,6 +1,6 @@
 TYPE node
   n AS INTEGER
-  next AS node PTR
+  next_ AS node PTR
 END TYPE
 
 FUNCTION copy (d AS BYTE PTR, s AS BYTE PTR, a AS INTEGER PTR, i AS INTEGER, n AS INTEGER, p AS node PTR ) AS BYTE PTR
@@ -43,7 +43,7 @@ FUNCTION copy (d AS BYTE PTR, s AS BYTE PTR, a AS INTEGER PTR, i AS INTEGER, n A
   a (i ++ ) = i
   x = n ++ + n
   x = a (f (i ) ) ++
-  @@p.next ++.n = 0
+  @@p.next_ ++.n = 0
   x = i AND n ++
   x = Condition@%( i, n ++, n -- )
   f (i ++ )

@@ -1,8 +1,8 @@
 
 SUB f ()
   y = s.x
-  y = @p.next
-  y = @@p.next.val
+  y = @p.next_
+  y = @@p.next_.val
   y = @a (i ).x
   y = @s.q.x
   y = @@p.a (i ).b
@@ -18,6 +18,6 @@ SUB f ()
   y = @f (x ).y
   y = ( p ).y
   Name_2 = MixedCase
-  While = Int + Sizeof + far
+  While_ = Int + Sizeof_ + far
 END SUB
 

@@ -1,6 +1,6 @@
 TYPE node
   v AS INTEGER
-  next AS node PTR
+  next_ AS node PTR
 END TYPE
 
 DIM pointer_size AS INTEGER

@@ -28,10 +28,10 @@ SUB f ()
   s = CHR$(34)
   s = "é"
   s = "say " + CHR$(34) + "hi" + CHR$(34)
-  c = "a"
-  c = CHR$(10)
-  c = "'"
-  c = "\"
+  c = ASC("a")
+  c = 10
+  c = ASC("'")
+  c = ASC("\")
   s = "ab" + "cd"
   s = "a" + CHR$(10) + "b"
   s = "x" + "y" + "z"

@@ -1,0 +1,49 @@
+// The functions that the output declares or defines: one DECLARE line per name, and the
+// DECLARE lines written with an empty parameter list, which the definition completes.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "output/OutputWriter.h"
+
+namespace c2bas {
+
+// A place in the text of a channel.
+struct TextPlace {
+    Channel Of = Channel::Deferred;
+    std::size_t Offset = 0;
+};
+
+class FunctionNames {
+public:
+    // True when `name` has been neither declared nor defined yet; it is declared from now.
+    bool Declare(std::string_view name) { return Names.try_emplace(std::string(name)).second; }
+
+    // The DECLARE line of `name` was written with "()": its parameters go at `place`.
+    void AwaitParameters(std::string_view name, TextPlace place) {
+        auto it = Names.find(std::string(name));
+        if (it != Names.end()) it->second = Entry{true, place};
+    }
+
+    // The definition of `name` is read: where its parameter list goes, when a DECLARE line
+    // written with "()" waits for it. The name counts as declared from now.
+    std::optional<TextPlace> Define(std::string_view name) {
+        auto [it, added] = Names.try_emplace(std::string(name));
+        if (added || !it->second.Awaiting) return std::nullopt;
+        it->second.Awaiting = false;
+        return it->second.Place;
+    }
+
+private:
+    struct Entry {
+        bool Awaiting = false;
+        TextPlace Place;
+    };
+    std::unordered_map<std::string, Entry> Names;
+};
+
+}  // namespace c2bas

@@ -1,0 +1,120 @@
+// Old-style definitions, int h(a, b) int a; char *b; { ... }: the declarations between
+// the header and the body give the parameters their types in the header, as a
+// prototype-style definition has them; they are no lines of their own.
+#include "Translator.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace c2bas {
+
+namespace {
+
+// The parameter list of the function declarator in `header`: the positions of its "("
+// and ")" (0-based), when it is a list of names; the names go to `names`.
+bool FindIdentifierList(const std::vector<HeldPiece>& header, std::size_t& open, std::size_t& close,
+                        std::unordered_set<std::string>& names) {
+    auto first = std::find_if(header.begin(), header.end(), [](const HeldPiece& p) {
+        return p.Kind == PieceKind::ParamOpen;
+    });
+    if (first == header.end()) return false;
+    open = static_cast<std::size_t>(first - header.begin());
+    for (std::size_t i = open + 1; i < header.size(); ++i) {
+        const HeldPiece& p = header[i];
+        if (p.Kind == PieceKind::Name) {
+            names.insert(p.Text);
+        } else if (p.Text == ")") {
+            close = i;
+            return true;
+        } else if (p.Text != ",") {
+            return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The header pending in the line is that of an old-style definition when its parameter
+// list is a list of names or declarations follow it: each name gets the type its
+// declaration gives it (int when it has none). Gives what is written after the header:
+// the comments among the declarations, the explanations of the intricate ones, and a
+// DIM line for a declared name that is no parameter.
+std::string Translator::OldStyleParameters() {
+    std::vector<HeldPiece> header = Out.Line.Take(1);
+    std::size_t open = 0, close = 0;
+    std::unordered_set<std::string> names;
+    bool list = FindIdentifierList(header, open, close, names);
+    OldStyleParameterPieces parameters;
+    std::string after;
+    if (list || !Is("{")) {
+        int savedIndent = Out.IndentWidth;
+        Out.IndentWidth = 2;
+        CommentPlacement::Collect comments(Comments, after);
+        NestedDeclaration scope(Decl, Nested::ParameterDeclarations);
+        while (OldStyleParameterDeclaration(parameters, names, after)) {
+        }
+        Out.IndentWidth = savedIndent;
+    }
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const HeldPiece& p = header[i];
+        bool parameter = list && i > open && i < close && p.Kind == PieceKind::Name;
+        if (!parameter) {
+            Out.Line.Emit(p.Text, p.Kind);
+            continue;
+        }
+        auto declared = parameters.find(p.Text);
+        if (declared == parameters.end()) {
+            // A parameter without a declaration is int.
+            Out.Line.Emit(p.Text, PieceKind::Name);
+            Out.Line.Emit("AS INTEGER", PieceKind::Type);
+            continue;
+        }
+        for (const HeldPiece& q : declared->second) Out.Line.Emit(q.Text, q.Kind);
+    }
+    return after;
+}
+
+// old-style-parameter-declaration = declaration-specifiers declarator ("," declarator)* ";"
+// Each declarator's pieces with its "AS type" piece, kept for the header; a parameter
+// declared as a function is a pointer to one, as in a parameter list.
+bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
+                                              const std::unordered_set<std::string>& names, std::string& after) {
+    WriteCommentsBeforeCurrent();
+    Decl.StartDeclaration();
+    if (!DeclarationSpecifiers()) return false;
+    for (;;) {
+        Decl.StartDeclarator();
+        int start = Out.Line.Count() + 1;
+        std::size_t explanationMark = Decl.ExplanationMark();
+        int codeAddressMark = Decl.CodeAddresses;
+        Declarator();
+        CompleteDeclarator(start, DeclaratorPlace::OldStyleParameter);
+        std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
+        AddParameterAs(type);
+        bool intricate = Decl.CodeAddresses > codeAddressMark || IsIntricateLine(Out.Line);
+        std::string explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
+        std::string name;
+        std::vector<HeldPiece> pieces;
+        for (int i = start; i <= Out.Line.Count(); ++i) {
+            if (name.empty() && Out.Line.Kind(i) == PieceKind::Name) name = Out.Line.Text(i);
+            pieces.push_back(HeldPiece{std::string(Out.Line.Text(i)), Out.Line.Kind(i)});
+        }
+        if (names.count(name) == 0) {
+            // Declared but no parameter: a variable of its own, as it stands.
+            Out.Line.Insert(1, "DIM", PieceKind::Dim);
+            Out.AssembleLineInto(after);
+        }
+        Out.Line.Clear();
+        if (intricate) {
+            after.append(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
+            after += "' " + explanation + "\r\n";
+        }
+        if (!name.empty()) parameters.emplace(std::move(name), std::move(pieces));
+        if (!Accept(",")) break;
+    }
+    return Expect(";");
+}
+
+}  // namespace c2bas

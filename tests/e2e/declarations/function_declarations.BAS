@@ -1,0 +1,50 @@
+' Function declarations that are no definitions, before and after the first one
+TYPE buf
+  n AS INTEGER
+END TYPE
+DECLARE FUNCTION h (AS INTEGER ) AS INTEGER
+DECLARE FUNCTION malloc () AS BYTE PTR
+DECLARE FUNCTION get_ () AS buf PTR
+DECLARE FUNCTION lseek (fd AS INTEGER, off AS LONG, how AS INTEGER ) AS LONG
+
+DECLARE FUNCTION first () AS INTEGER
+DECLARE FUNCTION abs () AS INTEGER
+DECLARE FUNCTION atoi () AS INTEGER
+DIM x, y AS INTEGER
+y = 2
+DECLARE FUNCTION size () AS INTEGER
+DECLARE FUNCTION save (s AS BYTE PTR, n AS INTEGER ) AS BYTE PTR
+' a function of a structure type
+DECLARE FUNCTION fill (b AS buf PTR, n AS INTEGER ) AS buf PTR
+SUB show ()
+  DIM b AS buf
+  DIM fp AS DWORD
+  ' fp is pointer to function( ) returning INTEGER
+  IF x THEN
+      EXIT SUB
+  END IF
+  b.n = h (1 )
+END SUB
+
+DECLARE FUNCTION later (n AS INTEGER ) AS INTEGER
+FUNCTION save (s AS BYTE PTR, n AS INTEGER ) AS BYTE PTR
+  FUNCTION =  s
+  EXIT FUNCTION
+END FUNCTION
+
+FUNCTION count (n AS INTEGER ) AS INTEGER
+  FUNCTION =  n
+  EXIT FUNCTION
+END FUNCTION
+
+FUNCTION lseek (fd AS INTEGER, off AS LONG, how AS INTEGER ) AS LONG
+  FUNCTION =  off
+  EXIT FUNCTION
+END FUNCTION
+
+FUNCTION fill (b AS buf PTR, n AS INTEGER ) AS buf PTR
+  @b.n = n
+  FUNCTION =  b
+  EXIT FUNCTION
+END FUNCTION
+

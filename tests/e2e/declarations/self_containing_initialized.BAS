@@ -1,0 +1,5 @@
+TYPE a
+  x AS a
+  y AS INTEGER
+END TYPE
+

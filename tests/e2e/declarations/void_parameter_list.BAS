@@ -1,0 +1,17 @@
+
+DECLARE FUNCTION f () AS INTEGER
+DECLARE SUB g ()
+DECLARE FUNCTION h () AS ANY PTR
+DECLARE FUNCTION names () PTR PTR AS BYTE PTR
+' names is function( ) returning pointer to pointer to pointer to BYTE
+DECLARE FUNCTION q () AS INTEGER
+DECLARE SUB p (AS ANY PTR, AS INTEGER )
+FUNCTION main () AS INTEGER
+  g ()
+  FUNCTION =  f ()
+  EXIT FUNCTION
+END FUNCTION
+
+SUB g ()
+END SUB
+

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/Translate.h"
+#include "symbols/BasicNames.h"
+
+namespace {
+
+using c2bas::BasicNames;
+using c2bas::NameKind;
+
+// Declares `name` and gives its BASIC name and the earlier name it was numbered against.
+struct Declared {
+    std::string Basic;
+    std::string Earlier;
+};
+Declared Declare(BasicNames& names, const std::string& name, NameKind kind) {
+    std::string earlier;
+    std::string basic(names.Declare(name, kind, earlier));
+    return {basic, earlier};
+}
+
+TEST(BasicNames, WordsOfTheLanguageIgnoringCase) {
+    for (const char* w : {"type", "TYPE", "Loop", "varptr32", "isfalse", "chr", "asc", "ext", "as", "To", "Print"}) {
+        EXPECT_TRUE(BasicNames::IsBasicWord(w)) << w;
+    }
+    // Routines the output calls, words of the dialect not listed, and near misses.
+    for (const char* w : {"printf", "Printf", "len", "types", "typ", "t", "", "SetOnExit", "varptr", "chr$"}) {
+        EXPECT_FALSE(BasicNames::IsBasicWord(w)) << w;
+    }
+}
+
+TEST(BasicNames, AWordGetsUnderscoresUntilFree) {
+    // The text has type_ and TYPE__ (case is ignored), so type becomes type___.
+    BasicNames names("int type, type_, x; long TYPE__;");
+    EXPECT_EQ(Declare(names, "type", NameKind::Global).Basic, "type___");
+    EXPECT_EQ(Declare(names, "type_", NameKind::Global).Basic, "type_");
+    EXPECT_EQ(Declare(names, "loop", NameKind::Global).Basic, "loop_");
+    // The same at every use.
+    std::string earlier;
+    EXPECT_EQ(names.Use("type", earlier), "type___");
+    EXPECT_EQ(names.Use("loop", earlier), "loop_");
+    EXPECT_EQ(earlier, "");
+    // Only whole words count: a_loop_x has no loop_, 2_ is no name.
+    BasicNames words("int loop, a_loop_x, y = 2_; char *Step_2;");
+    EXPECT_EQ(Declare(words, "loop", NameKind::Global).Basic, "loop_");
+    EXPECT_EQ(Declare(words, "step", NameKind::Global).Basic, "step_");
+    EXPECT_EQ(Declare(words, "Step", NameKind::Global).Basic, "Step_3");
+}
+
+TEST(BasicNames, NamesDifferingOnlyInCaseAreNumbered) {
+    BasicNames names("int Buf, buf, BUF, buf_3;");
+    EXPECT_EQ(Declare(names, "Buf", NameKind::Global).Basic, "Buf");
+    Declared second = Declare(names, "buf", NameKind::Global);
+    EXPECT_EQ(second.Basic, "buf_2");
+    EXPECT_EQ(second.Earlier, "Buf");
+    // buf_3 is a name of the text: the next number is taken.
+    Declared third = Declare(names, "BUF", NameKind::Global);
+    EXPECT_EQ(third.Basic, "BUF_4");
+    EXPECT_EQ(third.Earlier, "Buf");
+    // Declared again, a name keeps its BASIC name and gives no note.
+    EXPECT_EQ(Declare(names, "buf", NameKind::Global).Basic, "buf_2");
+    EXPECT_EQ(Declare(names, "buf", NameKind::Global).Earlier, "");
+    // Two words differing in case: the later one is numbered after its underscore.
+    EXPECT_EQ(Declare(names, "Next", NameKind::Global).Basic, "Next_");
+    EXPECT_EQ(Declare(names, "NEXT", NameKind::Global).Basic, "NEXT_2");
+}
+
+TEST(BasicNames, EachKindAndScopeIsApart) {
+    BasicNames names("");
+    EXPECT_EQ(Declare(names, "Buf", NameKind::Global).Basic, "Buf");
+    // A function's names are apart from the file's, tags from variables, labels from both.
+    EXPECT_EQ(Declare(names, "buf", NameKind::Local).Basic, "buf");
+    EXPECT_EQ(Declare(names, "buf", NameKind::Type).Basic, "buf");
+    EXPECT_EQ(Declare(names, "BUF", NameKind::Label).Basic, "BUF");
+    EXPECT_EQ(Declare(names, "Count", NameKind::Local).Basic, "Count");
+    EXPECT_EQ(Declare(names, "count", NameKind::Local).Basic, "count_2");
+    // A use finds the function's name first, then the file's.
+    std::string earlier;
+    EXPECT_EQ(names.Use("count", earlier), "count_2");
+    EXPECT_EQ(names.Use("Buf", earlier), "Buf");
+    EXPECT_EQ(Declare(names, "Done", NameKind::Label).Basic, "Done");
+    EXPECT_EQ(Declare(names, "done", NameKind::Label).Basic, "done_2");
+    // The next function starts afresh, labels too.
+    names.NewFunction();
+    EXPECT_EQ(Declare(names, "count", NameKind::Local).Basic, "count");
+    EXPECT_EQ(Declare(names, "done", NameKind::Label).Basic, "done");
+    EXPECT_EQ(names.Use("Count", earlier), "Count");
+    // A name declared nowhere is the file's, and is told apart from the file's names.
+    EXPECT_EQ(names.Use("BUF", earlier), "BUF_2");
+    EXPECT_EQ(earlier, "Buf");
+}
+
+TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
+    BasicNames names("");
+    names.OpenMembers();
+    std::string earlier;
+    EXPECT_EQ(names.Declare("Len", NameKind::Member, earlier), "Len");
+    EXPECT_EQ(names.Declare("len", NameKind::Member, earlier), "len_2");
+    EXPECT_EQ(earlier, "Len");
+    EXPECT_EQ(names.Declare("type", NameKind::Member, earlier), "type_");
+    names.CloseMembers();
+    // Another structure's len is the same member name, so that a use after "." or "->"
+    // (which does not know the structure) writes the declared name.
+    names.OpenMembers();
+    earlier.clear();
+    EXPECT_EQ(names.Declare("len", NameKind::Member, earlier), "len_2");
+    EXPECT_EQ(names.Declare("LEN", NameKind::Member, earlier), "LEN_3");
+    EXPECT_EQ(earlier, "len");
+    names.CloseMembers();
+    EXPECT_EQ(names.UseMember("len"), "len_2");
+    EXPECT_EQ(names.UseMember("type"), "type_");
+    EXPECT_EQ(names.UseMember("next"), "next_");
+    EXPECT_EQ(names.UseMember("x"), "x");
+}
+
+TEST(BasicNames, NotesComeInOrderBeforeTheStop) {
+    c2bas::TranslationResult done = c2bas::TranslateSource("int Buf;\nint buf;\n", "t.c");
+    EXPECT_EQ(done.Status, 0);
+    EXPECT_EQ(done.Diagnostics, "c2bas: t.c:2: note: 'buf' is written 'buf_2': BASIC would take it for 'Buf'\n");
+
+    c2bas::TranslationResult stopped =
+        c2bas::TranslateSource("int Buf;\n\nvoid f()\n{\n  int x, X;\n  buf = 1;\n  }\n}\n", "t.c");
+    EXPECT_EQ(stopped.Status, 1);
+    EXPECT_EQ(stopped.Diagnostics,
+              "c2bas: t.c:5: note: 'X' is written 'X_2': BASIC would take it for 'x'\n"
+              "c2bas: t.c:6: note: 'buf' is written 'buf_2': BASIC would take it for 'Buf'\n"
+              "c2bas: t.c:8: translation stopped at '}'; the rest of the file was not translated\n");
+}
+
+}  // namespace
