@@ -5,8 +5,6 @@ namespace c2bas {
 
 // compound-statement = "{" declaration* statement* "}"
 // The line pending in front of the block (a function head, an IF line) is written first.
-// After the block the chunk is realigned, so that tests of chunk positions count from the
-// statement that follows.
 bool Translator::CompoundStatement() {
     if (!Accept("{")) return false;
     EndsInJump = false;
@@ -20,7 +18,6 @@ bool Translator::CompoundStatement() {
     }
     if (!Is("}")) return false;
     WriteCommentsBeforeCurrent();
-    Tokens.DiscardConsumedTokens();
     NextToken();
     return true;
 }
