@@ -127,26 +127,39 @@ private:
         int Arguments = 0;
         bool AtTop() const { return Groups == 0; }
     } Place;
+    // The parts of an expression that change its place.
+    enum class ExpressionPart : std::uint8_t {
+        Parentheses,    // a group
+        Subscripts,     // a group
+        Arguments,      // a group, the arguments of a call
+        Branches,       // a group, the branches of a conditional: C evaluates one
+        SizeofOperand,  // a group C does not evaluate
+        ShortCircuit,   // what follows && or ||: not a group, evaluated as the operands before decide
+    };
     // Enters one part of an expression for as long as it lives.
     class PlaceScope {
     public:
-        PlaceScope(ExpressionPlace& place, int groups, int unevaluated, int arguments)
-            : P(place), G(groups), U(unevaluated), A(arguments) {
-            P.Groups += G;
-            P.Unevaluated += U;
-            P.Arguments += A;
+        PlaceScope(ExpressionPlace& place, ExpressionPart part)
+            : P(place),
+              Group(part != ExpressionPart::ShortCircuit),
+              Unevaluated(part == ExpressionPart::Branches || part == ExpressionPart::SizeofOperand ||
+                          part == ExpressionPart::ShortCircuit),
+              Arguments(part == ExpressionPart::Arguments) {
+            P.Groups += Group;
+            P.Unevaluated += Unevaluated;
+            P.Arguments += Arguments;
         }
         ~PlaceScope() {
-            P.Groups -= G;
-            P.Unevaluated -= U;
-            P.Arguments -= A;
+            P.Groups -= Group;
+            P.Unevaluated -= Unevaluated;
+            P.Arguments -= Arguments;
         }
         PlaceScope(const PlaceScope&) = delete;
         PlaceScope& operator=(const PlaceScope&) = delete;
 
     private:
         ExpressionPlace& P;
-        int G, U, A;
+        int Group, Unevaluated, Arguments;
     };
     // Marks the last pending piece, an operator of the expression being read: a side
     // effect always, the other flags only at the top.

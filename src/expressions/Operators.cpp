@@ -61,7 +61,7 @@ bool Translator::ConditionalTail(int startMark) {
     Emit(",", PieceKind::Other);
     Out.InsertOutputLine(startMark + 1, "Condition@%(", PieceKind::Other);
     // C evaluates one of the branches only.
-    PlaceScope branches(Place, 1, 1, 0);
+    PlaceScope branches(Place, ExpressionPart::Branches);
     if (!Expression()) return false;
     if (!Expect(":")) return false;
     Emit(",", PieceKind::Other);
@@ -86,7 +86,7 @@ bool Translator::LogicalOrExpression() {
         if (op.Level < 0 || op.Level > tightestAllowed) return true;
         Out.Active().EmitView(op.Basic, PieceKind::Other);
         MarkLast(PieceMark::None, PieceMark::Operator);
-        if (op.Level <= 1 && !shortCircuit) shortCircuit.emplace(Place, 0, 1, 0);
+        if (op.Level <= 1 && !shortCircuit) shortCircuit.emplace(Place, ExpressionPart::ShortCircuit);
         NextToken();
         tightestAllowed = CastExpression() ? 9 : op.Level - 1;
     }

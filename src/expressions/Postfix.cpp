@@ -59,7 +59,7 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
         Emit("(", PieceKind::Other);
         MarkLast(PieceMark::SideEffect);
         {
-            PlaceScope arguments(Place, 1, 0, 1);
+            PlaceScope arguments(Place, ExpressionPart::Arguments);
             ArgumentExpressionList();
         }
         if (Accept(")")) {
@@ -162,7 +162,7 @@ bool Translator::ArgumentExpressionList() {
 bool Translator::Subscripts() {
     if (!Accept("[")) return false;
     Emit("(", PieceKind::BoundsOpen);
-    PlaceScope subscripts(Place, 1, 0, 0);
+    PlaceScope subscripts(Place, ExpressionPart::Subscripts);
     for (;;) {
         if (!Expression() || !Expect("]")) return false;
         if (!Accept("[")) break;
@@ -206,7 +206,7 @@ bool Translator::PrimaryExpression() {
         MarkLast(PieceMark::GroupOpen);
         bool inner;
         {
-            PlaceScope group(Place, 1, 0, 0);
+            PlaceScope group(Place, ExpressionPart::Parentheses);
             inner = Expression();
         }
         if (inner && Accept(")")) {

@@ -74,7 +74,7 @@ bool Translator::UnaryExpression() {
             // A type name operand is a declaration of its own; C does not evaluate the
             // operand.
             NestedDeclaration operand(Decl, Nested::TypeName);
-            PlaceScope unevaluated(Place, 1, 1, 0);
+            PlaceScope unevaluated(Place, ExpressionPart::SizeofOperand);
             ok = typeName ? SizeofTypeName(size) : SizeofExpression();
         }
         if (ok && typeName) {

@@ -134,27 +134,22 @@ void ExpressionLines::Build(Pieces pieces, ExpressionUse use) {
         EndLine();
         return;
     }
-    // A statement's comma operands, when none of them is empty, are statements.
-    bool split = false;
-    if (use == ExpressionUse::Statement) {
-        split = true;
-        std::size_t begin = 0;
-        bool any = false;
-        for (std::size_t i = 0; i <= pieces.size() && split; ++i) {
-            if (i < pieces.size() && !Has(pieces[i].Mark, PieceMark::Comma)) continue;
-            split = i > begin;
-            any = any || i < pieces.size();
-            begin = i + 1;
-        }
-        split = split && any;
+    // The comma operands of a statement are statements, when none of them is empty.
+    auto endsOperand = [&](std::size_t i) { return i == pieces.size() || Has(pieces[i].Mark, PieceMark::Comma); };
+    bool commas = false;
+    bool emptyOperand = false;
+    for (std::size_t i = 0, begin = 0; i <= pieces.size(); ++i) {
+        if (!endsOperand(i)) continue;
+        commas = commas || i < pieces.size();
+        emptyOperand = emptyOperand || i == begin;
+        begin = i + 1;
     }
-    if (!split) {
+    if (use != ExpressionUse::Statement || !commas || emptyOperand) {
         Statement(pieces, use);
         return;
     }
-    std::size_t begin = 0;
-    for (std::size_t i = 0; i <= pieces.size(); ++i) {
-        if (i < pieces.size() && !Has(pieces[i].Mark, PieceMark::Comma)) continue;
+    for (std::size_t i = 0, begin = 0; i <= pieces.size(); ++i) {
+        if (!endsOperand(i)) continue;
         Statement(pieces.subspan(begin, i - begin), use);
         begin = i + 1;
     }
