@@ -42,18 +42,6 @@ std::string_view VariableName(Pieces line, std::size_t i) {
     return t;
 }
 
-// Every variable that the pieces begin..end name is named nowhere else in the line.
-bool NamedOnlyIn(Pieces line, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        std::string_view name = VariableName(line, i);
-        if (name.empty()) continue;
-        for (std::size_t j = 0; j < line.size(); ++j) {
-            if ((j < begin || j >= end) && VariableName(line, j) == name) return false;
-        }
-    }
-    return true;
-}
-
 bool IsIncrement(const Piece& p) { return Has(p.Mark, PieceMark::Increment); }
 bool IsPrefix(const Piece& p) { return Has(p.Mark, PieceMark::Prefix); }
 
@@ -81,23 +69,6 @@ std::size_t WholeIncrement(Pieces line) {
         if (r.Begin == 0 && r.End == n - 1) return n - 1;
     }
     return n;
-}
-
-// The operand without the parentheses around the whole of it: INCR takes a variable.
-Range WithoutParentheses(Pieces line, Range r) {
-    while (r.End - r.Begin >= 2 && Has(line[r.Begin].Mark, PieceMark::GroupOpen) &&
-           Has(line[r.End - 1].Mark, PieceMark::GroupClose)) {
-        int depth = 0;
-        std::size_t i = r.Begin;
-        for (; i < r.End; ++i) {
-            if (Has(line[i].Mark, PieceMark::GroupOpen)) ++depth;
-            if (Has(line[i].Mark, PieceMark::GroupClose) && --depth == 0) break;
-        }
-        if (i != r.End - 1) break;
-        ++r.Begin;
-        --r.End;
-    }
-    return r;
 }
 
 Piece Word(std::string_view text) { return Piece{text, PieceKind::Other}; }
@@ -155,6 +126,46 @@ void ExpressionLines::Build(Pieces pieces, ExpressionUse use) {
     }
 }
 
+// The pieces without the parentheses around the whole of them: (*p)++ gives INCR @p.
+ExpressionLines::Range ExpressionLines::WithoutParentheses(Pieces line, Range r) {
+    // Where each "(" of the range is closed, found in one pass.
+    Closes.assign(r.End - r.Begin, r.End);
+    Opens.clear();
+    for (std::size_t i = r.Begin; i < r.End; ++i) {
+        if (Has(line[i].Mark, PieceMark::GroupOpen)) Opens.push_back(i);
+        if (Has(line[i].Mark, PieceMark::GroupClose) && !Opens.empty()) {
+            Closes[Opens.back() - r.Begin] = i;
+            Opens.pop_back();
+        }
+    }
+    std::size_t begin = r.Begin;
+    while (r.End - r.Begin >= 2 && Has(line[r.Begin].Mark, PieceMark::GroupOpen) &&
+           Closes[r.Begin - begin] == r.End - 1) {
+        ++r.Begin;
+        --r.End;
+    }
+    return r;
+}
+
+// True when every variable that the range names is named nowhere else in the line whose
+// names NameCounts counts.
+bool ExpressionLines::NamedOnlyIn(Pieces line, Range r) {
+    for (std::size_t i = r.Begin; i < r.End; ++i) {
+        std::string_view name = VariableName(line, i);
+        if (!name.empty()) --NameCounts[name];
+    }
+    bool only = true;
+    for (std::size_t i = r.Begin; i < r.End; ++i) {
+        std::string_view name = VariableName(line, i);
+        if (!name.empty() && NameCounts[name] != 0) only = false;
+    }
+    for (std::size_t i = r.Begin; i < r.End; ++i) {
+        std::string_view name = VariableName(line, i);
+        if (!name.empty()) ++NameCounts[name];
+    }
+    return only;
+}
+
 // INCR or DECR and the operand of the increment at k, as one line of `out`.
 void ExpressionLines::IncrementLine(Pieces line, std::size_t k, std::vector<Piece>& out) {
     out.push_back(Word(line[k].Text == "++" ? "INCR" : "DECR"));
@@ -168,12 +179,34 @@ void ExpressionLines::Statement(Pieces line, ExpressionUse use) {
     After.clear();
     AfterEnds.clear();
     Kept.assign(line.size() + 1, 0);
+    // Per position, the pieces before it that keep an operand from being read again; per
+    // variable, how often the line names it. Both are counted once, when needed.
+    Impure.clear();
+    auto countOnce = [&] {
+        if (!Impure.empty()) return;
+        // A table grown by a long line is let go, so that clearing it costs no more than
+        // this line.
+        if (NameCounts.bucket_count() > 4 * line.size() + 64) {
+            NameCounts = {};
+        } else {
+            NameCounts.clear();
+        }
+        Impure.assign(line.size() + 1, 0);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            bool impure = Has(line[i].Mark, PieceMark::SideEffect) || Has(line[i].Mark, PieceMark::Operator) ||
+                          Has(line[i].Mark, PieceMark::Comma);
+            Impure[i + 1] = Impure[i] + (impure ? 1 : 0);
+            std::string_view name = VariableName(line, i);
+            if (!name.empty()) ++NameCounts[name];
+        }
+    };
     bool takenOut = false;
     for (std::size_t k = 0; k < line.size(); ++k) {
         bool take = k != whole && Has(line[k].Mark, PieceMark::Increment | PieceMark::Movable);
         if (take) {
+            countOnce();
             Range r = OperandOf(line, k);
-            take = IsPlainTarget(line, r.Begin, r.End) && NamedOnlyIn(line, r.Begin, r.End);
+            take = !r.Empty() && Impure[r.End] == Impure[r.Begin] && NamedOnlyIn(line, r);
         }
         Kept[k + 1] = Kept[k] + (take ? 0 : 1);
         if (!take) continue;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "output/OutputWriter.h"
@@ -59,11 +61,17 @@ private:
     std::vector<std::size_t> Kept;   // pieces kept before each position
     std::vector<std::size_t> Operators;
     std::vector<Range> Targets;
+    std::vector<std::size_t> Impure;
+    std::unordered_map<std::string_view, int> NameCounts;
+    std::vector<std::size_t> Closes;
+    std::vector<std::size_t> Opens;
 
     void Statement(Pieces line, ExpressionUse use);
     void AssignmentLines(Pieces line);
     void AssignmentLine(Pieces line, Range target, std::size_t op, Range value);
     void IncrementLine(Pieces line, std::size_t k, std::vector<Piece>& out);
+    Range WithoutParentheses(Pieces line, Range r);
+    bool NamedOnlyIn(Pieces line, Range r);
     void EndLine() { Ends.push_back(Text.size()); }
 };
 
