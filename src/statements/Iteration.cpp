@@ -25,7 +25,7 @@ private:
 
 // iteration-statement = "while" "(" expression ")" statement
 //                     | "do" statement "while" "(" expression ")" ";"
-//                     | "for" "(" expression? ";" expression? ";" expression? ")" statement
+//                     | "for" "(" (declaration | expression? ";") expression? ";" expression? ")" statement
 bool Translator::IterationStatement() {
     if (Accept("while")) {
         OpenLoop loop(LoopSteps);
@@ -64,13 +64,21 @@ bool Translator::IterationStatement() {
     }
     if (Accept("for")) {
         OpenLoop loop(LoopSteps);
+        // A variable declared in the initializer is the loop's.
+        BlockScope scope(Names);
         Slot slot = LoopStepSlot(++Function.LoopDepth);
         if (!Expect("(")) return false;
-        int init = Out.OutputLineCount() + 1;
-        Expression();
-        if (!Is(";")) return false;
-        WriteExpressionLines(init, 0, ExpressionUse::Statement);
-        NextToken();
+        // A declaration is its DIM line in front of the loop; it ends at its ";".
+        if (Declaration()) {
+            AppendTypeClause();
+            EmitDeclarationLine(Channel::Deferred);
+        } else {
+            int init = Out.OutputLineCount() + 1;
+            Expression();
+            if (!Is(";")) return false;
+            WriteExpressionLines(init, 0, ExpressionUse::Statement);
+            NextToken();
+        }
         Emit("WHILE", PieceKind::Other);
         Out.Mode = EmitMode::Line;
         // No condition: a loop for ever.

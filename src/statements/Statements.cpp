@@ -12,15 +12,21 @@ bool Translator::Statement() {
     NestingGuard guard(*this);
     if (Is("case") || Is("default")) NoteFallThrough();
     WriteCommentsBeforeCurrent();
+    // A statement other than a block has ended: what the statement around it writes now
+    // is no translation of its code.
+    auto ended = [this]() {
+        Code.Closed = true;
+        return true;
+    };
     // Whether the statement ends in a jump: blocks and labelled statements take it from
     // their last statement, an if from its branches, and the empty statement leaves it as
     // it was.
-    auto translated = [this](bool jumps) {
+    auto translated = [this, &ended](bool jumps) {
         EndsInJump = jumps;
-        return true;
+        return ended();
     };
     if (CompoundStatement()) return true;
-    if (SelectionStatement()) return true;
+    if (SelectionStatement()) return ended();
     if (IterationStatement()) return translated(false);
     if (JumpStatement()) {
         EmitLine(Channel::Deferred);
@@ -28,15 +34,15 @@ bool Translator::Statement() {
     }
     if (Accept(";")) {
         Out.Mode = EmitMode::Line;
-        return true;
+        return ended();
     }
     if (LookIs(":") && LabelledStatement()) {
         EmitLine(Channel::Deferred);
-        return true;
+        return ended();
     }
     if (CaseLabel()) {
         EmitLine(Channel::Deferred);
-        return true;
+        return ended();
     }
     if (Is("asm") && AsmStatement()) return translated(false);
     if (AtExitStatement()) return translated(false);
@@ -88,12 +94,12 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
     line.Truncate(start - 1);
     std::span<const Piece> held = HeldExpression.Pieces(1);
     std::span<const Piece> heads = held.first(static_cast<std::size_t>(head));
-    Lines.Build(held.subspan(heads.size()), use);
-    for (std::size_t i = 0; i < Lines.Count(); ++i) {
-        if (i == Lines.Main()) {
+    BuiltLines.Build(held.subspan(heads.size()), use);
+    for (std::size_t i = 0; i < BuiltLines.Count(); ++i) {
+        if (i == BuiltLines.Main()) {
             for (const Piece& p : heads) line.EmitView(p.Text, p.Kind);
         }
-        for (const Piece& p : Lines.Line(i)) line.EmitView(p.Text, p.Kind);
+        for (const Piece& p : BuiltLines.Line(i)) line.EmitView(p.Text, p.Kind);
         finish();
     }
     HeldExpression.Clear();
