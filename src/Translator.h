@@ -93,6 +93,15 @@ private:
     } Function;
     // The functions declared or defined so far.
     FunctionNames DeclaredFunctions;
+    // The scope of the parameter lists of the file-level declarator being read, set aside
+    // after each list: a definition's body sees them, and they are forgotten when the
+    // external declaration ends. -1 when there is none.
+    int ParameterScope = -1;
+    void ForgetParameterScope() {
+        if (ParameterScope < 0) return;
+        Symbols.ForgetScope(ParameterScope);
+        ParameterScope = -1;
+    }
 
     // The function declarator just read, which stays in the pending line while it may be
     // the header of a definition; Start is where its pieces begin.
@@ -349,6 +358,7 @@ private:
     bool DeclarationSpecifiers();
     bool StorageClassSpecifier();
     bool StorageClassWord();
+    bool SpecifierModifier();
     bool TypeSpecifier();
     bool TypeWord();
     bool TypeQualifier();
@@ -373,10 +383,15 @@ private:
     bool IsBuiltinType(std::string_view word) const;
     bool IsModifier(std::string_view word) const;
     bool DeclaredAsNothing(std::string_view word) const;
-    bool StartsUnknownTypeName() const;
+    int SkipPointerLevels(int n) const;
+    bool StartsUnknownTypeNameAt(int n) const;
+    bool StartsUnknownTypeName() const { return StartsUnknownTypeNameAt(0); }
     bool StartsUnknownCastType() const;
-    bool StartsUnknownTypeArgument() const;
+    bool StartsUnknownTypeArgument(std::string_view end) const;
+    bool StartsUnknownModifier() const;
+    bool StartsSpecifierModifier() const;
     void TakeAsTypeName(const Token& name);
+    void TakeAsModifier(const Token& name);
 
     // ---- declarators: names, pointers, array bounds and parameter lists
     bool AtModifierWord() const;
@@ -389,6 +404,7 @@ private:
     bool PointerStar();
     bool ParameterPart();
     bool ParameterTypeList();
+    void TakeUnknownParameterType(bool inTypeList);
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
@@ -527,6 +543,7 @@ private:
     bool ArgumentExpressionList();
     bool PrimaryExpression();
     bool VariableArgumentFetch();
+    bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
     // a chain p->a->b->... then costs one step per arrow.

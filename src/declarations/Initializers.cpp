@@ -370,7 +370,9 @@ bool Translator::AbstractDeclarator(std::vector<TypeDerivation>& derivations) {
                     int pieces = line.Count();
                     {
                         NestedDeclaration parameters(Decl, Nested::TypeName);
+                        int scope = Symbols.OpenScope();
                         ParameterTypeList();
+                        Symbols.CloseScope(scope);
                         while (TypeQualifier()) {
                         }
                     }

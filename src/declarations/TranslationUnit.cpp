@@ -79,6 +79,7 @@ bool Translator::TranslationUnit() {
 // declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
     Comments.DropHold();
+    ForgetParameterScope();
     Names.NewFunction();
     Out.Muted = Tokens.Current().File != 0;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
@@ -178,6 +179,7 @@ void Translator::HoldFunctionDeclarator() {
 // the declarations of old-style parameters follow it, then the body and the END line.
 bool Translator::FinishExternalDeclaration() {
     if (Is(";")) {
+        ForgetParameterScope();
         HoldFunctionDeclarator();
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
@@ -203,6 +205,7 @@ bool Translator::FinishExternalDeclaration() {
     Function.InBody = true;
     bool body = CompoundStatement();
     Function.InBody = false;
+    ForgetParameterScope();
     if (!body) return false;
     Out.IndentWidth = 0;
     Emit(Function.EndLine, PieceKind::Other);

@@ -219,21 +219,45 @@ bool Translator::PrimaryExpression() {
     return false;
 }
 
-// variable-argument-fetch = "va_arg" "(" assignment-expression "," type-name ")"
-// The type argument is written as its BASIC type: va_arg (ap, INTEGER ).
+// variable-argument-fetch = "va_arg" "(" assignment-expression "," type-argument ")"
+//                         | "offsetof" "(" type-argument "," identifier ("." identifier)* ")"
+// The library's macros with a type argument, which is written as its BASIC type:
+// va_arg (ap, INTEGER ), offsetof (node, next ).
 bool Translator::VariableArgumentFetch() {
     const BuiltinName* b = Builtin(Cur());
-    if (b == nullptr || b->Kind != BuiltinKind::ArgumentFetch) return false;
+    if (b == nullptr || (b->Kind != BuiltinKind::ArgumentFetch && b->Kind != BuiltinKind::MemberOffset)) return false;
     EmitToken(PieceKind::Name);
     NextToken();
     NextToken();  // "("
     Emit("(", PieceKind::Other);
-    if (!AssignmentExpression() || !Expect(",")) return false;
-    Emit(",", PieceKind::Other);
+    if (b->Kind == BuiltinKind::ArgumentFetch) {
+        if (!AssignmentExpression() || !Expect(",")) return false;
+        Emit(",", PieceKind::Other);
+        if (!TypeArgument(")")) return false;
+    } else {
+        if (!TypeArgument(",") || !Expect(",")) return false;
+        Emit(",", PieceKind::Other);
+        for (;;) {
+            if (!IsIdentifier()) return false;
+            EmitName(Names.UseMember(Cur()));
+            NextToken();
+            if (!Accept(".")) break;
+            Emit(".", PieceKind::MemberDot);
+        }
+    }
+    if (!Expect(")")) return false;
+    Emit(")", PieceKind::Other);
+    return true;
+}
+
+// type-argument = specifier-qualifier-list (declarator-modifier | pointer-star)*
+// Written as its BASIC type; a name declared as nothing there, before "*" or the token
+// `end` that ends the argument, is a type name.
+bool Translator::TypeArgument(std::string_view end) {
     std::string type;
     {
         NestedDeclaration argument(Decl, Nested::TypeName);
-        if (StartsUnknownTypeArgument()) TakeAsTypeName(Tokens.Current());
+        if (StartsUnknownTypeArgument(end)) TakeAsTypeName(Tokens.Current());
         if (!SpecifierQualifierList()) return false;
         type = MapType(Decl.Specifiers);
         // The pointer levels of a typedef, then those written here.
@@ -257,8 +281,6 @@ bool Translator::VariableArgumentFetch() {
         }
     }
     Emit(type, PieceKind::Other);
-    if (!Expect(")")) return false;
-    Emit(")", PieceKind::Other);
     return true;
 }
 

@@ -31,7 +31,8 @@ bool Translator::CastExpression() {
         NextToken();
         bool typeName;
         {
-            // The type name is a declaration of its own, which writes nothing.
+            // The type name is a declaration of its own, which writes nothing: not even
+            // the bounds of a pointer to an array, (char (*)[4]).
             NestedDeclaration scope(Decl, Nested::TypeName);
             std::vector<TypeDerivation> derivations;
             typeName = TypeName(derivations);

@@ -12,6 +12,8 @@ bool Translator::CompoundStatement() {
     EndsInJump = false;
     // A function declarator pending here heads the block: it is a definition.
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
+    // The names declared in the block are known to its end.
+    int declared = Symbols.OpenScope();
     for (;;) {
         if (MayStartDeclaration() && Declaration()) {
             AppendTypeClause();
@@ -20,6 +22,7 @@ bool Translator::CompoundStatement() {
             break;
         }
     }
+    Symbols.CloseScope(declared);
     if (!Is("}")) return false;
     WriteCommentsBeforeCurrent();
     NextToken();

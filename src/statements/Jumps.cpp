@@ -98,8 +98,19 @@ bool Translator::BareJump(const char* basicWord) {
     return true;
 }
 
-// exit-statement = "exit" "(" expression ")" ";"
-bool Translator::ExitStatement() { return Accept("exit") && CallAsStatement("END"); }
+// exit-statement = "exit" "(" expression? ")" ";"
+// Without an argument (as old programs wrote it) the program ends with no status: END.
+bool Translator::ExitStatement() {
+    if (!Accept("exit")) return false;
+    if (Is("(") && LookIs(")")) {
+        NextToken();
+        NextToken();
+        Emit("END", PieceKind::Other);
+        EmitLine(Channel::Deferred);
+        return Expect(";");
+    }
+    return CallAsStatement("END");
+}
 
 // atexit-statement = "atexit" "(" expression ")" ";"
 bool Translator::AtExitStatement() { return Accept("atexit") && CallAsStatement("SetOnExit"); }

@@ -58,6 +58,13 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (t == "(" || t == "[") ++depth;
             if (t == ")" || t == "]") --depth;
+            // Before the name, a name declared as nothing that an identifier, a "*" or
+            // "(" "*" follows is a modifier macro, as in a declarator.
+            if (name.empty() && IsIdentifierToken(tokens[i]) && i + 1 < tokens.size() && DeclaredAsNothing(t)) {
+                std::string_view next = tokens[i + 1].Text;
+                bool pointer = TextIs(next, "(") && i + 2 < tokens.size() && TextIs(tokens[i + 2].Text, "*");
+                if (IsIdentifierToken(tokens[i + 1]) || TextIs(next, "*") || pointer) TakeAsModifier(tokens[i]);
+            }
             if (name.empty() && IsIdentifierToken(tokens[i]) && (!IsModifier(t) || endsDeclarator(i + 1))) {
                 name = t;
             }
