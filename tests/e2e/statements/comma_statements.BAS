@@ -23,6 +23,10 @@ FUNCTION commas (i AS INTEGER, j AS INTEGER, n AS INTEGER, v AS INTEGER PTR ) AS
   END IF
   f (i, j )
   g (n )
+  IF n > 0 THEN
+      PRINT n
+      INCR s
+  END IF
   ' A comma inside parentheses, an argument list or a condition stays as it is.
   s = ( i, j )
   WHILE s = next_ (), s <> 0
