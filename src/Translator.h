@@ -24,6 +24,7 @@
 #include "output/CommentPlacement.h"
 #include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
+#include "statements/ExpressionLines.h"
 #include "symbols/BasicNames.h"
 #include "preprocessor/Preprocessor.h"
 #include "recovery/OnFailure.h"
@@ -43,6 +44,12 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
+
+// Thrown when a construct was read that has no exact BASIC form: the translation stops at
+// the token the construct began with.
+struct Untranslatable {
+    Token At;
+};
 
 class Translator {
 public:
@@ -129,6 +136,57 @@ private:
     // VARPTR32(@p.a); the operand ends the state.
     bool AddressOfPending = false;
 
+    // Where the expression being read stands in the whole expression it belongs to: how
+    // many groups (parentheses, arguments, subscripts, branches of a conditional, the
+    // operand of sizeof) enclose it, how many of them are parts C may leave unevaluated
+    // (after && or ||, a branch of a conditional, the operand of sizeof), and how many
+    // are the arguments of a call. The marks of the pieces depend on it.
+    struct ExpressionPlace {
+        int Groups = 0;
+        int Unevaluated = 0;
+        int Arguments = 0;
+        bool AtTop() const { return Groups == 0; }
+    } Place;
+    // The parts of an expression that change its place.
+    enum class ExpressionPart : std::uint8_t {
+        Parentheses,    // a group
+        Subscripts,     // a group
+        Arguments,      // a group, the arguments of a call
+        Branches,       // a group, the branches of a conditional: C evaluates one
+        SizeofOperand,  // a group C does not evaluate
+        ShortCircuit,   // what follows && or ||: not a group, evaluated as the operands before decide
+    };
+    // Enters one part of an expression for as long as it lives.
+    class PlaceScope {
+    public:
+        PlaceScope(ExpressionPlace& place, ExpressionPart part)
+            : P(place),
+              Group(part != ExpressionPart::ShortCircuit),
+              Unevaluated(part == ExpressionPart::Branches || part == ExpressionPart::SizeofOperand ||
+                          part == ExpressionPart::ShortCircuit),
+              Arguments(part == ExpressionPart::Arguments) {
+            P.Groups += Group;
+            P.Unevaluated += Unevaluated;
+            P.Arguments += Arguments;
+        }
+        ~PlaceScope() {
+            P.Groups -= Group;
+            P.Unevaluated -= Unevaluated;
+            P.Arguments -= Arguments;
+        }
+        PlaceScope(const PlaceScope&) = delete;
+        PlaceScope& operator=(const PlaceScope&) = delete;
+
+    private:
+        ExpressionPlace& P;
+        int Group, Unevaluated, Arguments;
+    };
+    // Marks the last pending piece, an operator of the expression being read: a side
+    // effect always, the other flags only at the top.
+    void MarkLast(PieceMark always, PieceMark atTop = PieceMark::None);
+    // Emits an increment's "++" or "--" with its marks; returns its position.
+    int EmitIncrement(bool prefix);
+
     // The loops around the statement being translated, innermost last: the step lines of
     // a for loop, which a continue in its body writes again before its ITERATE, or nothing.
     std::vector<std::string> LoopSteps;
@@ -142,6 +200,10 @@ private:
     // The statement translated last ends in a jump (break, continue, return, goto; an if
     // whose branches both do), so control does not go on from it to the next statement.
     bool EndsInJump = false;
+    // The pieces of a whole-statement expression while its lines are written, and the
+    // lines built from them.
+    PieceList HeldExpression;
+    ExpressionLines BuiltLines;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;
@@ -214,10 +276,12 @@ private:
         return true;
     }
     // Consumes the current token when it is `s`, a token the construct requires: when it
-    // is missing, nothing is consumed and the construct fails there.
+    // is missing, nothing is consumed and the construct fails there. Kept going, nothing
+    // is consumed either once a part of the construct has failed, so that it cannot end
+    // before the tokens are skipped to its end.
     template <std::size_t N>
     bool Expect(const char (&s)[N]) {
-        return Accept(s);
+        return !PendingFailure && Accept(s);
     }
     bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
     // A string literal or a character constant.
@@ -354,6 +418,9 @@ private:
     // Kept going, the construct being read fails at the current token, whatever its
     // recognizers make of the tokens after it.
     void FailHere();
+    // The construct that begins at `at` has no BASIC form: the translation stops there,
+    // or, kept going, the construct being read fails there.
+    void NoBasicForm(const Token& at);
     Checkpoint Save(ConstructLevel level);
     bool Recover(Checkpoint& checkpoint);
     enum class Resync : std::uint8_t { Done, End, Outside };
@@ -475,8 +542,15 @@ private:
     static bool IsCharacterArray(const ObjectShape& shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
     ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
-    bool TypeName();
-    bool AbstractDeclarator();
+    // One step from the type a type name names towards the type of its specifiers.
+    enum class Derivation : std::uint8_t { Pointer, Array, Function };
+    struct TypeDerivation {
+        Derivation Of = Derivation::Pointer;
+        std::string Bound;  // of an array, as BASIC text; empty when it has none
+    };
+    bool TypeName(std::vector<TypeDerivation>& derivations);
+    bool AbstractDeclarator(std::vector<TypeDerivation>& derivations);
+    bool TypedefDerivations(int k, std::vector<TypeDerivation>& derivations);
 
     // ---- typedefs: recorded, then expanded where their names are used
     void TypedefDefinition();
@@ -518,7 +592,7 @@ private:
     bool SelectionStatement();
     bool ElsePart();
     bool IterationStatement();
-    void ForStepLine(Slot slot);
+    void WriteExpressionLines(int start, int head, ExpressionUse use, Slot* slot = nullptr);
     bool JumpStatement();
     void RepeatLoopStep();
     bool BareJump(const char* basicWord);
@@ -543,14 +617,24 @@ private:
     bool UnaryExpression();
     bool UnaryOperator();
     bool LookaheadStartsTypeName() const;
-    bool SizeofOperand();
+    // The size of a type name: its BASIC type and the bounds it is multiplied by.
+    struct SizeofType {
+        std::string Type;
+        std::vector<std::string> Bounds;
+    };
+    bool StartsUnknownSizeofType();
+    bool SizeofTypeName(SizeofType& size);
+    bool SizeofExpression();
+    void EmitSizeofType(int at, const SizeofType& size);
     bool PostfixExpression();
     // A postfix expression being read: where its pieces begin, whether its primary is a
-    // name, and whether a "->" has put its "@" in front of it.
+    // name, whether a "->" has put its "@" in front of it, and the increment read since
+    // then, whose operand holds that "@".
     struct PostfixChain {
         int Start = 0;
         bool Named = false;
         bool Arrow = false;
+        int Increment = 0;
     };
     bool PostfixOperator(PostfixChain& chain);
     void AddressOfChain(const PostfixChain& chain);

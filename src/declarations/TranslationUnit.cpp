@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace c2bas {
 
@@ -38,18 +39,23 @@ bool Translator::Run() {
     Out.IndentWidth = 0;
     Function.LoopDepth = 0;
     bool complete = false;
+    std::optional<Token> construct;  // the first token of a construct that has no BASIC form
     try {
         NextToken();
         complete = TranslationUnit();
         if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
+    } catch (const Untranslatable& untranslatable) {
+        complete = false;
+        construct = untranslatable.At;
     }
     if (!complete) {
-        StoppedAtEnd = Tokens.AtEnd();
-        StopToken = Cur();
-        StopFile = Tokens.Current().File;
-        StopLine = Tokens.Current().Line;
+        const Token& stop = construct ? *construct : Tokens.Current();
+        StoppedAtEnd = stop.Kind == TokenKind::End;
+        StopToken = stop.Text;
+        StopFile = stop.File;
+        StopLine = stop.Line;
     }
     // The preprocessing stage's warnings join the translator's in source order.
     for (const Preprocessor::Warning& w : Source.Warnings()) {
@@ -193,6 +199,8 @@ void Translator::HoldFunctionDeclarator() {
 // After ";" the declaration is its lines. Otherwise its line opens the SUB or FUNCTION,
 // the declarations of old-style parameters follow it, then the body and the END line.
 bool Translator::FinishExternalDeclaration() {
+    // Kept going, a declarator that failed ends no declaration.
+    if (PendingFailure) return false;
     if (Is(";")) {
         ForgetParameterScope();
         HoldFunctionDeclarator();

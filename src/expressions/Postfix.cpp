@@ -52,13 +52,16 @@ void Translator::AddressOfChain(const PostfixChain& chain) {
 //                  | "->" identifier | "++" | "--"
 // p->x becomes @p.x: the "@" goes in front of the whole operand, the expression from its
 // primary on (f()->x gives @f ().x), and a chain p->a->b gathers its marks in one piece
-// (@@p.a.b). A postfix increment that is the whole statement at the start of its chunk
-// becomes INCR or DECR.
+// (@@p.a.b). A postfix increment is marked with its operand, the chain before it.
 bool Translator::PostfixOperator(PostfixChain& chain) {
     if (Subscripts()) return true;
     if (Accept("(")) {
         Emit("(", PieceKind::Other);
-        ArgumentExpressionList();
+        MarkLast(PieceMark::SideEffect);
+        {
+            PlaceScope arguments(Place, ExpressionPart::Arguments);
+            ArgumentExpressionList();
+        }
         if (Accept(")")) {
             Emit(")", PieceKind::Other);
             return true;
@@ -79,10 +82,13 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
         if (chain.Named) {
             if (chain.Arrow) {
                 line.AddPointerMark(chain.Start);
+                // The operand of an increment before this arrow now reads differently.
+                if (chain.Increment != 0) line.ClearMark(chain.Increment, PieceMark::Movable);
             } else {
                 line.Insert(chain.Start, "@", PieceKind::Pointer);
                 chain.Arrow = true;
             }
+            chain.Increment = 0;
         } else {
             // A parenthesized or constant operand: the names, member dots and subscript
             // lists right before the arrow.
@@ -105,12 +111,9 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
         }
     }
     if (Is("++") || Is("--")) {
-        const char* word = Is("++") ? "INCR" : "DECR";
-        if (Out.OutputLineCount() == 1 && TextIs(Tokens.TokenAt(3), ";")) {
-            Out.InsertOutputLine(1, word, PieceKind::Other);
-        } else {
-            EmitToken(PieceKind::Other);
-        }
+        int at = EmitIncrement(false);
+        Out.Active().SetSpan(at, at - chain.Start);
+        if (chain.Arrow) chain.Increment = at;
         NextToken();
         return true;
     }
@@ -159,6 +162,7 @@ bool Translator::ArgumentExpressionList() {
 bool Translator::Subscripts() {
     if (!Accept("[")) return false;
     Emit("(", PieceKind::BoundsOpen);
+    PlaceScope subscripts(Place, ExpressionPart::Subscripts);
     for (;;) {
         if (!Expression() || !Expect("]")) return false;
         if (!Accept("[")) break;
@@ -199,8 +203,15 @@ bool Translator::PrimaryExpression() {
         NextToken();
         int open = Out.OutputLineCount() + 1;
         Emit("(", PieceKind::Other);
-        if (Expression() && Accept(")")) {
+        MarkLast(PieceMark::GroupOpen);
+        bool inner;
+        {
+            PlaceScope group(Place, ExpressionPart::Parentheses);
+            inner = Expression();
+        }
+        if (inner && Accept(")")) {
             Emit(")", PieceKind::Other);
+            MarkLast(PieceMark::GroupClose);
             LastParenthesized = ParenthesizedPieces{position, open, Out.OutputLineCount()};
             return true;
         }

@@ -38,10 +38,6 @@ public:
     // Element i (1-based) of the current chunk; empty beyond the chunk.
     std::string_view TokenAt(int i) const;
 
-    // Drops the tokens of the chunk that are consumed; the lookahead then stands at
-    // index 1, so that tests of chunk positions count from the next statement.
-    void DiscardConsumedTokens();
-
     // Puts `tokens` (their texts must live for the whole run), the expansion of typedef
     // `from`, in front of the current token: the first becomes current, the others and
     // then the former current token follow. They take the current token's position and

@@ -48,6 +48,13 @@ void Translator::FailHere() {
     PendingFailure = UntranslatedConstruct{t.Position, t.File, t.Line, std::string(t.Text), Tokens.AtEnd()};
 }
 
+void Translator::NoBasicForm(const Token& at) {
+    if (!KeepingGoing()) throw Untranslatable{at};
+    if (!PendingFailure) {
+        PendingFailure = UntranslatedConstruct{at.Position, at.File, at.Line, std::string(at.Text), at.Kind == TokenKind::End};
+    }
+}
+
 // The construct of `checkpoint` failed at the current token (or where a recognizer of it
 // found it failed): true when the translation goes on after it, false when the construct
 // around it must go back instead.
@@ -100,7 +107,6 @@ Translator::Resync Translator::SkipToConstructEnd(const Checkpoint& checkpoint, 
             }
             if (n.Braces == level + 1) {
                 bool statements = Tokens.InnermostBraceOpensStatements();
-                Tokens.DiscardConsumedTokens();
                 NextToken();
                 if (statements && !EndGoesOn(openIfs, openDos)) return Resync::Done;
                 continue;

@@ -6,8 +6,6 @@ namespace c2bas {
 // compound-statement = "{" (declaration | statement)* "}"
 // The line pending in front of the block (a function head, an IF line) is written first.
 // A declaration is its DIM line where it stands, among the statements as C99 allows.
-// After the block the chunk is realigned, so that tests of chunk positions count from the
-// statement that follows.
 bool Translator::CompoundStatement() {
     if (!Accept("{")) return false;
     BlockScope scope(Names);
@@ -33,7 +31,6 @@ bool Translator::CompoundStatement() {
     Symbols.CloseScope(declared);
     if (PendingFailure || !Is("}")) return false;
     WriteCommentsBeforeCurrent();
-    Tokens.DiscardConsumedTokens();
     NextToken();
     return true;
 }

@@ -77,7 +77,7 @@ bool Translator::PrintfArgument() {
     return Expression();
 }
 
-// printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ";"
+// printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ("," expression)? ";"
 // With a literal format (adjacent literals joined, escapes decoded before the
 // conversions are looked for) whose conversions need no width, precision or "*", a PRINT
 // line: the texts between the conversions and the arguments, separated by ";", ending in
@@ -149,6 +149,13 @@ bool Translator::PrintfStatement() {
             if (!format.EndsInNewline) Emit(";", PieceKind::Other);
             EmitLine(Channel::Deferred);
         }
+    }
+    // The first operand of a comma expression: the operands after it are statements of
+    // their own.
+    if (Accept(",")) {
+        int start = Out.OutputLineCount() + 1;
+        if (!Expression() || !Is(";")) return false;
+        WriteExpressionLines(start, 0, ExpressionUse::Statement);
     }
     return Expect(";");
 }

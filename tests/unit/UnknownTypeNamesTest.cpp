@@ -107,7 +107,9 @@ TEST(UnknownTypeNamesAsCasts, OnlyWhereNoExpressionCouldStand) {
         {"int f() { return (T) sizeof x; }", {"T"}},
         {"int f() { return sizeof(T); }", {"T"}},
         {"int f() { return sizeof(T) + sizeof T; }", {"T"}},
-        {"int f() { return sizeof(T *); }", {}},
+        // No expression reads as a name, "*"s and ")".
+        {"int f() { return sizeof(T *); }", {"T"}},
+        {"int f() { return sizeof(T * x); }", {}},
         // The type argument of va_arg.
         {"int f() { return va_arg(ap, T); }", {"T"}},
         {"int f() { return va_arg(ap, T *); }", {"T"}},
