@@ -114,7 +114,7 @@ void Translator::WriteTypeBlock(const std::string& name, const std::string& line
     }
 }
 
-// struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* ";"
+// struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* (";" | before "}")
 // One member line; the members are remembered for initializers of the type.
 // The members of one declaration share one type clause after the last of them, unless
 // their types differ: a code address has its own, and the members before it get theirs.
@@ -147,7 +147,8 @@ bool Translator::StructDeclaration() {
         if (!Accept(",")) break;
         Emit(",", PieceKind::Other);
     }
-    if (!Expect(";")) return false;
+    // The ";" of the last member may be missing before the "}", as compilers allow.
+    if (!Expect(";") && !(Is("}") && !PendingFailure)) return false;
     Out.Mode = EmitMode::Line;
     if (Decl.ClausePending) AppendAsClause(type);
     Decl.ClausePending = false;
