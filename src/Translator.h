@@ -375,7 +375,7 @@ private:
         OutputWriter::Mark Out;
         CommentPlacement::Mark Comments;
         // The translator's own state.
-        DeclarationState Decl;
+        DeclarationState::Saved Decl;
         PendingVariable VariableName;
         int OrdinaryScopes = 0;
         FunctionState Function;

@@ -24,7 +24,7 @@ Translator::Checkpoint Translator::Save(ConstructLevel level) {
     c.MainConsumed = Tokens.MainConsumedCount();
     c.Out = Out.Save();
     c.Comments = Comments.Save();
-    c.Decl = Decl;
+    c.Decl = Decl.Save();
     c.VariableName = VariableName;
     c.OrdinaryScopes = Symbols.OpenScopeCount();
     c.Function = Function;
@@ -142,7 +142,7 @@ void Translator::Restore(const Checkpoint& c) {
     Out.Restore(c.Out);
     Out.ClearBlocksFrom(LoopStepSlot(c.Function.LoopDepth + 1));
     Comments.Rewind(c.Comments, c.Out.Deferred);
-    Decl = c.Decl;
+    Decl.Restore(c.Decl);
     VariableName = c.VariableName;
     // Scopes are closed on the way back, but not when the nesting grew too deep.
     Symbols.CloseScopesTo(c.OrdinaryScopes);
