@@ -222,7 +222,7 @@ inline std::string BalanceFault(std::string_view text) {
 }
 
 // A line of the cleaned source as it is written for a construct not translated: trimmed,
-// control characters as blanks.
+// control characters as blanks, and trimmed again at its end.
 inline std::string UntranslatedText(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
         line.remove_suffix(1);
@@ -230,6 +230,7 @@ inline std::string UntranslatedText(std::string_view line) {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     std::string s;
     for (char c : line) s += (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127 ? ' ' : c;
+    while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
 

@@ -46,11 +46,13 @@ std::pair<std::uint32_t, std::uint32_t> UntranslatedSpans::Write(CommentPlacemen
     }
     for (std::uint32_t line = from; line <= to; ++line) {
         std::string_view text = LineText(line);
-        if (text.empty()) continue;
-        comments.WriteBefore(std::max(first, Starts[line - 1]), channel);
+        // Control characters would break the comment line: they are written as blanks, and
+        // a line of nothing else is passed over.
         std::string comment(Marker);
-        // Control characters would break the comment line: they are written as blanks.
         for (char c : text) comment += (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127 ? ' ' : c;
+        while (comment.size() > Marker.size() && comment.back() == ' ') comment.pop_back();
+        if (comment.size() == Marker.size()) continue;
+        comments.WriteBefore(std::max(first, Starts[line - 1]), channel);
         std::size_t before = comments.Destination(channel).size();
         comments.WriteCommentLine(comment, channel);
         LastComment = comments.Destination(channel).substr(before);
