@@ -268,22 +268,63 @@ private:
     void HoldFunctionDeclarator();
 
     // ---- initializers as assignment lines; type names of casts and sizeof
-    // An initialization target: a name, then the array indices that follow it.
-    struct InitTarget {
-        std::string Base;
-        std::vector<long> Indices;
+    // An initialization target: the declared name with the members and array indices that
+    // lead to the element being filled. The initializer goes into an element by adding to
+    // it and takes the addition back when it leaves, so that no level copies it.
+    class InitTarget {
+    public:
+        explicit InitTarget(std::string name) : Path(std::move(name)) {}
+        void PushIndex(long index) { Indices.push_back(index); }
+        void PopIndex() { Indices.pop_back(); }
+        // What entering a member changed, to be taken back when it is left.
+        struct MemberMark {
+            std::size_t PathLength = 0;
+            std::size_t SegmentStart = 0;
+        };
+        MemberMark EnterMember(std::string_view member);
+        void LeaveMember(MemberMark mark);
         std::string Text() const;
+
+    private:
+        std::string Path;           // the name and the members reached, with the indices before each member
+        std::vector<long> Indices;  // the indices added; those from SegmentStart on follow Path
+        std::size_t SegmentStart = 0;
+        void AppendSegment(std::string& s) const;
+    };
+    // An object's shape from one of its array bounds on: an element of an array is the
+    // same shape one bound further, with nothing copied. A scalar in braces is untyped:
+    // its type no longer counts for the braces inside it.
+    struct ShapeView {
+        const ObjectShape* Of = nullptr;
+        std::size_t FirstBound = 0;
+        bool Untyped = false;
+        bool HasBounds() const { return FirstBound < Of->Bounds.size(); }
+        long Bound() const { return Of->Bounds[FirstBound]; }
+        const std::string& TypeName() const;
+    };
+    // The element of an aggregate that an initializer has entered, and how to leave it.
+    struct EnteredElement {
+        ShapeView Shape;
+        enum class Undo : std::uint8_t { Nothing, Index, Member } Leave = Undo::Nothing;
+        InitTarget::MemberMark Mark;
+    };
+    // Where the scalars of a list without inner braces have got to: whether the next one
+    // is the first, whether the list has ended, and how many have been taken.
+    struct ElisionState {
+        bool First = true;
+        bool Stopped = false;
+        long Taken = 0;
     };
     bool Initialization(int start);
     void SizeFromInitializer(int start, long elements);
-    bool Initializer(const InitTarget& target, const ObjectShape& shape, long* elements = nullptr);
-    bool ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped);
-    bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
+    bool Initializer(InitTarget& target, ShapeView shape, long* elements = nullptr);
+    bool ElidedAggregate(InitTarget& target, ShapeView shape, ElisionState& state);
+    bool CharacterCodes(InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
-    void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
-                   ObjectShape& subShape) const;
-    bool IsElidable(const ObjectShape& shape) const;
-    static bool IsCharacterArray(const ObjectShape& shape);
+    EnteredElement EnterElement(InitTarget& target, ShapeView shape, long position) const;
+    static void LeaveElement(InitTarget& target, const EnteredElement& element);
+    bool IsElidable(ShapeView shape) const;
+    static bool IsCharacterArray(ShapeView shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
     ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
     bool TypeName();

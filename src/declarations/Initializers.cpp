@@ -32,21 +32,43 @@ long BoundValue(const std::string& text) {
 
 }  // namespace
 
-std::string Translator::InitTarget::Text() const {
-    std::string s = Base;
-    if (!Indices.empty()) {
-        s += '(';
-        for (std::size_t i = 0; i < Indices.size(); ++i) {
-            if (i > 0) s += ',';
-            s += std::to_string(Indices[i]);
-        }
-        s += ')';
+void Translator::InitTarget::AppendSegment(std::string& s) const {
+    if (SegmentStart >= Indices.size()) return;
+    s += '(';
+    for (std::size_t i = SegmentStart; i < Indices.size(); ++i) {
+        if (i > SegmentStart) s += ',';
+        s += std::to_string(Indices[i]);
     }
+    s += ')';
+}
+
+std::string Translator::InitTarget::Text() const {
+    std::string s = Path;
+    AppendSegment(s);
     return s;
 }
 
-bool Translator::IsCharacterArray(const ObjectShape& shape) {
-    return shape.Bounds.size() == 1 && shape.IsCharacter && !shape.IsPointer;
+Translator::InitTarget::MemberMark Translator::InitTarget::EnterMember(std::string_view member) {
+    MemberMark mark{Path.size(), SegmentStart};
+    AppendSegment(Path);
+    Path += '.';
+    Path += member;
+    SegmentStart = Indices.size();
+    return mark;
+}
+
+void Translator::InitTarget::LeaveMember(MemberMark mark) {
+    Path.resize(mark.PathLength);
+    SegmentStart = mark.SegmentStart;
+}
+
+const std::string& Translator::ShapeView::TypeName() const {
+    static const std::string none;
+    return Untyped ? none : Of->TypeName;
+}
+
+bool Translator::IsCharacterArray(ShapeView shape) {
+    return shape.Of->Bounds.size() == shape.FirstBound + 1 && shape.Of->IsCharacter && !shape.Of->IsPointer;
 }
 
 ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type, std::string& name) {
@@ -91,6 +113,12 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
         shape.Bounds.clear();
         shape.IsPointer = true;
     }
+    for (std::size_t i = shape.Bounds.size(); i-- > 0;) {
+        if (shape.Bounds[i] < 0) {
+            shape.KnownFrom = i + 1;
+            break;
+        }
+    }
     // Arrays of char, signed char and unsigned char take a string literal as character
     // codes, whatever BASIC type their elements have.
     std::string_view words = Decl.Specifiers;
@@ -107,9 +135,9 @@ bool Translator::Initialization(int start) {
     std::string type = Decl.OwnType();
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
     Out.Mode = EmitMode::Trailer;
-    InitTarget target{name, {}};
+    InitTarget target(name);
     long elements = -1;
-    if (Initializer(target, shape, &elements)) {
+    if (Initializer(target, ShapeView{&shape}, &elements)) {
         Out.Mode = EmitMode::Line;
         if (!shape.Bounds.empty() && shape.Bounds[0] < 0 && elements >= 0) SizeFromInitializer(start, elements);
         return true;
@@ -138,46 +166,53 @@ void Translator::BeginAssignment(const InitTarget& target) {
     Emit("=", PieceKind::Other);
 }
 
-void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, long position,
-                           InitTarget& subTarget, ObjectShape& subShape) const {
-    if (!shape.Bounds.empty()) {
-        subTarget = target;
-        subTarget.Indices.push_back(position);
-        subShape = shape;
-        subShape.Bounds.erase(subShape.Bounds.begin());
-        return;
+// Enters element `position` of the aggregate: the next index of an array, a member of a
+// structure; a scalar in braces, or a structure whose members are unknown, gets one index
+// per brace level.
+Translator::EnteredElement Translator::EnterElement(InitTarget& target, ShapeView shape, long position) const {
+    EnteredElement element;
+    if (shape.HasBounds()) {
+        target.PushIndex(position);
+        element.Shape = ShapeView{shape.Of, shape.FirstBound + 1, shape.Untyped};
+        element.Leave = EnteredElement::Undo::Index;
+        return element;
     }
-    const std::vector<MemberInfo>* members = shape.IsPointer ? nullptr : Structures.MembersOf(shape.TypeName);
+    const std::vector<MemberInfo>* members = shape.Of->IsPointer ? nullptr : Structures.MembersOf(shape.TypeName());
     if (members && position < static_cast<long>(members->size())) {
         const MemberInfo& m = (*members)[static_cast<std::size_t>(position)];
-        subTarget = InitTarget{target.Text() + "." + m.Name, {}};
-        subShape = m.Shape;
-        return;
+        element.Mark = target.EnterMember(m.Name);
+        element.Shape = ShapeView{&m.Shape};
+        element.Leave = EnteredElement::Undo::Member;
+        return element;
     }
-    // A scalar in braces, or a structure whose members are unknown: one index per brace level.
-    bool aggregate = !shape.IsPointer && !IsBasicType(shape.TypeName);
-    subShape = shape;
-    subShape.TypeName.clear();
-    subTarget = target;
-    if (position > 0 || aggregate) subTarget.Indices.push_back(position);
+    bool aggregate = !shape.Of->IsPointer && !IsBasicType(shape.TypeName());
+    element.Shape = ShapeView{shape.Of, shape.FirstBound, true};
+    if (position > 0 || aggregate) {
+        target.PushIndex(position);
+        element.Leave = EnteredElement::Undo::Index;
+    }
+    return element;
 }
 
-bool Translator::IsElidable(const ObjectShape& shape) const {
-    if (!shape.Bounds.empty()) {
-        for (long b : shape.Bounds) {
-            if (b < 0) return false;
-        }
-        return true;
+void Translator::LeaveElement(InitTarget& target, const EnteredElement& element) {
+    switch (element.Leave) {
+        case EnteredElement::Undo::Index: target.PopIndex(); break;
+        case EnteredElement::Undo::Member: target.LeaveMember(element.Mark); break;
+        case EnteredElement::Undo::Nothing: break;
     }
-    if (shape.IsPointer) return false;
-    const std::vector<MemberInfo>* members = Structures.MembersOf(shape.TypeName);
+}
+
+bool Translator::IsElidable(ShapeView shape) const {
+    if (shape.HasBounds()) return shape.FirstBound >= shape.Of->KnownFrom;
+    if (shape.Of->IsPointer) return false;
+    const std::vector<MemberInfo>* members = Structures.MembersOf(shape.TypeName());
     return members && !members->empty();
 }
 
 // character-codes = string-literal+
 // One assignment per byte of the literals and one for the terminating 0, as far as the
 // array's bound leaves room; `elements`, when given, gets their count.
-bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elements) {
+bool Translator::CharacterCodes(InitTarget& target, long bound, long* elements) {
     std::string bytes;
     while (IsStringLiteral()) {
         bytes += DecodeLiteral(Cur());
@@ -187,9 +222,9 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elem
     if (bound >= 0 && static_cast<std::size_t>(bound) < n) n = static_cast<std::size_t>(bound);
     if (elements) *elements = static_cast<long>(n);
     for (std::size_t i = 0; i < n; ++i) {
-        InitTarget element = target;
-        element.Indices.push_back(static_cast<long>(i));
-        BeginAssignment(element);
+        target.PushIndex(static_cast<long>(i));
+        BeginAssignment(target);
+        target.PopIndex();
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
         Emit(std::to_string(code), PieceKind::Other);
     }
@@ -197,29 +232,35 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elem
 }
 
 // Fills the scalars of an aggregate in order from a list without inner braces. A string
-// literal met where a character array begins fills that array as a whole.
-bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
+// literal met where a character array begins fills that array as a whole. The elements
+// of an array are all alike: when the first takes no scalar (a bound of 0 in it), none
+// does, and the rest are passed over at once.
+bool Translator::ElidedAggregate(InitTarget& target, ShapeView shape, ElisionState& state) {
     NestingGuard guard(*this);
-    bool wholeString = IsCharacterArray(shape) &&
-                       (first ? IsStringLiteral() : Is(",") && Tokens.LookaheadKind() == TokenKind::StringLiteral);
+    bool wholeString = IsCharacterArray(shape) && (state.First ? IsStringLiteral()
+                                                               : Is(",") && Tokens.LookaheadKind() == TokenKind::StringLiteral);
     if (IsElidable(shape) && !wholeString) {
-        long count = shape.Bounds.empty() ? static_cast<long>(Structures.MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
-        for (long i = 0; i < count && !stopped; ++i) {
-            InitTarget subTarget;
-            ObjectShape subShape;
-            SubObject(target, shape, i, subTarget, subShape);
-            if (!ElidedAggregate(subTarget, subShape, first, stopped)) return false;
+        bool array = shape.HasBounds();
+        long count = array ? shape.Bound() : static_cast<long>(Structures.MembersOf(shape.TypeName())->size());
+        for (long i = 0; i < count && !state.Stopped; ++i) {
+            long taken = state.Taken;
+            EnteredElement element = EnterElement(target, shape, i);
+            bool ok = ElidedAggregate(target, element.Shape, state);
+            LeaveElement(target, element);
+            if (!ok) return false;
+            if (array && state.Taken == taken) break;
         }
         return true;
     }
-    if (!first) {
+    if (!state.First) {
         if (!Is(",") || LookIs("}") || Tokens.AtEnd()) {
-            stopped = true;
+            state.Stopped = true;
             return true;
         }
         NextToken();
     }
-    first = false;
+    state.First = false;
+    ++state.Taken;
     return Initializer(target, shape);
 }
 
@@ -227,35 +268,34 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
 // Each element of an aggregate is assigned by its index or member name; where its inner
 // braces are left out, the scalars are filled in order. `elements`, when given, gets the
 // number of elements given for an array.
-bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape, long* elements) {
+bool Translator::Initializer(InitTarget& target, ShapeView shape, long* elements) {
     NestingGuard guard(*this);
     if (Accept("{")) {
         if (IsCharacterArray(shape) && IsStringLiteral()) {
-            CharacterCodes(target, shape.Bounds[0], elements);
+            CharacterCodes(target, shape.Bound(), elements);
             Accept(",");
         } else {
             long position = 0;
             while (!Is("}") && !Tokens.AtEnd()) {
-                InitTarget subTarget;
-                ObjectShape subShape;
-                SubObject(target, shape, position, subTarget, subShape);
+                EnteredElement element = EnterElement(target, shape, position);
+                ShapeView sub = element.Shape;
                 bool ok;
-                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsStringLiteral())) {
-                    ok = Initializer(subTarget, subShape);
+                if (Is("{") || !IsElidable(sub) || (IsCharacterArray(sub) && IsStringLiteral())) {
+                    ok = Initializer(target, sub);
                 } else {
-                    bool first = true;
-                    bool stopped = false;
-                    ok = ElidedAggregate(subTarget, subShape, first, stopped);
+                    ElisionState state;
+                    ok = ElidedAggregate(target, sub, state);
                 }
+                LeaveElement(target, element);
                 if (!ok) return false;
                 ++position;
                 if (!Accept(",")) break;
             }
-            if (elements && !shape.Bounds.empty()) *elements = position;
+            if (elements && shape.HasBounds()) *elements = position;
         }
         return Expect("}");
     }
-    if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bounds[0], elements);
+    if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bound(), elements);
     BeginAssignment(target);
     return AssignmentExpression();
 }
