@@ -8,12 +8,18 @@ namespace c2bas {
 
 namespace {
 
-// The two strings joined by one blank, without blanks at either end.
-std::string JoinWords(std::string_view a, std::string_view b) {
-    std::string s(a);
-    s += ' ';
-    s += b;
-    return std::string(TrimBlanks(s));
+// Adds type words after those in `words`, one blank apart, in place: a long run of type
+// words costs time in proportion to its length.
+void AppendWords(std::string& words, std::string_view more) {
+    more = TrimBlanks(more);
+    if (more.empty()) return;
+    if (!words.empty()) words += ' ';
+    words += more;
+}
+
+bool StartsWithSignWord(std::string_view words) {
+    return words.substr(0, 7) == "signed " || words == "signed" || words.substr(0, 9) == "unsigned " ||
+           words == "unsigned";
 }
 
 }  // namespace
@@ -72,7 +78,15 @@ bool Translator::TypeSpecifier() {
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
-        Decl.Specifiers = JoinWords(Cur(), Decl.Specifiers);
+        // In front of the other words; a second one (which C does not allow) after them,
+        // so that a run of them is not moved once per word.
+        if (StartsWithSignWord(Decl.Specifiers)) {
+            AppendWords(Decl.Specifiers, Cur());
+        } else {
+            std::string words(Cur());
+            AppendWords(words, Decl.Specifiers);
+            Decl.Specifiers = std::move(words);
+        }
         NextToken();
         return true;
     }
@@ -83,14 +97,14 @@ bool Translator::TypeWord() {
     if (word != 0 && (word <= SymbolTables::BaseTypeWordCount || !named)) {
         // A C type word, or a TYPE name, which is written by its BASIC name.
         bool typeName = word > SymbolTables::BaseTypeWordCount;
-        Decl.Specifiers = JoinWords(Decl.Specifiers, typeName ? DeclaredName(NameKind::Type) : Cur());
+        AppendWords(Decl.Specifiers, typeName ? DeclaredName(NameKind::Type) : Cur());
         NextToken();
         return true;
     }
     if (named) return false;
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
         Decl.Typedef = k;
-        Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        AppendWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
         NextToken();
         return true;
     }
