@@ -37,6 +37,9 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
+// Thrown when a control character that is no C white space becomes the current token
+// outside assembler text: the translation stops at it.
+struct ControlCharacter {};
 
 class Translator {
 public:
@@ -163,7 +166,15 @@ private:
     static bool IsIdentifierToken(const Token& t) {
         return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
     }
-    void NextToken() { Tokens.NextToken(); }
+    void NextToken() {
+        Tokens.NextToken();
+        if (Tokens.CurrentKind() == TokenKind::Control) PassControlCharacters();
+    }
+    // At a control character: inside assembler text it is a blank, passed over;
+    // anywhere else the translation stops at it.
+    void PassControlCharacters();
+    // The tokens being read are assembler text.
+    bool InAsmText = false;
 
     // ---- names: the BASIC name of the identifier that is the current token
     std::string_view DeclaredName(NameKind kind);
@@ -360,7 +371,7 @@ private:
     bool CompoundStatement();
     bool AsmStatement();
     bool AsmBlock();
-    bool AsmLine();
+    bool AsmLine(bool last);
     bool AsmLineEnd();
     bool AsmToken();
     void SkipLineEnds();

@@ -34,6 +34,8 @@ bool Translator::Run() {
         if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
+    } catch (const ControlCharacter&) {
+        complete = false;
     }
     if (!complete) {
         StoppedAtEnd = Tokens.AtEnd();

@@ -46,11 +46,10 @@ void RunWithLargeStack(F& work) {
     if (context.Error) std::rethrow_exception(context.Error);
 }
 
-// A token as it is named in a message: control characters shown as "?", long ones cut.
+// A token as it is named in a message: control characters escaped, long ones cut.
 std::string ShowToken(const std::string& token) {
     constexpr std::size_t Limit = 40;
-    std::string s;
-    for (char c : token.substr(0, Limit)) s += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+    std::string s = ShownName(std::string_view(token).substr(0, Limit));
     if (token.size() > Limit) s += "...";
     return s;
 }

@@ -17,6 +17,7 @@ enum class TokenKind : std::uint8_t {
     LineEnd,            // a line end; only made inside asm statements
     Unterminated,       // a literal that the end of the text cut off: no closing quote
     Other,              // characters no C token begins with ("#", "$", "@", ...) and what follows them
+    Control,            // one control character that is no C white space: no token of C at all
 };
 
 inline bool IsLiteralKind(TokenKind kind) {

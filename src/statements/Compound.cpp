@@ -30,8 +30,10 @@ bool Translator::CompoundStatement() {
 bool Translator::AsmStatement() {
     Scanner.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
+    InAsmText = true;
     NextToken();
     bool ok = AsmBlock();
+    InAsmText = false;
     // Line ends matter only inside the asm statement.
     Tokens.SetKeepLineEnds(false);
     SkipLineEnds();
@@ -43,18 +45,26 @@ void Translator::SkipLineEnds() {
     while (IsLineEnd()) NextToken();
 }
 
+// At a control character: assembler text takes it for a blank, anything else stops there.
+void Translator::PassControlCharacters() {
+    while (InAsmText && Tokens.CurrentKind() == TokenKind::Control) Tokens.NextToken();
+    if (Tokens.CurrentKind() == TokenKind::Control) throw ControlCharacter{};
+}
+
 // asm-block = "{" asm-line* "}" | asm-line
+// The assembler text ends before the "}" of a block, or at the end of its one line.
 bool Translator::AsmBlock() {
     if (Accept("{")) {
         SkipLineEnds();
-        while (AsmLine()) {
+        while (AsmLine(false)) {
         }
+        InAsmText = false;
         if (!Expect("}")) return false;
         SkipLineEnds();
         Scanner.SetLineEndTokens(false);
         return true;
     }
-    if (AsmLine()) {
+    if (AsmLine(true)) {
         Scanner.SetLineEndTokens(false);
         return true;
     }
@@ -62,13 +72,15 @@ bool Translator::AsmBlock() {
 }
 
 // asm-line = asm-token+ asm-line-end
-bool Translator::AsmLine() {
+// The line end of the last line is no longer assembler text.
+bool Translator::AsmLine(bool last) {
     WriteCommentsBeforeCurrent();
     bool any = false;
     while (AsmToken()) any = true;
     if (!any) return false;
     Out.InsertOutputLine(1, "! ", PieceKind::Other);
     EmitLine(Channel::Deferred);
+    if (last) InAsmText = false;
     return AsmLineEnd();
 }
 
