@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view source(reinterpret_cast<const char*>(data), size);
     c2bas::TranslationResult r = c2bas::TranslateSource(source, "fuzz.c");
-    std::string problem = c2bas::check::Problem(r, "fuzz.c");
+    std::string problem = c2bas::check::Problem(r, "fuzz.c", size);
     if (!problem.empty()) {
         std::fprintf(stderr, "c2bas_fuzz: %s\n", problem.c_str());
         std::abort();

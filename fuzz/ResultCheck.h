@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/Translate.h"
+#include "text/ExpansionBudget.h"
 
 namespace c2bas::check {
 
@@ -75,14 +76,29 @@ inline std::string StrayControl(std::string_view text, std::string_view what, ch
     return {};
 }
 
-// What is wrong with a result (empty when nothing is): the status is 0 or 1, every line
-// of the output ends in CR LF (a lone CR only after the "_" of a continuation break), no
-// other control character stands in the output or on the console but a TAB in a comment,
-// the console shows exactly the lines of the output, the diagnostics are warnings and
-// notes and, for a stopped translation, one last line that says where.
-inline std::string Problem(const TranslationResult& r, std::string_view displayName) {
+// The most output a translated text of `bytes` (the source and what its expansions and
+// repetitions added) may give.
+constexpr std::size_t OutputPerTranslatedByte = 16;
+inline std::size_t OutputBound(std::size_t bytes) { return OutputPerTranslatedByte * bytes + 256; }
+
+// What is wrong with a result of a source of `sourceBytes` (empty when nothing is): the
+// text added stays within the budget and the output within its bound for the text
+// translated, the status is 0 or 1, every line of the output ends in CR LF (a lone CR
+// only after the "_" of a continuation break), no other control character stands in the
+// output or on the console but a TAB in a comment, the console shows exactly the lines
+// of the output, the diagnostics are warnings and notes and, for a stopped translation,
+// one last line that says where.
+inline std::string Problem(const TranslationResult& r, std::string_view displayName, std::size_t sourceBytes) {
     if (r.Status != 0 && r.Status != 1) return "status " + std::to_string(r.Status);
     const std::string& out = r.Output;
+    if (r.AddedBytes > ExpansionBudget::LimitFor(sourceBytes)) {
+        return std::to_string(r.AddedBytes) + " bytes added to a source of " + std::to_string(sourceBytes);
+    }
+    std::size_t translated = sourceBytes + r.AddedBytes;
+    if (out.size() > OutputBound(translated)) {
+        return "an output of " + std::to_string(out.size()) + " bytes from " + std::to_string(sourceBytes) +
+               " bytes of source and " + std::to_string(r.AddedBytes) + " added";
+    }
     if (std::string control = StrayControl(out, "output", '\n', true); !control.empty()) return control;
     if (std::string control = StrayControl(r.Console, "console", '\n', false); !control.empty()) return control;
     if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) return "output does not end with CR LF";

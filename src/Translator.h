@@ -24,6 +24,7 @@
 #include "symbols/BasicNames.h"
 #include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
+#include "text/ExpansionBudget.h"
 
 namespace c2bas {
 
@@ -40,10 +41,16 @@ struct NestingTooDeep {};
 // Thrown when a control character that is no C white space becomes the current token
 // outside assembler text: the translation stops at it.
 struct ControlCharacter {};
+// Thrown when a construct would add more text than the translator allows (a declarator
+// whose typedefs expand too far, a repetition the budget refuses): the translation stops
+// there.
+struct TooMuchText {};
 
 class Translator {
 public:
-    Translator(std::string_view cleanedText, std::vector<SourceComment> comments = {});
+    // `budget` bounds the text the translation adds to the source; it must outlive the
+    // translator.
+    Translator(std::string_view cleanedText, std::vector<SourceComment> comments, ExpansionBudget& budget);
 
     // Runs the whole translation; returns true when the whole input was translated.
     bool Run();
@@ -57,8 +64,20 @@ public:
     std::uint32_t StopPosition = 0;
 
     static constexpr int MaxNesting = 2000;
+    // The most text the typedefs of one declarator may add to it.
+    static constexpr std::size_t MaxDeclaratorExpansion = std::size_t{256} << 10;
 
 private:
+    // The text the translation may add to the source; one warning when it first refuses.
+    ExpansionBudget& Budget;
+    bool BudgetWarned = false;
+    void WarnOfSpentBudget();
+    // Takes text repeated in the output (an initializer target, a loop step written again)
+    // from the budget; when it does not fit, the translation stops.
+    void TakeRepeatedText(std::size_t bytes);
+    // The text typedefs have added to the declarator being read.
+    std::size_t DeclaratorExpansion = 0;
+
     Lexer Scanner;
     TokenStream Tokens;
     SymbolTables Symbols;

@@ -162,7 +162,9 @@ void Translator::SizeFromInitializer(int start, long elements) {
 void Translator::BeginAssignment(const InitTarget& target) {
     // Several assignments share the trailer line, separated by ":".
     if (Out.Trailer.Count() > 0) Emit(":", PieceKind::Other);
-    Emit(target.Text(), PieceKind::Other);
+    std::string text = target.Text();
+    TakeRepeatedText(text.size());
+    Emit(text, PieceKind::Other);
     Emit("=", PieceKind::Other);
 }
 

@@ -21,8 +21,26 @@ void PutAsClause(PieceList& line, int at, const std::string& t) {
 
 }  // namespace
 
-Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments)
-    : Scanner(cleanedText), Tokens(Scanner), Names(cleanedText), Comments(Out, std::move(comments)) {}
+Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments, ExpansionBudget& budget)
+    : Budget(budget), Scanner(cleanedText), Tokens(Scanner), Names(cleanedText), Comments(Out, std::move(comments)) {
+    Out.Budget = &budget;
+}
+
+void Translator::WarnOfSpentBudget() {
+    if (BudgetWarned || !Budget.Refused()) return;
+    BudgetWarned = true;
+    Diagnostics.Report(Tokens.CurrentPosition(), Severity::Warning,
+                       "the text added by expansions and repetitions has reached its limit of " +
+                           std::to_string(Budget.Allowed()) +
+                           " bytes for this file: from here on typedef levels and indentation are left out, "
+                           "and a repeated text stops the translation");
+}
+
+void Translator::TakeRepeatedText(std::size_t bytes) {
+    if (Budget.Take(bytes)) return;
+    WarnOfSpentBudget();
+    throw TooMuchText{};
+}
 
 bool Translator::Run() {
     Out.IndentWidth = 0;
@@ -36,7 +54,10 @@ bool Translator::Run() {
         complete = false;
     } catch (const ControlCharacter&) {
         complete = false;
+    } catch (const TooMuchText&) {
+        complete = false;
     }
+    WarnOfSpentBudget();
     if (!complete) {
         StoppedAtEnd = Tokens.AtEnd();
         StopToken = Cur();
@@ -61,6 +82,7 @@ bool Translator::TranslationUnit() {
 // Without specifiers the declaration is int: its type clause says INTEGER. The comments
 // in front of a structure declaration wait for its first line, a TYPE line.
 bool Translator::ExternalDeclaration() {
+    WarnOfSpentBudget();
     Comments.DropHold();
     Names.NewFunction();
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");

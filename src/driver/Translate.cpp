@@ -83,7 +83,8 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
 Translation::Translation(std::string source, std::string_view displayName, const PreprocessOptions& /*options*/,
                          SourceProvider* /*provider*/) {
     CleanSource clean = Prepass(source);
-    Translator translator(clean.Text, std::move(clean.Comments));
+    ExpansionBudget budget(source.size());
+    Translator translator(clean.Text, std::move(clean.Comments), budget);
     // The source's storage, whose pages are already in memory, takes the deferred text.
     source.clear();
     translator.Out.DeferredText.swap(source);
@@ -92,6 +93,8 @@ Translation::Translation(std::string source, std::string_view displayName, const
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);
     Out = std::move(translator.Out);
+    Out.Budget = nullptr;
+    Added = budget.Spent();
     std::string name = ShownName(displayName);
     AppendDiagnostics(Messages, translator.Diagnostics, name, clean.Text);
     if (complete) return;
@@ -124,6 +127,7 @@ TranslationResult TranslateSource(std::string_view source, std::string_view disp
     t.ProduceConsole([&result](std::string_view chunk) { result.Console.append(chunk); });
     result.Diagnostics = t.Diagnostics();
     result.Status = t.Status();
+    result.AddedBytes = t.AddedBytes();
     return result;
 }
 

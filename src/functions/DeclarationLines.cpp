@@ -127,7 +127,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
 // The comment line "' " + the explanation.
 void Translator::WriteExplanation(Channel channel, int indent, const std::string& explanation) {
     std::string comment = "' " + explanation;
-    comment.insert(0, static_cast<std::size_t>(std::max(indent, 0)), ' ');
+    comment.insert(0, Out.Indentation(indent), ' ');
     Out.WriteLine(channel, comment);
 }
 

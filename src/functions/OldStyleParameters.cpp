@@ -108,7 +108,7 @@ bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameter
         }
         Out.Line.Clear();
         if (intricate) {
-            after.append(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
+            after.append(Out.Indentation(Out.IndentWidth), ' ');
             after += "' " + explanation + "\r\n";
         }
         if (!name.empty()) parameters.emplace(std::move(name), std::move(pieces));

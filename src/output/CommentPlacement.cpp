@@ -7,7 +7,7 @@ namespace c2bas {
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
     while (Next < Records.size() && Records[Next].Position < position) {
         for (const std::string& text : Records[Next].Lines) {
-            std::string line(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+            std::string line(Out.Indentation(indent), ' ');
             line += text.empty() ? "'" : "' " + text;
             if (Block) {
                 *Block += line;

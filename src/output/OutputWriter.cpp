@@ -156,7 +156,7 @@ void OutputWriter::Write(Channel channel, std::string_view text) {
 void OutputWriter::AssembleLine(Slot slot) { AssembleLineInto(Block(slot)); }
 
 void OutputWriter::AssembleLineInto(std::string& block) {
-    block.append(static_cast<std::size_t>(std::max(IndentWidth, 0)), ' ');
+    block.append(Indentation(IndentWidth), ' ');
     std::size_t lineStart = block.size();
     Line.AppendJoined(block);
     while (block.size() > lineStart && block.back() == ' ') block.pop_back();
@@ -186,7 +186,7 @@ void OutputWriter::FlushTrailer(Channel channel) {
     if (Trailer.Count() > 0) {
         std::string trailer = AssembleTrailer();
         if (!trailer.empty()) {
-            trailer.insert(0, static_cast<std::size_t>(std::max(TrailerIndent, 0)), ' ');
+            trailer.insert(0, Indentation(TrailerIndent), ' ');
             trailer += "\r\n";
             Write(channel, trailer);
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output/TextArena.h"
+#include "text/ExpansionBudget.h"
 
 namespace c2bas {
 
@@ -117,6 +118,14 @@ class OutputWriter {
 public:
     EmitMode Mode = EmitMode::Line;
     int IndentWidth = 0;
+    // Where the blanks that indent the lines are taken from; without it, there is no bound.
+    ExpansionBudget* Budget = nullptr;
+    // The blanks in front of a line indented by `width`: none once the budget refuses them.
+    std::size_t Indentation(int width) {
+        if (width <= 0) return 0;
+        auto blanks = static_cast<std::size_t>(width);
+        return Budget == nullptr || Budget->Take(blanks) ? blanks : 0;
+    }
     // Blanks in front of the next trailer line; initializer lines have none.
     int TrailerIndent = 0;
 

@@ -10,6 +10,7 @@ namespace c2bas {
 //           | exit-statement | atexit-statement | printf-statement | expression ";"
 bool Translator::Statement() {
     NestingGuard guard(*this);
+    WarnOfSpentBudget();
     if (Is("case") || Is("default")) NoteFallThrough();
     WriteCommentsBeforeCurrent();
     // Whether the statement ends in a jump: blocks and labelled statements take it from
@@ -116,7 +117,7 @@ bool Translator::CaseLabel() {
 // at its CASE line's indentation.
 void Translator::NoteFallThrough() {
     if (Switches.empty() || !Switches.back().InCase || EndsInJump) return;
-    std::string note(static_cast<std::size_t>(std::max(Switches.back().CaseIndent, 0)), ' ');
+    std::string note(Out.Indentation(Switches.back().CaseIndent), ' ');
     note += "' C2BAS: falls through to the next CASE";
     Out.WriteLine(Channel::Deferred, note);
     Switches.back().InCase = false;

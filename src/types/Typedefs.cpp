@@ -98,6 +98,21 @@ void Translator::AppendTypedefLevels(int k) {
         return t.Text == typedefName;
     });
     if (levels && !Tokens.AtEnd()) {
+        // The text it adds, from the budget of the file and of the declarator.
+        std::size_t added = Symbols.TypedefTexts[static_cast<std::size_t>(k)].size();
+        DeclaratorExpansion += added;
+        if (DeclaratorExpansion > MaxDeclaratorExpansion) {
+            Diagnostics.Report(Tokens.CurrentPosition(), Severity::Warning,
+                               "the typedefs of this declarator add more than " +
+                                   std::to_string(MaxDeclaratorExpansion) + " bytes to it");
+            throw TooMuchText{};
+        }
+        if (!Budget.Take(added)) {
+            WarnOfSpentBudget();
+            levels = false;
+        }
+    }
+    if (levels && !Tokens.AtEnd()) {
         std::vector<Token> replacement;
         replacement.reserve(tokens.size() + 1);
         for (const StoredToken& t : tokens) replacement.push_back(Token{t.Text, 0, t.Kind, 0});
