@@ -1,6 +1,8 @@
 // Braced blocks (local declarations, then statements) and inline assembler.
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
 // compound-statement = "{" declaration* statement* "}"
@@ -97,10 +99,19 @@ bool Translator::AsmLineEnd() {
     return false;
 }
 
-// asm-token = any token but a line end, ";" or "}", written as it stands
+// asm-token = any token but a line end, ";" or "}", written as it stands; control
+// characters in it (a literal may run over line ends) become blanks
 bool Translator::AsmToken() {
     if (IsLineEnd() || Is(";") || Is("}") || Tokens.AtEnd()) return false;
-    EmitToken(PieceKind::Other);
+    auto control = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
+    std::string_view text = Cur();
+    if (std::any_of(text.begin(), text.end(), control)) {
+        std::string blanked(text);
+        std::replace_if(blanked.begin(), blanked.end(), control, ' ');
+        Emit(blanked, PieceKind::Other);
+    } else {
+        EmitToken(PieceKind::Other);
+    }
     NextToken();
     return true;
 }
