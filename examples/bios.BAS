@@ -1,3 +1,6 @@
+%VIDEO = &H10  ' BIOS video services
+%COLS = 80
+%PAUSE = 10000
 
 ' bios.c -- moves the cursor and sounds the speaker through inline assembler.
 ' #include <stdio.h>
@@ -11,7 +14,7 @@ SUB gotoxy (row AS BYTE, col AS BYTE )
   !  mov bh, 0
   !  mov dh, row
   !  mov dl, col
-  !  int VIDEO
+  !  int %VIDEO
   cursor_row = row
   cursor_col = col
 END SUB
@@ -21,7 +24,7 @@ SUB wherexy ()
   DIM r AS BYTE, c AS BYTE
   !  mov ah, 3
   !  mov bh, 0
-  !  int VIDEO
+  !  int %VIDEO
   !  mov r, dh
   !  mov c, dl
   cursor_row = r
@@ -36,7 +39,7 @@ SUB beep ()
   !  or al, 3
   !  out 61h, al
   i = 0
-  WHILE i < PAUSE
+  WHILE i < %PAUSE
         ' wait
         INCR i
   WEND
@@ -46,10 +49,10 @@ SUB beep ()
 END SUB
 
 FUNCTION main () AS INTEGER
-  gotoxy (12, COLS / 2 - 3 )
+  gotoxy (12, %COLS / 2 - 3 )
   PRINT "Hello!" ;
   wherexy ()
-  IF cursor_col <> COLS / 2 + 3 THEN
+  IF cursor_col <> %COLS / 2 + 3 THEN
       beep ()
   END IF
   ' the cursor is not where it should be

@@ -1,3 +1,4 @@
+%TIMES = 3
 
 ' Greets the user a few times.
 ' #include <stdio.h>
@@ -5,7 +6,7 @@
 FUNCTION main () AS INTEGER
   DIM i AS INTEGER
   i = 0
-  WHILE i < TIMES
+  WHILE i < %TIMES
         PRINT "Hello, world " ; i
         INCR i
   WEND

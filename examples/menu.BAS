@@ -1,3 +1,4 @@
+%ESC = 27  ' the Escape key
 
 ' menu.c -- a small keyboard menu that keeps a bank balance.
 ' #include <stdio.h>
@@ -49,7 +50,7 @@ FUNCTION main () AS INTEGER
                 PRINT "balance: " ; balance
           
           EXIT
-          CASE ASC("q"), ESC
+          CASE ASC("q"), %ESC
                 ' Esc quits as well
                 done = 1
           

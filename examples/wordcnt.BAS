@@ -1,3 +1,5 @@
+%IN = 1  ' inside a word
+%OUT = 0  ' outside a word
 
 ' * wordcnt.c -- counts the lines, words and characters read from
 ' * the standard input, like the classic filter.
@@ -6,7 +8,7 @@
 ' #define OUT 0   /* outside a word */
 FUNCTION main () AS INTEGER
   DIM c AS INTEGER, nl AS INTEGER, nw AS INTEGER, nc AS INTEGER, state AS INTEGER
-  state = OUT
+  state = %OUT
   nl = 0
   nw = 0
   nc = 0
@@ -18,10 +20,10 @@ FUNCTION main () AS INTEGER
         END IF
         ' blanks, tabs and newlines separate words
         IF c = ASC(" ") OR c = 10 OR c = 9 THEN
-            state = OUT
+            state = %OUT
         ELSE
-            IF state = OUT THEN
-                state = IN
+            IF state = %OUT THEN
+                state = %IN
                 ' a new word begins
                 INCR nw
             END IF

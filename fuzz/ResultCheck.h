@@ -81,14 +81,15 @@ inline std::string StrayControl(std::string_view text, std::string_view what, ch
 constexpr std::size_t OutputPerTranslatedByte = 16;
 inline std::size_t OutputBound(std::size_t bytes) { return OutputPerTranslatedByte * bytes + 256; }
 
-// What is wrong with a result of a source of `sourceBytes` (empty when nothing is): the
+// What is wrong with a result of sources of `sourceBytes` (the file and the headers it may
+// include; empty when nothing is): the
 // text added stays within the budget and the output within its bound for the text
 // translated, the status is 0 or 1, every line of the output ends in CR LF (a lone CR
 // only after the "_" of a continuation break), no other control character stands in the
 // output or on the console but a TAB in a comment, the console shows exactly the lines
 // of the output, the diagnostics are warnings and notes and, for a stopped translation,
 // one last line that says where.
-inline std::string Problem(const TranslationResult& r, std::string_view displayName, std::size_t sourceBytes) {
+inline std::string Problem(const TranslationResult& r, std::size_t sourceBytes) {
     if (r.Status != 0 && r.Status != 1) return "status " + std::to_string(r.Status);
     const std::string& out = r.Output;
     if (r.AddedBytes > ExpansionBudget::LimitFor(sourceBytes)) {
@@ -132,12 +133,12 @@ inline std::string Problem(const TranslationResult& r, std::string_view displayN
     bool lastIsStop = false;
     for (const std::string& line : ConsoleLines(d)) {
         std::string_view rest(line);
-        std::string prefix = "c2bas: " + std::string(displayName) + ":";
-        if (rest.substr(0, prefix.size()) != prefix) return "malformed diagnostic: " + Shown(line);
-        rest.remove_prefix(prefix.size());
+        if (rest.substr(0, 7) != "c2bas: ") return "malformed diagnostic: " + Shown(line);
+        rest.remove_prefix(7);
         std::size_t colon = rest.find(": ");
-        if (colon == 0 || colon == std::string_view::npos ||
-            rest.substr(0, colon).find_first_not_of("0123456789") != std::string_view::npos) {
+        std::size_t lineColon = colon == std::string_view::npos ? colon : rest.rfind(':', colon - 1);
+        if (lineColon == std::string_view::npos || lineColon == 0 || lineColon + 1 >= colon ||
+            rest.substr(lineColon + 1, colon - lineColon - 1).find_first_not_of("0123456789") != std::string_view::npos) {
             return "diagnostic without FILE:LINE: " + Shown(line);
         }
         std::string_view message = rest.substr(colon + 2);

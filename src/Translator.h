@@ -16,12 +16,12 @@
 #include "declarations/DeclarationState.h"
 #include "declarations/StructureTypes.h"
 #include "functions/FunctionNames.h"
-#include "lexer/Lexer.h"
 #include "lexer/TokenStream.h"
 #include "output/CommentPlacement.h"
 #include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
 #include "symbols/BasicNames.h"
+#include "preprocessor/Preprocessor.h"
 #include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
 #include "text/ExpansionBudget.h"
@@ -48,20 +48,27 @@ struct TooMuchText {};
 
 class Translator {
 public:
-    // `budget` bounds the text the translation adds to the source; it must outlive the
-    // translator.
-    Translator(std::string_view cleanedText, std::vector<SourceComment> comments, ExpansionBudget& budget);
+    // Translates the main file `main` (its pre-pass), named `displayName`, with the
+    // headers it includes read through `provider`. `budget` bounds the text the
+    // translation adds to what it reads; it must outlive the translator.
+    Translator(std::string displayName, CleanSource main, ExpansionBudget& budget, const PreprocessOptions& options = {},
+               SourceProvider* provider = nullptr);
 
     // Runs the whole translation; returns true when the whole input was translated.
     bool Run();
 
     OutputWriter Out;
-    // The notes made on the way.
+    // The warnings and notes made on the way, the preprocessing stage's among them.
     DiagnosticList Diagnostics;
-    // Where the translation stopped (when it did not complete).
+    // Where the translation stopped (when it did not complete): the token, its file and
+    // line.
     bool StoppedAtEnd = false;
     std::string StopToken;
-    std::uint32_t StopPosition = 0;
+    std::uint16_t StopFile = 0;
+    std::uint32_t StopLine = 0;
+
+    // The preprocessing stage: its warnings and the names of the files it read.
+    const Preprocessor& Stage() const { return Source; }
 
     static constexpr int MaxNesting = 2000;
     // The most text the typedefs of one declarator may add to it.
@@ -78,7 +85,7 @@ private:
     // The text typedefs have added to the declarator being read.
     std::size_t DeclaratorExpansion = 0;
 
-    Lexer Scanner;
+    Preprocessor Source;
     TokenStream Tokens;
     SymbolTables Symbols;
     // The BASIC name of every C name.
@@ -115,6 +122,9 @@ private:
         bool Intricate = false;
     };
     std::vector<HeldFunction> HeldFunctions;
+    // A piece list for assembling a held line apart from the pending one; reused, so that
+    // its storage is allocated once.
+    PieceList ScratchLine;
 
     // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
     // VARPTR32(@p.a); the operand ends the state.

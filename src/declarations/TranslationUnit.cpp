@@ -21,8 +21,15 @@ void PutAsClause(PieceList& line, int at, const std::string& t) {
 
 }  // namespace
 
-Translator::Translator(std::string_view cleanedText, std::vector<SourceComment> comments, ExpansionBudget& budget)
-    : Budget(budget), Scanner(cleanedText), Tokens(Scanner), Names(cleanedText), Comments(Out, std::move(comments)) {
+Translator::Translator(std::string displayName, CleanSource main, ExpansionBudget& budget,
+                       const PreprocessOptions& options, SourceProvider* provider)
+    : Budget(budget),
+      Source(std::move(displayName), std::move(main), options, provider),
+      Tokens(Source),
+      Names(Source.MainText()),
+      Comments(Out) {
+    Source.SetCommentQueue(&Comments);
+    Source.SetBudget(&budget);
     Out.Budget = &budget;
 }
 
@@ -32,8 +39,8 @@ void Translator::WarnOfSpentBudget() {
     Diagnostics.Report(Tokens.CurrentPosition(), Severity::Warning,
                        "the text added by expansions and repetitions has reached its limit of " +
                            std::to_string(Budget.Allowed()) +
-                           " bytes for this file: from here on typedef levels and indentation are left out, "
-                           "and a repeated text stops the translation");
+                           " bytes for this file: from here on macros, typedef levels and indentation are left "
+                           "out, and a repeated text stops the translation");
 }
 
 void Translator::TakeRepeatedText(std::size_t bytes) {
@@ -61,7 +68,12 @@ bool Translator::Run() {
     if (!complete) {
         StoppedAtEnd = Tokens.AtEnd();
         StopToken = Cur();
-        StopPosition = Tokens.CurrentPosition();
+        StopFile = Tokens.Current().File;
+        StopLine = Tokens.Current().Line;
+    }
+    // The preprocessing stage's warnings join the translator's in source order.
+    for (const Preprocessor::Warning& w : Source.Warnings()) {
+        Diagnostics.Report(w.Position, Severity::Warning, w.Text, w.File, w.Line);
     }
     // The DECLARE lines written with "()" get the parameters of their definitions.
     Out.InsertLaterText();
@@ -80,13 +92,15 @@ bool Translator::TranslationUnit() {
 
 // external-declaration = declaration-specifiers? init-declarator-list (";" | function-body)
 // Without specifiers the declaration is int: its type clause says INTEGER. The comments
-// in front of a structure declaration wait for its first line, a TYPE line.
+// in front of a structure declaration wait for its first line, a TYPE line. A
+// declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
     WarnOfSpentBudget();
     Comments.DropHold();
     Names.NewFunction();
+    Out.Muted = Tokens.Current().File != 0;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
-    if (structure) {
+    if (structure && !Out.Muted) {
         Comments.HoldBefore(Tokens.CurrentPosition());
     } else {
         WriteCommentsBeforeCurrent();
@@ -147,7 +161,8 @@ void Translator::HoldFunctionDeclarator() {
     std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
     HeldFunction f;
     {
-        PieceList line;
+        PieceList& line = ScratchLine;
+        line.Clear();
         for (const HeldPiece& p : pieces) line.Emit(p.Text, p.Kind);
         if (!Decl.NoTypeClause) PutAsClause(line, line.Count() + 1, type);
         for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});

@@ -55,13 +55,15 @@ std::string ShowToken(const std::string& token) {
 }
 
 // The translator's warnings and notes in source order, each "c2bas: FILE:LINE: kind: text"
-// on a line of its own. The lines are counted in one walk over the cleaned text.
-void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_view name, std::string_view text) {
+// on a line of its own. The lines of the file translated are counted in one walk over the
+// cleaned text; a header's message names the header and its line.
+void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_view name, std::string_view text,
+                       const Preprocessor& stage) {
     std::size_t counted = 0;
     long line = 1;
     for (const Diagnostic& d : list.InSourceOrder()) {
         messages += "c2bas: ";
-        if (d.Location.empty()) {
+        if (d.File == 0) {
             std::size_t upto = std::min<std::size_t>(d.Position, text.size());
             line += std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
                                text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
@@ -70,7 +72,9 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
             messages += ':';
             messages += std::to_string(line);
         } else {
-            messages += d.Location;
+            messages += ShownName(stage.FileName(d.File));
+            messages += ':';
+            messages += std::to_string(d.Line);
         }
         messages += d.Kind == Severity::Warning ? ": warning: " : ": note: ";
         messages += d.Text;
@@ -80,36 +84,38 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
 
 }  // namespace
 
-Translation::Translation(std::string source, std::string_view displayName, const PreprocessOptions& /*options*/,
-                         SourceProvider* /*provider*/) {
+Translation::Translation(std::string source, std::string_view displayName, const PreprocessOptions& options,
+                         SourceProvider* provider) {
     CleanSource clean = Prepass(source);
+    const std::size_t cleanedBytes = clean.Text.size();
+    const int lineCount = clean.LineCount;
     ExpansionBudget budget(source.size());
-    Translator translator(clean.Text, std::move(clean.Comments), budget);
+    Translator translator(std::string(displayName), std::move(clean), budget, options, provider);
     // The source's storage, whose pages are already in memory, takes the deferred text.
     source.clear();
     translator.Out.DeferredText.swap(source);
-    translator.Out.DeferredText.reserve(DeferredTextCapacity(clean.Text.size()));
+    translator.Out.DeferredText.reserve(DeferredTextCapacity(cleanedBytes));
     bool complete = false;
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);
     Out = std::move(translator.Out);
     Out.Budget = nullptr;
     Added = budget.Spent();
-    std::string name = ShownName(displayName);
-    AppendDiagnostics(Messages, translator.Diagnostics, name, clean.Text);
+    const Preprocessor& stage = translator.Stage();
+    AppendDiagnostics(Messages, translator.Diagnostics, ShownName(displayName), stage.MainText(), stage);
     if (complete) return;
 
     StatusCode = 1;
     Messages += "c2bas: ";
-    Messages += name;
-    Messages += ':';
     if (translator.StoppedAtEnd) {
-        Messages += std::to_string(std::max(clean.LineCount, 1));
+        Messages += ShownName(displayName);
+        Messages += ':';
+        Messages += std::to_string(std::max(lineCount, 1));
         Messages += ": translation stopped at end of file\n";
     } else {
-        std::size_t upto = std::min<std::size_t>(translator.StopPosition, clean.Text.size());
-        long line = 1 + std::count(clean.Text.begin(), clean.Text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
-        Messages += std::to_string(line);
+        Messages += ShownName(stage.FileName(translator.StopFile));
+        Messages += ':';
+        Messages += std::to_string(translator.StopLine);
         Messages += ": translation stopped at '";
         Messages += ShowToken(translator.StopToken);
         Messages += "'; the rest of the file was not translated\n";

@@ -117,15 +117,22 @@ bool Translator::CharacterConstant() {
     return true;
 }
 
-// string-literals = string-literal+
-// Adjacent literals are joined by "+".
+// string-literals = (string-literal | string-equate)+
+// Adjacent literals are joined by "+"; a string equate ($NAME, a macro defined as a
+// string literal) joins the run too.
 bool Translator::StringLiterals() {
-    if (!IsStringLiteral()) return false;
-    std::string text = ConvertEscapes(Cur());
-    NextToken();
-    while (IsStringLiteral()) {
-        text += " + ";
-        text += ConvertEscapes(Cur());
+    auto isString = [this] {
+        return IsStringLiteral() || (Tokens.CurrentKind() == TokenKind::Equate && Cur()[0] == '$');
+    };
+    if (!isString()) return false;
+    std::string text;
+    while (isString()) {
+        if (!text.empty()) text += " + ";
+        if (IsStringLiteral()) {
+            text += ConvertEscapes(Cur());
+        } else {
+            text += Cur();
+        }
         NextToken();
     }
     Emit(text, PieceKind::Other);

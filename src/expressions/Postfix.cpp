@@ -169,7 +169,7 @@ bool Translator::Subscripts() {
     return true;
 }
 
-// primary-expression = variable-argument-fetch | identifier | numeric-constant
+// primary-expression = variable-argument-fetch | identifier | numeric-constant | numeric-equate
 //                    | character-constant | string-literals | "(" expression ")"
 // A name that is called is known as a function from here on, no type name.
 bool Translator::PrimaryExpression() {
@@ -184,6 +184,13 @@ bool Translator::PrimaryExpression() {
     }
     if (NumericConstant() || CharacterConstant()) {
         AddressOfPending = false;
+        return true;
+    }
+    if (Tokens.CurrentKind() == TokenKind::Equate && Cur()[0] == '%') {
+        // %NAME, a numeric equate the preprocessing stage made of a macro.
+        AddressOfPending = false;
+        EmitToken(PieceKind::Other);
+        NextToken();
         return true;
     }
     if (StringLiterals()) return true;

@@ -141,7 +141,8 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
     HeldFunctions.clear();
     Channel to = Function.InBody ? Channel::Output : channel;
     for (HeldFunction& f : held) {
-        PieceList line;
+        PieceList& line = ScratchLine;
+        line.Clear();
         for (const HeldPiece& p : f.Pieces) line.Emit(p.Text, p.Kind);
         std::string name(FirstName(line));
         if (name.empty() || !DeclaredFunctions.Declare(name)) continue;

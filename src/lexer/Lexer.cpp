@@ -90,6 +90,8 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed)
             }
         } else if (c == '\0') {
             plain = false;
+        } else if (c == '\n') {
+            ++Line;
         }
     }
     SourcePos = i;
@@ -109,6 +111,8 @@ bool Lexer::Next(Token& token) {
     const char* s = Source.data();
     const std::size_t n = Source.size();
     token.ExpandedFrom = 0;
+    token.Flags = 0;
+    token.Line = Line;
     for (;;) {
         if (SourcePos >= n) return false;
         std::size_t at = SourcePos;
@@ -118,10 +122,17 @@ bool Lexer::Next(Token& token) {
             case Blank:
             case Nul:
                 ++SourcePos;
+                token.Flags = Token::SpaceBefore;
                 continue;
             case LineEnd:
                 SourcePos += (ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
-                if (!LineEndTokens) continue;
+                ++Line;
+                token.Flags = Token::SpaceBefore;
+                if (!LineEndTokens) {
+                    token.Line = Line;
+                    continue;
+                }
+                // The line-end token stands on the line it ends.
                 token.Text = std::string_view(s + at, 1);
                 token.Kind = TokenKind::LineEnd;
                 return true;

@@ -16,13 +16,23 @@ public:
     explicit Lexer(std::string_view text) : Source(text) {}
 
     // The token's text stays valid as long as the lexer and its source text do; its
-    // ExpandedFrom is 0.
+    // ExpandedFrom is 0, its Flags say whether blanks or a line end stood before it.
     bool Next(Token& token) override;
     void SetLineEndTokens(bool on) override { LineEndTokens = on; }
+
+    // Goes on reading at `position` (clamped to the end of the text), which is on line
+    // `line`.
+    void Seek(std::size_t position, std::uint32_t line) {
+        SourcePos = position < Source.size() ? position : Source.size();
+        Line = line;
+    }
+    // The line of the next character to read.
+    std::uint32_t CurrentLine() const { return Line; }
 
 private:
     std::string_view Source;
     std::size_t SourcePos = 0;  // index of the next character to read
+    std::uint32_t Line = 1;     // the line it stands on
     bool LineEndTokens = false;
     // Texts of literal tokens that are not a piece of the source as they stand.
     std::deque<std::string> Built;

@@ -17,6 +17,7 @@ enum class TokenKind : std::uint8_t {
     LineEnd,            // a line end; only made inside asm statements
     Unterminated,       // a literal that the end of the text cut off: no closing quote
     Other,              // characters no C token begins with ("#", "$", "@", ...) and what follows them
+    Equate,             // a use of an equate the preprocessing stage made: "%NAME" or "$NAME"
     Control,            // one control character that is no C white space: no token of C at all
 };
 
@@ -25,12 +26,21 @@ inline bool IsLiteralKind(TokenKind kind) {
 }
 
 // A token: its text is a view into text that lives for the whole run (the cleaned
-// source, the lexer's built literals, a typedef's recorded tokens).
+// source, the lexer's built literals, a typedef's recorded tokens, the texts the
+// preprocessing stage makes).
 struct Token {
     std::string_view Text;
-    std::uint32_t Position = 0;  // offset of the token in the cleaned text
+    std::uint32_t Position = 0;  // offset in the main file's cleaned text where comments are
+                                 // placed: the token's own, or that of the include line (a
+                                 // header's) or of the macro name (an expansion's)
     TokenKind Kind = TokenKind::End;
-    int ExpandedFrom = 0;  // the typedef whose expansion put the token here, or 0
+    std::uint8_t Flags = 0;      // the preprocessing stage's marks (SpaceBefore, NoExpand)
+    std::uint16_t File = 0;      // the file it comes from: 0 the main file, else a header
+    int ExpandedFrom = 0;        // the typedef whose expansion put the token here, or 0
+    std::uint32_t Line = 0;      // its line in that file (an expansion's: the macro name's)
+
+    static constexpr std::uint8_t SpaceBefore = 1;  // blanks stood before it (for "#" of an argument)
+    static constexpr std::uint8_t NoExpand = 2;     // a macro name met inside its own expansion
 };
 
 // Where the token stream takes its tokens from, one at a time.

@@ -95,8 +95,16 @@ void TokenStream::DiscardConsumedTokens() {
 
 void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
     if (tokens.empty()) return;
-    std::uint32_t position = CurrentTok.Position;
-    CurrentTok = Token{tokens[0].Text, position, tokens[0].Kind, from};
+    // They stand where the current token stood, in its file and on its line.
+    auto placed = [this, from](const Token& t) {
+        Token r = CurrentTok;
+        r.Text = t.Text;
+        r.Kind = t.Kind;
+        r.Flags = 0;
+        r.ExpandedFrom = from;
+        return r;
+    };
+    CurrentTok = placed(tokens[0]);
     if (tokens.size() == 1) return;
     if (Cursor < 1) Cursor = 1;
     if (Cursor > Count + 1) Cursor = Count + 1;
@@ -105,7 +113,7 @@ void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
     if (Buffer.size() > used) Buffer.resize(used);
     std::vector<Token> inserted;
     inserted.reserve(tokens.size() - 1);
-    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(Token{tokens[i].Text, position, tokens[i].Kind, from});
+    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(placed(tokens[i]));
     Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     Count += static_cast<int>(inserted.size());
     LoadLookahead();

@@ -59,7 +59,7 @@ private:
     bool LookaheadValid = false;
     bool KeepLineEnds = false;
     bool SourceEnded = false;   // the source has reported its end
-    static constexpr Token EndToken{std::string_view(), UINT32_MAX, TokenKind::End, 0};
+    static constexpr Token EndToken{.Text = std::string_view(), .Position = UINT32_MAX, .Kind = TokenKind::End};
     Token CurrentTok = EndToken;
     Token LookaheadTok = EndToken;
 

@@ -6,6 +6,11 @@ namespace c2bas {
 
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
     while (Next < Records.size() && Records[Next].Position < position) {
+        if (Records[Next].Equate) {
+            for (const std::string& text : Records[Next].Lines) Out.WriteLineUnmuted(Channel::Output, text);
+            ++Next;
+            continue;
+        }
         for (const std::string& text : Records[Next].Lines) {
             std::string line(Out.Indentation(indent), ' ');
             line += text.empty() ? "'" : "' " + text;
@@ -13,7 +18,7 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
                 *Block += line;
                 *Block += "\r\n";
             } else {
-                Out.WriteLine(channel, line);
+                Out.WriteLineUnmuted(channel, line);
             }
         }
         ++Next;

@@ -12,8 +12,9 @@
 namespace c2bas {
 
 // The comment records wait in a queue in source order and are taken from its front by
-// position: whatever stood before the code about to be written goes first.
-class CommentPlacement {
+// position: whatever stood before the code about to be written goes first. An equate
+// record is written to the top part of the output when the queue reaches it.
+class CommentPlacement final : public CommentQueue {
 public:
     explicit CommentPlacement(OutputWriter& out, std::vector<SourceComment> comments = {})
         : Out(out), Records(std::move(comments)) {}
@@ -22,7 +23,7 @@ public:
 
     // Adds a record behind the others; records come in source order, so that a record is
     // appended before the parser reaches its position.
-    void Append(SourceComment comment) { Records.push_back(std::move(comment)); }
+    void Append(SourceComment comment) override { Records.push_back(std::move(comment)); }
 
     // Writes the comments that stood before `position` as comment lines at the writer's
     // indentation: into the block being collected (see Collect), else to `channel`.

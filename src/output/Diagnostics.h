@@ -13,18 +13,21 @@ namespace c2bas {
 enum class Severity : std::uint8_t { Warning, Note };
 
 struct Diagnostic {
-    std::uint32_t Position = 0;  // offset in the cleaned text of the file translated
+    std::uint32_t Position = 0;  // offset in the cleaned text of the file translated (for a
+                                 // header's line: that of its include line)
     Severity Kind = Severity::Note;
     std::string Text;            // what follows "warning: " or "note: "
-    // "FILE:LINE" of a message about another file (a header); empty: the line of
-    // Position in the file translated.
-    std::string Location;
+    // The header and its line, for a message about a line of a header (a token's File and
+    // Line); File 0: the line of Position in the file translated.
+    std::uint16_t File = 0;
+    std::uint32_t Line = 0;
 };
 
 class DiagnosticList {
 public:
-    void Report(std::uint32_t position, Severity kind, std::string text, std::string location = {}) {
-        Items.push_back(Diagnostic{position, kind, std::move(text), std::move(location)});
+    void Report(std::uint32_t position, Severity kind, std::string text, std::uint16_t file = 0,
+                std::uint32_t line = 0) {
+        Items.push_back(Diagnostic{position, kind, std::move(text), file, line});
         Sorted = Sorted && (Items.size() < 2 || Items[Items.size() - 2].Position <= position);
     }
 

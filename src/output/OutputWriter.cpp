@@ -147,6 +147,7 @@ void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t e
 }
 
 void OutputWriter::Write(Channel channel, std::string_view text) {
+    if (Muted) return;
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
     target.append(text);
@@ -203,6 +204,12 @@ void OutputWriter::FlushBlock(Channel channel, Slot slot) {
 }
 
 void OutputWriter::EmitLine(Channel channel) {
+    if (Muted) {
+        Line.Clear();
+        Trailer.Clear();
+        TrailerIndent = 0;
+        return;
+    }
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
     AssembleLineInto(target);
@@ -211,9 +218,16 @@ void OutputWriter::EmitLine(Channel channel) {
 }
 
 void OutputWriter::WriteLine(Channel channel, std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    Write(channel, line);
+    if (Muted) return;
+    WriteLineUnmuted(channel, text);
+}
+
+void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
+    std::string& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    target.append(text);
+    target += "\r\n";
+    NoteConsole(channel, begin, target.size());
 }
 
 void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string text) {

@@ -159,6 +159,13 @@ public:
 
     // Writes one finished line (a CR LF is added) straight to a channel and the console.
     void WriteLine(Channel channel, std::string_view text);
+    // The same while the output is muted: comment lines of the main file stand in the
+    // output whatever code they come before.
+    void WriteLineUnmuted(Channel channel, std::string_view text);
+
+    // While set, nothing is written (the declarations that come from a header): lines are
+    // assembled and dropped.
+    bool Muted = false;
     // Writes finished text (its lines already ended) to a channel and the console.
     void Write(Channel channel, std::string_view text);
 

@@ -47,7 +47,7 @@ private:
             return;
         }
         std::size_t size = atLeast > DefaultBlock ? atLeast : DefaultBlock;
-        Blocks.push_back(Block{std::make_unique<char[]>(size), size});
+        Blocks.push_back(Block{std::make_unique_for_overwrite<char[]>(size), size});
         Current = Blocks.size() - 1;
         Used = 0;
     }

@@ -63,6 +63,49 @@ void TidyComment(SourceComment& c) {
     TrimCommentLines(c);
 }
 
+// Appends `text` to a note on one line: runs of blanks and line ends as one blank.
+void AddNote(std::string& note, std::string_view text) {
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (!note.empty() && note.back() != ' ') note += ' ';
+        } else {
+            note += (static_cast<unsigned char>(c) < 32 || c == 127) ? ' ' : c;
+        }
+    }
+    if (!note.empty() && note.back() != ' ') note += ' ';
+}
+
+// A directive's text as it was written (lines joined, comment lines after '\n') split into
+// its text without comments, trimmed, and the comments' text.
+void SplitDirective(std::string_view raw, std::string& text, std::string& note) {
+    const std::size_t n = raw.size();
+    std::size_t i = 0;
+    while (i < n) {
+        char c = raw[i];
+        if (c == '"' || c == '\'') {
+            std::size_t end = i + 1;
+            while (end < n && raw[end] != c && raw[end] != '\n') end += raw[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, n);
+            text.append(raw.substr(i, end - i));
+            i = end;
+        } else if (c == '/' && i + 1 < n && raw[i + 1] == '*') {
+            std::size_t close = raw.find("*/", i + 2);
+            std::size_t stop = close == std::string_view::npos ? n : close;
+            AddNote(note, raw.substr(i + 2, stop - i - 2));
+            text += ' ';
+            i = close == std::string_view::npos ? n : close + 2;
+        } else if (c == '/' && i + 1 < n && raw[i + 1] == '/') {
+            AddNote(note, raw.substr(i + 2));
+            break;
+        } else {
+            text += c == '\n' ? ' ' : c;
+            ++i;
+        }
+    }
+    text = Trim(text);
+    while (!note.empty() && note.back() == ' ') note.pop_back();
+}
+
 constexpr std::array<bool, 256> MakeStarters() {
     std::array<bool, 256> t{};
     t[static_cast<unsigned char>('/')] = true;
@@ -81,7 +124,27 @@ public:
     CleanSource Run() {
         SourceLines lines(Source);
         std::string_view line;
-        while (lines.Next(line)) Line(line);
+        std::string joined;
+        while (lines.Next(line)) {
+            if (!SplicesNext(line)) {
+                Line(line);
+                continue;
+            }
+            // A line of code that ends in a backslash goes on on the next line, as C joins
+            // them. The lines it takes stay as empty lines, so that later lines keep their
+            // numbers.
+            joined.assign(line.substr(0, line.size() - 1));
+            int taken = 0;
+            std::string_view more;
+            while (lines.Next(more)) {
+                ++taken;
+                joined += more;
+                if (joined.empty() || joined.back() != '\\') break;
+                joined.pop_back();
+            }
+            Line(joined);
+            for (; taken > 0; --taken) EndLine();
+        }
         FinishComment();  // a comment still open at the end runs to the end
         return std::move(Result);
     }
@@ -94,9 +157,20 @@ private:
     bool DirectiveComment = false;   // the open block comment began on a directive line
     bool LineCommentGoesOn = false;  // the previous line was a // comment ending in a backslash
     SourceComment Comment;           // the comment being read
+    std::string DirectiveRaw;        // the directive being read, as written
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
 
     std::uint32_t Here() const { return static_cast<std::uint32_t>(Result.Text.size()); }
+
+    // A line of code (no directive, no comment on it or open before it) that ends in a
+    // backslash.
+    bool SplicesNext(std::string_view line) const {
+        if (line.empty() || line.back() != '\\') return false;
+        if (InBlockComment || InDirective || DirectiveComment || LineCommentGoesOn) return false;
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') return false;
+        return line.find("/*") == std::string_view::npos && line.find("//") == std::string_view::npos;
+    }
 
     void StartComment() {
         FinishComment();
@@ -107,6 +181,10 @@ private:
 
     void FinishComment() {
         if (Comment.Lines.empty()) return;
+        if (Comment.Directive) {
+            SplitDirective(DirectiveRaw, Comment.Text, Comment.Note);
+            DirectiveRaw.clear();
+        }
         TidyComment(Comment);
         Result.Comments.push_back(std::move(Comment));
         Comment = SourceComment{};
@@ -142,9 +220,13 @@ private:
             if (!InDirective) {
                 FinishComment();
                 Comment.Position = Here();
+                Comment.Directive = true;
+                Comment.Line = static_cast<std::uint32_t>(Result.LineCount) + 1;
             }
             Comment.Lines.push_back(text);
             InDirective = !text.empty() && text.back() == '\\';
+            // The line joins the next one where it ends in a backslash.
+            DirectiveRaw.append(InDirective ? line.substr(0, line.find_last_of('\\')) : line);
             if (OpensBlockComment(content)) {
                 // The comment goes on over the next lines, which stay part of the directive.
                 InBlockComment = true;
@@ -159,12 +241,16 @@ private:
         std::string& out = Result.Text;
         const std::size_t n = content.size();
         std::size_t i = 0;
-        if (DirectiveComment) Comment.Lines.emplace_back();
+        if (DirectiveComment) {
+            Comment.Lines.emplace_back();
+            DirectiveRaw += '\n';
+        }
         while (i < n) {
             if (InBlockComment) {
                 std::size_t close = content.find("*/", i);
                 std::size_t stop = close == std::string_view::npos ? n : close;
                 Comment.Lines.back().append(content.data() + i, stop - i);
+                if (DirectiveComment) DirectiveRaw.append(content.substr(i, close == std::string_view::npos ? n - i : stop + 2 - i));
                 out.append(stop - i, ' ');
                 i = stop;
                 if (close == std::string_view::npos) break;

@@ -16,6 +16,24 @@ struct SourceComment {
     std::uint32_t Position = 0;      // offset in the cleaned text where it stood
     std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
     bool Trailing = false;           // it began after code on the same line
+    // A preprocessor line (with the comments on it): its line number, its text with the
+    // lines joined where one ends in a backslash and each comment as one blank, and the
+    // text of those comments on one line.
+    bool Directive = false;
+    std::uint32_t Line = 0;
+    std::string Text;
+    std::string Note;
+    // Made by the preprocessing stage: an equate line (Lines[0] as it stands) for the top
+    // part of the output.
+    bool Equate = false;
+};
+
+// Where the preprocessing stage hands the records of the main file (and the lines it
+// makes), in source order, as it reads ahead.
+class CommentQueue {
+public:
+    virtual ~CommentQueue() = default;
+    virtual void Append(SourceComment comment) = 0;
 };
 
 struct CleanSource {

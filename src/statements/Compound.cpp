@@ -30,7 +30,7 @@ bool Translator::CompoundStatement() {
 // asm-statement = "asm" asm-block
 // Line ends are tokens inside it, so that every assembler line becomes a line "! ...".
 bool Translator::AsmStatement() {
-    Scanner.SetLineEndTokens(true);
+    Source.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
     InAsmText = true;
     NextToken();
@@ -63,11 +63,11 @@ bool Translator::AsmBlock() {
         InAsmText = false;
         if (!Expect("}")) return false;
         SkipLineEnds();
-        Scanner.SetLineEndTokens(false);
+        Source.SetLineEndTokens(false);
         return true;
     }
     if (AsmLine(true)) {
-        Scanner.SetLineEndTokens(false);
+        Source.SetLineEndTokens(false);
         return true;
     }
     return false;

@@ -100,4 +100,30 @@ const BuiltinName* FindBuiltinName(std::string_view word) {
 
 std::span<const BuiltinName> BuiltinNames() { return Table; }
 
+bool IsLibraryHeader(std::string_view name) {
+    // The system's header directories: every header in them belongs to the library.
+    static constexpr std::string_view directories[] = {"sys/", "netinet/", "arpa/", "net/", "protocols/",
+                                                       "machine/", "libi86/"};
+    for (std::string_view d : directories) {
+        if (name.substr(0, d.size()) == d) return true;
+    }
+    static constexpr std::string_view headers[] = {
+        // The C standard library.
+        "assert.h", "complex.h", "ctype.h", "errno.h", "fenv.h", "float.h", "inttypes.h", "iso646.h", "limits.h",
+        "locale.h", "math.h", "setjmp.h", "signal.h", "stdarg.h", "stdbool.h", "stddef.h", "stdint.h", "stdio.h",
+        "stdlib.h", "string.h", "tgmath.h", "time.h", "wchar.h", "wctype.h",
+        // Older and Unix libraries.
+        "a.out.h", "ar.h", "curses.h", "dirent.h", "fcntl.h", "fstab.h", "grp.h", "malloc.h", "memory.h",
+        "ndbm.h", "netdb.h", "nl_types.h", "nlist.h", "paths.h", "pwd.h", "regex.h", "sgtty.h", "strings.h",
+        "syslog.h", "sysexits.h", "term.h", "termio.h", "termios.h", "ttyent.h", "tzfile.h", "unistd.h", "utime.h",
+        "utmp.h", "values.h", "varargs.h",
+        // The DOS compilers' libraries.
+        "alloc.h", "bios.h", "conio.h", "dir.h", "direct.h", "dos.h", "dpmi.h", "graph.h", "i86.h", "io.h",
+        "mem.h", "process.h", "search.h", "share.h", "windows.h", "winioctl.h"};
+    for (std::string_view h : headers) {
+        if (name == h) return true;
+    }
+    return false;
+}
+
 }  // namespace c2bas

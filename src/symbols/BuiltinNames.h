@@ -32,4 +32,10 @@ const BuiltinName* FindBuiltinName(std::string_view word);
 // Every entry, in the table's order.
 std::span<const BuiltinName> BuiltinNames();
 
+// A header of the C library, of the system or of a DOS compiler's library (stdio.h,
+// sys/stat.h, dos.h, ...), as named in an include line with '/' between directories. The
+// macros of such a header, included as <...>, are the library's names, which the program
+// keeps as it wrote them; a project's own header included as <...> is none of these.
+bool IsLibraryHeader(std::string_view name);
+
 }  // namespace c2bas

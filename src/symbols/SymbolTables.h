@@ -11,7 +11,7 @@
 
 namespace c2bas {
 
-// A token of a typedef's declarator text, kept for every use of the typedef.
+// A token of a typedef's declarator, kept for every use of the typedef.
 struct StoredToken {
     std::string Text;
     TokenKind Kind = TokenKind::End;
@@ -53,7 +53,8 @@ public:
     // Per typedef key number: its C type words and its declarator text.
     std::vector<std::string> TypedefTypes{""};
     std::vector<std::string> TypedefTexts{""};
-    // Per typedef key number: the declarator text cut into tokens, filled on first use.
+    // Per typedef key number: the tokens of its declarator as they were read (without
+    // modifier words), which a use of the typedef puts in place of the declared name.
     std::vector<std::vector<StoredToken>> TypedefTokens{{}};
     // Per typedef key number: the typedef its type words came from (typedef STR *STRP;
     // has STR), whose declarator adds its levels after its own; 0 when none.

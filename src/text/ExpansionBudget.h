@@ -21,9 +21,12 @@ public:
     ExpansionBudget(const ExpansionBudget&) = delete;
     ExpansionBudget& operator=(const ExpansionBudget&) = delete;
 
-    // Takes `bytes` of added text; false, and nothing taken, when they do not fit.
+    // More source read (a header): the limit grows by its multiple.
+    void AddSource(std::size_t bytes) { Limit += SourceMultiple * bytes; }
+    // Takes `bytes` of added text; false, and nothing taken, when they do not fit, and
+    // from the first refusal on.
     bool Take(std::size_t bytes) {
-        if (bytes > Limit - Used) {
+        if (Refusals || bytes > Limit - Used) {
             Refusals = true;
             return false;
         }

@@ -82,7 +82,7 @@ void Translator::TakeAsTypeName(const Token& name) {
     std::string text = "'";
     text += name.Text;
     text += "' taken as a type name";
-    Diagnostics.Report(name.Position, Severity::Note, std::move(text));
+    Diagnostics.Report(name.Position, Severity::Note, std::move(text), name.File, name.Line);
 }
 
 }  // namespace c2bas

@@ -48,6 +48,7 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
     while (i < tokens.size()) {
         std::string text;
         std::string name;
+        std::vector<StoredToken> kept;  // the tokens as they are, kinds and all (no text to read again)
         int depth = 0;
         for (; i < tokens.size(); ++i) {
             std::string_view t = tokens[i].Text;
@@ -62,26 +63,19 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (!text.empty()) text += ' ';
             text += t;
+            if (!IsModifier(t)) kept.push_back(StoredToken{std::string(t), tokens[i].Kind});
         }
         text += text.empty() ? ";" : " ;";
-        if (!name.empty() && name != plainName) Symbols.AddTypedef(name, type, text, base);
+        if (!name.empty() && name != plainName) {
+            int k = Symbols.AddTypedef(name, type, text, base);
+            Symbols.TypedefTokens[static_cast<std::size_t>(k)] = std::move(kept);
+        }
     }
 }
 
 // The declarator tokens recorded for typedef `k`, without its modifier words.
 const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
-    std::size_t index = static_cast<std::size_t>(k);
-    std::vector<StoredToken>& cached = Symbols.TypedefTokens[index];
-    if (cached.empty()) {
-        Lexer scanner(Symbols.TypedefTexts[index]);
-        Token token;
-        while (scanner.Next(token)) {
-            if (token.Text == ";") break;
-            if (IsModifier(token.Text)) continue;
-            cached.push_back(StoredToken{std::string(token.Text), token.Kind});
-        }
-    }
-    return cached;
+    return Symbols.TypedefTokens[static_cast<std::size_t>(k)];
 }
 
 // The levels that typedef `k` adds to the declarator just read (pointers, array bounds,
@@ -115,7 +109,7 @@ void Translator::AppendTypedefLevels(int k) {
     if (levels && !Tokens.AtEnd()) {
         std::vector<Token> replacement;
         replacement.reserve(tokens.size() + 1);
-        for (const StoredToken& t : tokens) replacement.push_back(Token{t.Text, 0, t.Kind, 0});
+        for (const StoredToken& t : tokens) replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind});
         replacement.push_back(Tokens.Current());
         Tokens.ReplaceCurrent(replacement, k);
         int outerTypedef = Decl.Typedef;

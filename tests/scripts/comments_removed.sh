@@ -1,19 +1,19 @@
 #!/bin/sh
-# comments_removed.sh C2BAS ROOT: comments and preprocessor lines never change the
-# translation of the code around them. Every program under examples/ and every case
-# under tests/e2e/comments/ is translated as it is and once more with its comments
-# and directives blanked out (line ends kept, so line numbers stay); both runs must
-# give the same exit status, the same diagnostics and the same lines once the
-# comment lines are left out.
+# comments_removed.sh C2BAS ROOT: comments never change the translation of the code
+# around them. Every program under examples/ and every case under tests/e2e/comments/
+# is translated as it is and once more with its comments blanked out (line ends kept,
+# so line numbers stay; preprocessor lines stay, without their comments); both runs
+# must give the same exit status, the same diagnostics and the same lines once the
+# comment lines, and the comments that follow equates on their lines, are left out.
 set -u
 c2bas=$1
 root=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# strip_comments FILE: the file with every comment character and every preprocessor
-# line blanked, following C: literals are respected, a backslash continues a directive
-# onto the next line, and a block comment may start on a directive line.
+# strip_comments FILE: the file with every comment character blanked, following C:
+# literals are respected, a backslash continues a directive onto the next line, and a
+# block comment may start on a directive line.
 strip_comments() {
   awk '
     function scan(line, keep,   out, i, n, c, q) {
@@ -49,23 +49,18 @@ strip_comments() {
     }
     {
       sub(/\r$/, "")
-      if (!inBlock && (inDirective || $0 ~ /^[ \t]*#/)) {
-        inDirective = $0 ~ /\\$/
-        scan($0, 0)
-        print ""
-        next
-      }
       print scan($0, 1)
     }
   ' "$1"
 }
 
 # translate DIR NAME: runs the translator on DIR/NAME.c; leaves status.txt,
-# stderr.txt and code.txt (the output without its comment lines) in DIR.
+# stderr.txt and code.txt (the output without its comment lines and without the
+# comments after equates) in DIR.
 translate() {
   (cd "$1" && "$c2bas" "$2.c" >/dev/null 2>stderr.txt; echo $? >status.txt)
   if [ -f "$1/$2.BAS" ]; then
-    grep -v "^ *'" "$1/$2.BAS" >"$1/code.txt"
+    grep -v "^ *'" "$1/$2.BAS" | sed "s/^\([%\$][^']*\)  '.*\$/\1\r/" >"$1/code.txt"
   else
     : >"$1/code.txt"
   fi

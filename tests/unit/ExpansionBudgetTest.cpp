@@ -1,6 +1,7 @@
-// The bound on the text a translation adds to its source: typedef levels past it are left
-// out with one warning, repeated texts past it stop the translation, indentation past it
-// is left out, and a declarator whose typedefs expand too far stops at once.
+// The bound on the text a translation adds to its source: macros and typedef levels past
+// it are left out with one warning, repeated texts past it stop the translation,
+// indentation past it is left out, and a declarator whose typedefs expand too far stops
+// at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,15 +29,17 @@ int Count(const std::string& text, const std::string& part) {
 
 const char* const SpentWarning = "warning: the text added by expansions and repetitions has reached its limit";
 
-TEST(ExpansionBudget, TakesWhatFitsAndRefusesTheRest) {
+TEST(ExpansionBudget, TakesWhatFitsAndNothingAfterTheFirstRefusal) {
     ExpansionBudget budget(10);
     EXPECT_EQ(budget.Allowed(), ExpansionBudget::LimitFor(10));
+    budget.AddSource(5);
+    EXPECT_EQ(budget.Allowed(), ExpansionBudget::LimitFor(15));
     EXPECT_TRUE(budget.Take(budget.Allowed() - 5));
     EXPECT_FALSE(budget.Refused());
     EXPECT_FALSE(budget.Take(6));
     EXPECT_TRUE(budget.Refused());
-    EXPECT_TRUE(budget.Take(5));
-    EXPECT_EQ(budget.Spent(), budget.Allowed());
+    EXPECT_FALSE(budget.Take(1));
+    EXPECT_EQ(budget.Spent(), budget.Allowed() - 5);
 }
 
 // A chain of 300 typedefs, each a pointer to the one before: every declarator of type P299
@@ -53,6 +56,21 @@ TEST(ExpansionBudget, TypedefLevelsPastTheBudgetAreLeftOut) {
     EXPECT_LE(r.AddedBytes, ExpansionBudget::LimitFor(source.size()));
     EXPECT_NE(r.Output.find("DIM v0" + Times(" PTR", 299) + " AS INTEGER PTR\r\n"), std::string::npos);
     EXPECT_NE(r.Output.find("DIM v1999 AS INTEGER\r\n"), std::string::npos);
+    EXPECT_NE(r.Output.find("DIM last AS INTEGER\r\n"), std::string::npos);
+}
+
+// A macro of 1000 tokens used 1000 times: past the budget the macros are left as they
+// stand, and the rest of the file is still translated.
+TEST(ExpansionBudget, MacrosPastTheBudgetAreLeftUnexpanded) {
+    std::string source = "#define M (a" + Times(" + a", 1000) + ")\nint a, x;\nvoid f(void)\n{\n" +
+                         Times("  x = M;\n", 1000) + "}\nint last;\n";
+    TranslationResult r = TranslateSource(source, "t.c");
+    EXPECT_EQ(r.Status, 0) << r.Diagnostics;
+    EXPECT_EQ(Count(r.Diagnostics, SpentWarning), 1) << r.Diagnostics;
+    EXPECT_EQ(Count(r.Diagnostics, "warning"), 1) << r.Diagnostics;
+    EXPECT_LE(r.AddedBytes, ExpansionBudget::LimitFor(source.size()));
+    EXPECT_NE(r.Output.find("  x = ( a + a + a"), std::string::npos);
+    EXPECT_NE(r.Output.find("\r\nx = M\r\n"), std::string::npos);
     EXPECT_NE(r.Output.find("DIM last AS INTEGER\r\n"), std::string::npos);
 }
 

@@ -18,6 +18,8 @@ struct Lexed {
     std::string Text;
     TokenKind Kind;
     std::uint32_t Position;
+    std::uint32_t Line;
+    bool SpaceBefore;
 };
 
 // Every token of `source`, in order; stops after a generous bound so a lexer that
@@ -29,7 +31,8 @@ std::vector<Lexed> LexTokens(const std::string& source, bool asmMode = false) {
     Token token;
     for (std::size_t guard = 0; guard < source.size() + 16; ++guard) {
         if (!lexer.Next(token)) return tokens;
-        tokens.push_back(Lexed{std::string(token.Text), token.Kind, token.Position});
+        tokens.push_back(Lexed{std::string(token.Text), token.Kind, token.Position, token.Line,
+                               (token.Flags & Token::SpaceBefore) != 0});
     }
     ADD_FAILURE() << "the lexer did not report the end of the source";
     return tokens;
@@ -51,6 +54,25 @@ void CheckTable(const std::vector<LexCase>& cases, bool asmMode = false) {
         SCOPED_TRACE("source: " + c.Source);
         EXPECT_EQ(Lex(c.Source, asmMode), c.Expected);
     }
+}
+
+// Every token knows its line (a literal over several lines counts them) and whether
+// blanks or a line end stood before it; a line-end token stands on the line it ends.
+TEST(Lexer, LinesAndBlanksBeforeTokens) {
+    std::vector<Lexed> t = LexTokens("a b+c\r\n  d\"x\ny\" e\r\n\r\nf");
+    std::vector<std::uint32_t> lines, expectedLines{1, 1, 1, 1, 2, 2, 3, 5};
+    std::vector<bool> spaced, expectedSpaced{false, true, false, false, true, false, true, true};
+    for (const Lexed& k : t) {
+        lines.push_back(k.Line);
+        spaced.push_back(k.SpaceBefore);
+    }
+    EXPECT_EQ(lines, expectedLines);
+    EXPECT_EQ(spaced, expectedSpaced);
+    std::vector<Lexed> a = LexTokens("mov ax\r\nint 21h\r\n", true);
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_EQ(a[2].Kind, TokenKind::LineEnd);
+    EXPECT_EQ(a[2].Line, 1u);
+    EXPECT_EQ(a[3].Line, 2u);
 }
 
 TEST(Lexer, OperatorsAndPunctuation) {

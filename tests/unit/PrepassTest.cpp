@@ -140,6 +140,58 @@ TEST(Prepass, DirectiveContinuationLinesBelongToTheDirective) {
     EXPECT_NE(all.find("((a) > (b) ? (a) : (b))"), std::string::npos) << all;
 }
 
+// What the preprocessing stage reads of a directive: its line, its text with the lines
+// joined and the comments out, and the comments' text.
+TEST(Prepass, DirectiveRecordsGiveTheirTextLineAndComments) {
+    struct Case {
+        std::string Source;
+        std::string Text;
+        std::string Note;
+    } cases[] = {
+        {"#define N 10\n", "#define N 10", ""},
+        {"  #  define A 1 /* one */ + 2 // two\n", "#  define A 1   + 2", "one two"},
+        {"#define X a\\\n    b\n", "#define X a    b", ""},
+        {"#define X abc\\\ndef\n", "#define X abcdef", ""},
+        {"#define W 80 /* the screen\n   width */ int w;\n", "#define W 80", "the screen width"},
+        {"#define S \"/* no comment */\" '//'\n", "#define S \"/* no comment */\" '//'", ""},
+        {"#define L 1 // a line comment \\\n   that goes on\n", "#define L 1", "a line comment that goes on"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        c2bas::CleanSource clean = c2bas::Prepass("int a;\n" + c.Source);
+        ASSERT_EQ(clean.Comments.size(), 1u);
+        const c2bas::SourceComment& r = clean.Comments[0];
+        EXPECT_TRUE(r.Directive);
+        EXPECT_EQ(r.Line, 2u);
+        EXPECT_EQ(r.Text, c.Text);
+        EXPECT_EQ(r.Note, c.Note);
+    }
+    c2bas::CleanSource clean = c2bas::Prepass("/* not */ int a;\n");
+    ASSERT_EQ(clean.Comments.size(), 1u);
+    EXPECT_FALSE(clean.Comments[0].Directive);
+}
+
+// A line of code that ends in a backslash is joined with the next one, as C does; the
+// lines taken stay as empty lines.
+TEST(Prepass, CodeLinesEndingInABackslashAreJoined) {
+    struct Case {
+        std::string Source;
+        std::string Clean;
+    } cases[] = {
+        {"x = a \\\n+ b;\nint c;\n", "x = a + b;\r\n\r\nint c;\r\n"},
+        {"printf(\"a\"\\\n  \"b\");\n", "printf(\"a\"  \"b\");\r\n\r\n"},
+        {"s = \"ab\\\ncd\";\n", "s = \"abcd\";\r\n\r\n"},
+        {"a \\\nb \\\nc\n", "a b c\r\n\r\n\r\n"},
+        {"last \\", "last \r\n"},
+        // Not joined: a comment on the line, or a directive.
+        {"x; // c \\\ny;\n", "x;       \r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        EXPECT_EQ(c2bas::Prepass(c.Source).Text, c.Clean);
+    }
+}
+
 TEST(Prepass, CommentMarksInsideLiteralsAreNoComments) {
     struct Case {
         std::string Source;

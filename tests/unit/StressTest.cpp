@@ -127,7 +127,7 @@ public:
         c2bas::TranslationResult r = c2bas::TranslateSource(source, "stress.c");
         Clock::duration took = Clock::now() - start;
         Dog.Done();
-        std::string problem = c2bas::check::Problem(r, "stress.c", source.size());
+        std::string problem = c2bas::check::Problem(r, source.size());
         if (problem.empty() && took > TimeLimit) {
             problem = "took " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
                       " ms";

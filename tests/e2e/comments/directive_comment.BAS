@@ -1,3 +1,4 @@
+%WIDTH = 80  ' the screen width, in columns
 
 ' #define WIDTH 80    /* the screen width,
 ' in columns */

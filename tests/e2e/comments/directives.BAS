@@ -1,3 +1,4 @@
+%N = 10
 
 ' #include <stdio.h>
 ' #include "defs.h"
@@ -12,11 +13,11 @@
 ' #endif
 ' a comment line
 ' # that begins with a hash
-DIM v (N ) AS INTEGER
+DIM v (%N ) AS INTEGER
 SUB f ()
   DIM i AS INTEGER
   ' #if N > 5
-  i = N
+  i = %N
   IF i THEN
       ' #undef N
       i = 0

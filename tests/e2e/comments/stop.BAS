@@ -1,3 +1,4 @@
+%START = 1  ' continued
 
 ' * stop.c -- the translation stops at a declaration that follows a
 ' * statement; the message must name its line although the lines
@@ -9,6 +10,6 @@ SUB count ()
   DIM i AS INTEGER
   ' declared at the head
   ' a statement first
-  i = START
+  i = %START
   ' a declaration that is not at
   ' the head of the block:

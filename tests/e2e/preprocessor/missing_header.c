@@ -1,0 +1,7 @@
+#include "gone.h"
+#include <stdio.h>
+#include "gone.h"
+int main(void)
+{
+    return 0;
+}
