@@ -159,6 +159,17 @@ private:
     SourceComment Comment;           // the comment being read
     std::string DirectiveRaw;        // the directive being read, as written
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
+    std::size_t CodeCheckedTo = 0;   // the current line has only blanks before this
+    bool LineHasCode = false;        // ... or something else before it
+
+    // Whether the current line holds anything but blanks so far; what was looked at is not
+    // looked at again, so that a line of many comments costs time in proportion to it.
+    bool CodeOnLine() {
+        const std::string& text = Result.Text;
+        if (CodeCheckedTo < LineStart) CodeCheckedTo = LineStart;
+        while (!LineHasCode && CodeCheckedTo < text.size()) LineHasCode = text[CodeCheckedTo++] != ' ';
+        return LineHasCode;
+    }
 
     std::uint32_t Here() const { return static_cast<std::uint32_t>(Result.Text.size()); }
 
@@ -175,7 +186,7 @@ private:
     void StartComment() {
         FinishComment();
         Comment.Position = Here();
-        Comment.Trailing = Result.Text.find_first_not_of(' ', LineStart) < Result.Text.size();
+        Comment.Trailing = CodeOnLine();
         Comment.Lines.assign(1, std::string());
     }
 
@@ -197,6 +208,8 @@ private:
 
     void Line(std::string_view line) {
         LineStart = Result.Text.size();
+        CodeCheckedTo = LineStart;
+        LineHasCode = false;
         std::size_t k = 0;
         while (k < line.size() && line[k] == ' ') ++k;
         std::string_view content = line.substr(k);
