@@ -37,7 +37,7 @@ void Translator::InitTarget::AppendSegment(std::string& s) const {
     s += '(';
     for (std::size_t i = SegmentStart; i < Indices.size(); ++i) {
         if (i > SegmentStart) s += ',';
-        s += std::to_string(Indices[i]);
+        s += Indices[i];
     }
     s += ')';
 }
@@ -168,13 +168,19 @@ void Translator::BeginAssignment(const InitTarget& target) {
     Emit("=", PieceKind::Other);
 }
 
-// Enters element `position` of the aggregate: the next index of an array, a member of a
+// Enters element `position` of the aggregate: the next index of an array (counted from
+// the index text `from` when a designator gave one that is no number), a member of a
 // structure; a scalar in braces, or a structure whose members are unknown, gets one index
 // per brace level.
-Translator::EnteredElement Translator::EnterElement(InitTarget& target, ShapeView shape, long position) const {
+Translator::EnteredElement Translator::EnterElement(InitTarget& target, ShapeView shape, long position,
+                                                    const std::string& from) const {
     EnteredElement element;
     if (shape.HasBounds()) {
-        target.PushIndex(position);
+        if (from.empty()) {
+            target.PushIndex(std::to_string(position));
+        } else {
+            target.PushIndex(position == 0 ? from : from + " + " + std::to_string(position));
+        }
         element.Shape = ShapeView{shape.Of, shape.FirstBound + 1, shape.Untyped};
         element.Leave = EnteredElement::Undo::Index;
         return element;
@@ -190,7 +196,7 @@ Translator::EnteredElement Translator::EnterElement(InitTarget& target, ShapeVie
     bool aggregate = !shape.Of->IsPointer && !IsBasicType(shape.TypeName());
     element.Shape = ShapeView{shape.Of, shape.FirstBound, true};
     if (position > 0 || aggregate) {
-        target.PushIndex(position);
+        target.PushIndex(std::to_string(position));
         element.Leave = EnteredElement::Undo::Index;
     }
     return element;
@@ -224,7 +230,7 @@ bool Translator::CharacterCodes(InitTarget& target, long bound, long* elements) 
     if (bound >= 0 && static_cast<std::size_t>(bound) < n) n = static_cast<std::size_t>(bound);
     if (elements) *elements = static_cast<long>(n);
     for (std::size_t i = 0; i < n; ++i) {
-        target.PushIndex(static_cast<long>(i));
+        target.PushIndex(std::to_string(i));
         BeginAssignment(target);
         target.PopIndex();
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
@@ -255,7 +261,8 @@ bool Translator::ElidedAggregate(InitTarget& target, ShapeView shape, ElisionSta
         return true;
     }
     if (!state.First) {
-        if (!Is(",") || LookIs("}") || Tokens.AtEnd()) {
+        // A designator names an element of the braced list around: the run ends before it.
+        if (!Is(",") || LookIs("}") || LookIs("[") || LookIs(".") || Tokens.AtEnd()) {
             state.Stopped = true;
             return true;
         }
@@ -266,10 +273,12 @@ bool Translator::ElidedAggregate(InitTarget& target, ShapeView shape, ElisionSta
     return Initializer(target, shape);
 }
 
-// initializer = "{" initializer ("," initializer)* ","? "}" | character-codes | assignment-expression
+// initializer = "{" designation? initializer ("," designation? initializer)* ","? "}"
+//             | character-codes | assignment-expression
 // Each element of an aggregate is assigned by its index or member name; where its inner
-// braces are left out, the scalars are filled in order. `elements`, when given, gets the
-// number of elements given for an array.
+// braces are left out, the scalars are filled in order. A designator names the element
+// or member, and the elements after it go on from there. `elements`, when given, gets the
+// number of elements of an array as C counts them.
 bool Translator::Initializer(InitTarget& target, ShapeView shape, long* elements) {
     NestingGuard guard(*this);
     if (Accept("{")) {
@@ -277,10 +286,23 @@ bool Translator::Initializer(InitTarget& target, ShapeView shape, long* elements
             CharacterCodes(target, shape.Bound(), elements);
             Accept(",");
         } else {
-            long position = 0;
+            ListPosition at;
+            long count = 0;         // the elements as C counts them: the last one given plus one
+            bool counted = true;    // no designator gave an index that is no number
+            bool nested = false;    // the element before had designators into one of its parts
+            std::vector<EnteredElement> entered;  // the levels entered for the element, outermost first
             while (!Is("}") && !Tokens.AtEnd()) {
-                EnteredElement element = EnterElement(target, shape, position);
-                ShapeView sub = element.Shape;
+                entered.clear();
+                ShapeView sub;
+                if (Is("[") || Is(".")) {
+                    if (!Designation(target, shape, at, entered, sub, nested)) return false;
+                    counted = counted && at.From.empty();
+                } else {
+                    // After a designator into a part, C goes on inside that part.
+                    if (nested) return false;
+                    entered.push_back(EnterElement(target, shape, at.Position, at.From));
+                    sub = entered.back().Shape;
+                }
                 bool ok;
                 if (Is("{") || !IsElidable(sub) || (IsCharacterArray(sub) && IsStringLiteral())) {
                     ok = Initializer(target, sub);
@@ -288,18 +310,79 @@ bool Translator::Initializer(InitTarget& target, ShapeView shape, long* elements
                     ElisionState state;
                     ok = ElidedAggregate(target, sub, state);
                 }
-                LeaveElement(target, element);
+                for (std::size_t k = entered.size(); k-- > 0;) LeaveElement(target, entered[k]);
                 if (!ok) return false;
-                ++position;
+                ++at.Position;
+                if (at.From.empty()) count = std::max(count, at.Position);
                 if (!Accept(",")) break;
             }
-            if (elements && shape.HasBounds()) *elements = position;
+            if (elements && shape.HasBounds()) {
+                // An array sized by its initializer needs the number of its elements.
+                if (!counted && shape.Bound() < 0) return false;
+                *elements = count;
+            }
         }
         return Expect("}");
     }
     if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bound(), elements);
     BeginAssignment(target);
     return AssignmentExpression();
+}
+
+// designation = designator+ "="
+// The element of the braced list of `shape` that the first designator names becomes the
+// list's position, from which the elements after it go on; the target enters every
+// object a designator names (`entered`, to be left after the element), and `sub` gets
+// the shape of the last one. `nested` tells whether that is a part of the element.
+bool Translator::Designation(InitTarget& target, ShapeView shape, ListPosition& at,
+                             std::vector<EnteredElement>& entered, ShapeView& sub, bool& nested) {
+    sub = shape;
+    if (!Designator(target, sub, at, entered)) return false;
+    nested = false;
+    while (Is("[") || Is(".")) {
+        ListPosition inner;
+        if (!Designator(target, sub, inner, entered)) return false;
+        nested = true;
+    }
+    return Expect("=");
+}
+
+// designator = "[" constant-expression "]" | "." identifier
+// Enters the element or member named, whose position in the list `at` gets: an
+// element's index as a number, or as the text of its expression; a member's place among
+// the members of its TYPE. An index of anything but an array, or a member of a
+// structure whose members are unknown, has no BASIC form here.
+bool Translator::Designator(InitTarget& target, ShapeView& shape, ListPosition& at,
+                            std::vector<EnteredElement>& entered) {
+    if (Accept("[")) {
+        if (!shape.HasBounds()) return false;
+        PieceList& pieces = Out.Active();
+        int mark = pieces.Count();
+        if (!ConstantExpression()) return false;
+        std::string index = pieces.JoinedFrom(mark + 1);
+        pieces.Truncate(mark);
+        if (!Expect("]")) return false;
+        std::optional<long long> value = IntegerValue(index);
+        if (!value && index.size() == 8 && index.compare(0, 5, "ASC(\"") == 0 && index.compare(6, 2, "\")") == 0) {
+            value = static_cast<unsigned char>(index[5]);
+        }
+        if (value && (*value < 0 || *value > 0x7FFFFFFF)) return false;
+        at = value ? ListPosition{static_cast<long>(*value), {}} : ListPosition{0, index};
+        entered.push_back(EnterElement(target, shape, at.Position, at.From));
+    } else {
+        if (!Accept(".") || !IsIdentifier()) return false;
+        const std::vector<MemberInfo>* members =
+            shape.Of->IsPointer || shape.HasBounds() ? nullptr : Structures.MembersOf(shape.TypeName());
+        if (members == nullptr) return false;
+        std::string_view name = Names.UseMember(Cur());
+        auto member = std::find_if(members->begin(), members->end(), [&](const MemberInfo& m) { return m.Name == name; });
+        if (member == members->end()) return false;
+        NextToken();
+        at = ListPosition{static_cast<long>(member - members->begin()), {}};
+        entered.push_back(EnterElement(target, shape, at.Position));
+    }
+    shape = entered.back().Shape;
+    return true;
 }
 
 // type-name = specifier-qualifier-list abstract-declarator?
