@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "text/Text.h"
 
 namespace c2bas {
 
+PieceList::Item PieceList::ItemOf(std::string_view text, PieceKind kind) {
+    if (text.size() > UINT32_MAX) throw std::length_error("a piece longer than 4 GB");
+    return Item{text.data(), static_cast<std::uint32_t>(text.size()), kind};
+}
+
 void PieceList::EmitView(std::string_view text, PieceKind kind) {
-    if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
-    Piece& p = Items[static_cast<std::size_t>(Used)];
-    p.Text = text;
-    p.Kind = kind;
+    Item item = ItemOf(text, kind);
+    auto k = static_cast<std::size_t>(Used);
+    Reach(k);
+    At(k) = item;
     ++Used;
     ++JoinCount;
 }
@@ -23,14 +29,11 @@ void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
         Emit(text, kind);
         return;
     }
-    std::string_view stored = Texts.Store(text);
-    if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
-    // Rotate the spare element at the end into place; only the line's own pieces move.
-    auto first = Items.begin() + (position - 1);
-    auto last = Items.begin() + Used + 1;
-    std::rotate(first, last - 1, last);
-    first->Text = stored;
-    first->Kind = kind;
+    Item item = ItemOf(Texts.Store(text), kind);
+    Reach(static_cast<std::size_t>(Used));
+    // Only the line's own pieces after the position move.
+    for (std::size_t k = static_cast<std::size_t>(Used); k > static_cast<std::size_t>(position - 1); --k) At(k) = At(k - 1);
+    At(static_cast<std::size_t>(position - 1)) = item;
     ++Used;
     ++JoinCount;
     ++Edits;
@@ -38,30 +41,31 @@ void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
 
 std::string_view PieceList::Text(int i) const {
     if (i < 1 || i > Used) return {};
-    return Items[static_cast<std::size_t>(i - 1)].Text;
+    return At(static_cast<std::size_t>(i - 1)).Text();
 }
 
 PieceKind PieceList::Kind(int i) const {
     if (i < 1 || i > Used) return PieceKind::None;
-    return Items[static_cast<std::size_t>(i - 1)].Kind;
+    return At(static_cast<std::size_t>(i - 1)).Kind;
 }
 
 void PieceList::SetText(int i, std::string_view text) {
     if (i < 1 || i > Used) return;
-    Items[static_cast<std::size_t>(i - 1)].Text = Texts.Store(text);
+    Item& item = At(static_cast<std::size_t>(i - 1));
+    item = ItemOf(Texts.Store(text), item.Kind);
     ++Edits;
 }
 
 void PieceList::AddPointerMark(int i) {
     if (i < 1 || i > Used) return;
-    Piece& p = Items[static_cast<std::size_t>(i - 1)];
-    std::size_t length = p.Text.size() + 1;
+    Item& p = At(static_cast<std::size_t>(i - 1));
+    std::size_t length = p.Size + std::size_t{1};
     if (length > LongestMarkRun) {
         LongestMarkRun = std::max<std::size_t>(2 * LongestMarkRun, 64);
         MarkRuns.push_back(std::make_unique<char[]>(LongestMarkRun));
         std::memset(MarkRuns.back().get(), '@', LongestMarkRun);
     }
-    p.Text = std::string_view(MarkRuns.back().get(), length);
+    p = ItemOf(std::string_view(MarkRuns.back().get(), length), p.Kind);
 }
 
 void PieceList::Truncate(int count) {
@@ -89,19 +93,21 @@ void PieceList::AppendPiece(std::string& out, int i) const {
 }
 
 void PieceList::AppendJoined(std::string& out) const {
-    int n = std::min(JoinCount, Used);
+    auto n = static_cast<std::size_t>(std::min(JoinCount, Used));
+    auto used = static_cast<std::size_t>(Used);
     // Sized first, then filled through a pointer: a line costs one growth of `out`.
     std::size_t length = 0;
-    for (int i = 0; i < n; ++i) length += Items[static_cast<std::size_t>(i)].Text.size() + 1;
+    for (std::size_t k = 0; k < n; ++k) length += At(k).Size + std::size_t{1};
     std::size_t begin = out.size();
     out.resize(begin + length);
     char* w = out.data() + begin;
-    for (int i = 1; i <= n; ++i) {
-        std::string_view p = Items[static_cast<std::size_t>(i - 1)].Text;
-        if (p.empty()) continue;
-        std::memcpy(w, p.data(), p.size());
-        w += p.size();
-        if (!GluesToNext(i)) *w++ = ' ';
+    for (std::size_t k = 0; k < n; ++k) {
+        const Item& p = At(k);
+        if (p.Size == 0) continue;
+        std::memcpy(w, p.Data, p.Size);
+        w += p.Size;
+        // The piece after it counts as long as it is one of the line's.
+        if (!Glues(k > 0 ? &At(k - 1) : nullptr, p, k + 1 < used ? &At(k + 1) : nullptr)) *w++ = ' ';
     }
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
@@ -116,8 +122,8 @@ std::string PieceList::JoinedRange(int from, int to) const {
 std::vector<HeldPiece> PieceList::Take(int from) {
     std::vector<HeldPiece> taken;
     for (int i = std::max(from, 1); i <= Used; ++i) {
-        const Piece& p = Items[static_cast<std::size_t>(i - 1)];
-        taken.push_back(HeldPiece{std::string(p.Text), p.Kind});
+        const Item& p = At(static_cast<std::size_t>(i - 1));
+        taken.push_back(HeldPiece{std::string(p.Text()), p.Kind});
     }
     Truncate(from - 1);
     if (Used == 0) Texts.Reset();

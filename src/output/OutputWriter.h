@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,9 @@ struct HeldPiece {
 };
 
 // A list of pending pieces, 1-based as the translators address them. Elements past the
-// count read as empty pieces; storage is reused from line to line.
+// count read as empty pieces; storage is reused from line to line. A piece takes 16
+// bytes, in blocks that are never moved as the list grows, so that a line of a million
+// pieces costs no more than that.
 class PieceList {
 public:
     int Count() const { return Used; }
@@ -77,22 +80,39 @@ public:
     // that follows a name, and before "." and ",".
     bool GluesToNext(int i) const {
         if (i < 1 || i > Used) return false;
-        const Piece* items = Items.data();
-        std::string_view p = items[i - 1].Text;
-        if (p.size() == 1) {
-            char c = p[0];
-            if (c == '@' || c == '.') return true;
-            if (c == '(' && i >= 2 && items[i - 2].Kind == PieceKind::Name) return true;
-        } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string_view::npos) {
-            return true;  // a run of "@" marks in one piece
-        }
-        if (i >= Used) return false;
-        std::string_view next = items[i].Text;
-        return next.size() == 1 && (next[0] == '.' || next[0] == ',');
+        auto k = static_cast<std::size_t>(i - 1);
+        return Glues(i >= 2 ? &At(k - 1) : nullptr, At(k), i < Used ? &At(k + 1) : nullptr);
     }
 
 private:
-    std::vector<Piece> Items;
+    struct Item {
+        const char* Data = nullptr;
+        std::uint32_t Size = 0;
+        PieceKind Kind = PieceKind::None;
+        std::string_view Text() const { return {Data, Size}; }
+    };
+    static bool Glues(const Item* before, const Item& p, const Item* next) {
+        if (p.Size == 1) {
+            char c = p.Data[0];
+            if (c == '@' || c == '.') return true;
+            if (c == '(' && before != nullptr && before->Kind == PieceKind::Name) return true;
+        } else if (p.Size > 1 && p.Data[0] == '@' && p.Text().find_first_not_of('@') == std::string_view::npos) {
+            return true;  // a run of "@" marks in one piece
+        }
+        return next != nullptr && next->Size == 1 && (next->Data[0] == '.' || next->Data[0] == ',');
+    }
+    static Item ItemOf(std::string_view text, PieceKind kind);
+
+    // The items in blocks of 1024 that never move: item k is At(k).
+    static constexpr std::size_t BlockBits = 10;
+    static constexpr std::size_t BlockItems = std::size_t{1} << BlockBits;
+    std::vector<std::unique_ptr<Item[]>> Blocks;
+    Item& At(std::size_t k) { return Blocks[k >> BlockBits][k & (BlockItems - 1)]; }
+    const Item& At(std::size_t k) const { return Blocks[k >> BlockBits][k & (BlockItems - 1)]; }
+    // Makes room for item k.
+    void Reach(std::size_t k) {
+        while (Blocks.size() * BlockItems <= k) Blocks.push_back(std::make_unique<Item[]>(BlockItems));
+    }
     int Used = 0;
     TextArena Texts;  // copies of the texts given to Emit, until the list is cleared
     // Runs of "@" marks of growing lengths; a longer run gets a new one, so views stay.
