@@ -119,7 +119,7 @@ private:
     // The function declarators of the declaration taken out of its line, each to become a
     // DECLARE line after it: the pieces with their type clause, and the explanation.
     struct HeldFunction {
-        std::vector<HeldPiece> Pieces;
+        HeldPieces Pieces;
         std::string Explanation;
         bool Intricate = false;
     };
@@ -291,8 +291,8 @@ private:
     // Pending pieces set aside while a construct writes lines of its own in the middle of
     // another one (a structure body or an enumeration inside a declaration).
     struct PendingStash {
-        std::vector<HeldPiece> Line;
-        std::vector<HeldPiece> Trailer;
+        HeldPieces Line;
+        HeldPieces Trailer;
         EmitMode Mode = EmitMode::Line;
         int JoinCount = 0;
     };
@@ -454,7 +454,7 @@ private:
 
     // ---- old-style definitions: the parameter declarations give the header its types
     // Per declared parameter name: the declarator's pieces and its "AS type" piece.
-    using OldStyleParameterPieces = std::unordered_map<std::string, std::vector<HeldPiece>>;
+    using OldStyleParameterPieces = std::unordered_map<std::string, HeldPieces>;
     std::string OldStyleParameters();
     bool OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
                                       const std::unordered_set<std::string>& names, std::string& after);

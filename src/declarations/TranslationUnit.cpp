@@ -171,17 +171,12 @@ void Translator::HoldFunctionDeclarator() {
     PendingFunction.Active = false;
     if (Out.Mode != EmitMode::Line) return;
     int start = PendingFunction.Start;
-    std::vector<HeldPiece> pieces = Out.Line.Take(start);
-    if (start > 1 && Out.Line.Text(start - 1) == ",") Out.Line.Truncate(start - 2);
     std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
     HeldFunction f;
-    {
-        PieceList& line = ScratchLine;
-        line.Clear();
-        for (const HeldPiece& p : pieces) line.Emit(p.Text, p.Kind);
-        if (!Decl.NoTypeClause) PutAsClause(line, line.Count() + 1, type);
-        for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});
-    }
+    // The type clause goes at the end of the declarator, which ends the line.
+    if (!Decl.NoTypeClause && Out.Line.Count() >= start) PutAsClause(Out.Line, Out.Line.Count() + 1, type);
+    f.Pieces = Out.Line.Take(start);
+    if (start > 1 && Out.Line.Text(start - 1) == ",") Out.Line.Truncate(start - 2);
     f.Explanation = Decl.TakeExplanation(PendingFunction.ExplanationMark);
     if (!Decl.NoTypeClause) {
         f.Explanation += ' ';

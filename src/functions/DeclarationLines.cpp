@@ -149,7 +149,8 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
     for (HeldFunction& f : held) {
         PieceList& line = ScratchLine;
         line.Clear();
-        for (const HeldPiece& p : f.Pieces) line.Emit(p.Text, p.Kind);
+        // Views of the held texts, which stay while the line is assembled.
+        for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
         std::string name(FirstName(line));
         if (name.empty() || !DeclaredFunctions.Declare(name)) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);

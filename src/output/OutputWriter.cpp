@@ -75,6 +75,7 @@ void PieceList::Truncate(int count) {
     if (JoinCount > Used) JoinCount = Used;
     ++Edits;
     if (Used == 0) Texts.Reset();
+    ReleaseBlocks();
 }
 
 void PieceList::Clear() {
@@ -82,6 +83,12 @@ void PieceList::Clear() {
     JoinCount = 0;
     ++Edits;
     Texts.Reset();
+    ReleaseBlocks();
+}
+
+void PieceList::ReleaseBlocks() {
+    std::size_t needed = std::max<std::size_t>(1, (static_cast<std::size_t>(Used) + BlockItems - 1) >> BlockBits);
+    if (Blocks.size() > needed) Blocks.resize(needed);
 }
 
 
@@ -119,22 +126,34 @@ std::string PieceList::JoinedRange(int from, int to) const {
     return s;
 }
 
-std::vector<HeldPiece> PieceList::Take(int from) {
-    std::vector<HeldPiece> taken;
+void HeldPieces::Add(std::string_view text, PieceKind kind) {
+    if (Texts.size() + text.size() > UINT32_MAX) throw std::length_error("held pieces longer than 4 GB");
+    Items.push_back(Entry{static_cast<std::uint32_t>(Texts.size()), static_cast<std::uint32_t>(text.size()), kind});
+    Texts.append(text);
+}
+
+HeldPieces PieceList::Take(int from) {
+    HeldPieces taken;
+    std::size_t pieces = 0, bytes = 0;
+    for (int i = std::max(from, 1); i <= Used; ++i) {
+        ++pieces;
+        bytes += At(static_cast<std::size_t>(i - 1)).Size;
+    }
+    taken.Reserve(pieces, bytes);
     for (int i = std::max(from, 1); i <= Used; ++i) {
         const Item& p = At(static_cast<std::size_t>(i - 1));
-        taken.push_back(HeldPiece{std::string(p.Text()), p.Kind});
+        taken.Add(p.Text(), p.Kind);
     }
     Truncate(from - 1);
     if (Used == 0) Texts.Reset();
     return taken;
 }
 
-void PieceList::Prepend(const std::vector<HeldPiece>& pieces) {
+void PieceList::Prepend(const HeldPieces& pieces) {
     if (pieces.empty()) return;
-    std::vector<HeldPiece> rest = Take(1);
-    for (const HeldPiece& p : pieces) Emit(p.Text, p.Kind);
-    for (const HeldPiece& p : rest) Emit(p.Text, p.Kind);
+    HeldPieces rest = Take(1);
+    for (HeldPiece p : pieces) Emit(p.Text, p.Kind);
+    for (HeldPiece p : rest) Emit(p.Text, p.Kind);
 }
 
 std::string& OutputWriter::Block(Slot slot) {

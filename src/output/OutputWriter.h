@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,10 +35,61 @@ struct Piece {
     PieceKind Kind = PieceKind::None;
 };
 
-// A piece taken out of a line, owning its text.
+// A piece taken out of a line, as its list of held pieces gives it.
 struct HeldPiece {
-    std::string Text;
+    std::string_view Text;
     PieceKind Kind = PieceKind::None;
+};
+
+// Pieces taken out of a line, owning their texts: the texts stand one after the other in
+// one string, so that a long run of pieces costs 12 bytes per piece beyond its text.
+class HeldPieces {
+public:
+    void Add(std::string_view text, PieceKind kind);
+    // Room for `pieces` more pieces of `bytes` of text in all.
+    void Reserve(std::size_t pieces, std::size_t bytes) {
+        Items.reserve(Items.size() + pieces);
+        Texts.reserve(Texts.size() + bytes);
+    }
+    std::size_t size() const { return Items.size(); }
+    bool empty() const { return Items.empty(); }
+    HeldPiece operator[](std::size_t i) const {
+        const Entry& e = Items[i];
+        return HeldPiece{std::string_view(Texts).substr(e.Offset, e.Size), e.Kind};
+    }
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using value_type = HeldPiece;
+        using pointer = void;
+        using reference = HeldPiece;
+        Iterator(const HeldPieces* of, std::size_t at) : Of(of), At(at) {}
+        HeldPiece operator*() const { return (*Of)[At]; }
+        Iterator& operator++() {
+            ++At;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return At == other.At; }
+        bool operator!=(const Iterator& other) const { return At != other.At; }
+        std::size_t Index() const { return At; }
+
+    private:
+        const HeldPieces* Of;
+        std::size_t At;
+    };
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, Items.size()); }
+
+private:
+    struct Entry {
+        std::uint32_t Offset;
+        std::uint32_t Size;
+        PieceKind Kind;
+    };
+    std::string Texts;
+    std::vector<Entry> Items;
 };
 
 // A list of pending pieces, 1-based as the translators address them. Elements past the
@@ -73,8 +125,8 @@ public:
     std::string JoinedRange(int from, int to) const;
 
     // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
-    std::vector<HeldPiece> Take(int from);
-    void Prepend(const std::vector<HeldPiece>& pieces);
+    HeldPieces Take(int from);
+    void Prepend(const HeldPieces& pieces);
 
     // True when no blank follows piece i in a joined line: after "@" and ".", after a "("
     // that follows a name, and before "." and ",".
@@ -109,6 +161,9 @@ private:
     std::vector<std::unique_ptr<Item[]>> Blocks;
     Item& At(std::size_t k) { return Blocks[k >> BlockBits][k & (BlockItems - 1)]; }
     const Item& At(std::size_t k) const { return Blocks[k >> BlockBits][k & (BlockItems - 1)]; }
+    // Gives back the blocks past those the pieces need (one is kept): a long line does not
+    // hold its memory for the rest of the run.
+    void ReleaseBlocks();
     // Makes room for item k.
     void Reach(std::size_t k) {
         while (Blocks.size() * BlockItems <= k) Blocks.push_back(std::make_unique<Item[]>(BlockItems));

@@ -44,7 +44,7 @@ bool Translator::JumpStatement() {
             if (Is(";") && p.Position == start && p.Open == value && p.Close == line.Count()) {
                 // The value is one parenthesized expression, from the "(" after return to
                 // the ")" before ";": it is written without its parentheses.
-                std::vector<HeldPiece> pieces = line.Take(value);
+                HeldPieces pieces = line.Take(value);
                 for (std::size_t i = 1; i + 1 < pieces.size(); ++i) line.Emit(pieces[i].Text, pieces[i].Kind);
             }
             EmitLine(Channel::Deferred);
