@@ -293,6 +293,7 @@ private:
     struct PendingStash {
         HeldPieces Line;
         HeldPieces Trailer;
+        OutputWriter::SettledText SettledTrailer;
         EmitMode Mode = EmitMode::Line;
         int JoinCount = 0;
     };

@@ -160,8 +160,10 @@ void Translator::SizeFromInitializer(int start, long elements) {
 }
 
 void Translator::BeginAssignment(const InitTarget& target) {
-    // Several assignments share the trailer line, separated by ":".
-    if (Out.Trailer.Count() > 0) Emit(":", PieceKind::Other);
+    // Several assignments share the trailer line, separated by ":". The assignments
+    // before are complete.
+    Out.SettleTrailer();
+    if (!Out.TrailerEmpty()) Emit(":", PieceKind::Other);
     std::string text = target.Text();
     TakeRepeatedText(text.size());
     Emit(text, PieceKind::Other);

@@ -112,7 +112,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);
         if (intricate) WriteExplanation(channel, Out.IndentWidth, Decl.Explanation());
-    } else if (Out.Trailer.Count() > 0) {
+    } else if (!Out.TrailerEmpty()) {
         // Every variable shares an earlier DIM: the initializers alone.
         Comments.ReleaseHeld(channel);
         Out.FlushTrailer(channel);

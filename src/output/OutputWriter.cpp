@@ -220,8 +220,13 @@ std::size_t OutputWriter::AppendLine(std::string& block) {
 }
 
 std::string OutputWriter::AssembleTrailer() const {
-    std::string line;
-    int width = 0;
+    std::string line = SettledTrailer;
+    int width = SettledWidth;
+    AppendTrailerPieces(line, width);
+    return std::string(TrimBlanks(line));
+}
+
+void OutputWriter::AppendTrailerPieces(std::string& line, int& width) const {
     for (int i = 1; i <= Trailer.Count(); ++i) {
         std::string_view p = Trailer.Text(i);
         if (p.empty()) continue;
@@ -234,20 +239,47 @@ std::string OutputWriter::AssembleTrailer() const {
         line += p;
         if (!Trailer.GluesToNext(i)) line += ' ';
     }
-    return std::string(TrimBlanks(line));
+}
+
+void OutputWriter::SettleTrailer() {
+    if (Trailer.Count() == 0) return;
+    AppendTrailerPieces(SettledTrailer, SettledWidth);
+    Trailer.Clear();
+}
+
+OutputWriter::SettledText OutputWriter::TakeSettledTrailer() {
+    SettledText taken{std::move(SettledTrailer), SettledWidth};
+    SettledTrailer.clear();
+    SettledWidth = 0;
+    return taken;
+}
+
+void OutputWriter::PutBackSettledTrailer(SettledText settled) {
+    // What was settled meanwhile follows it.
+    settled.Text += SettledTrailer;
+    if (!SettledTrailer.empty()) settled.Width = SettledWidth;
+    SettledTrailer = std::move(settled.Text);
+    SettledWidth = settled.Width;
 }
 
 void OutputWriter::FlushTrailer(Channel channel) {
-    if (Trailer.Count() > 0) {
-        std::string trailer = AssembleTrailer();
-        if (!trailer.empty()) {
-            trailer.insert(0, Indentation(TrailerIndent), ' ');
-            trailer += "\r\n";
+    if (!TrailerEmpty()) {
+        SettleTrailer();
+        std::string_view text = TrimBlanks(SettledTrailer);
+        if (!text.empty()) {
             std::size_t begin = ChannelText(channel).size();
-            Write(channel, trailer);
+            Write(channel, std::string(Indentation(TrailerIndent), ' '));
+            Write(channel, text);
+            Write(channel, "\r\n");
             if (!Muted) Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
         }
-        Trailer.Clear();
+        // A long trailer gives its memory back.
+        if (SettledTrailer.capacity() > (std::size_t{1} << 16)) {
+            std::string().swap(SettledTrailer);
+        } else {
+            SettledTrailer.clear();
+        }
+        SettledWidth = 0;
     }
     TrailerIndent = 0;
 }
@@ -265,6 +297,8 @@ void OutputWriter::EmitLine(Channel channel) {
     if (Muted) {
         Line.Clear();
         Trailer.Clear();
+        SettledTrailer.clear();
+        SettledWidth = 0;
         TrailerIndent = 0;
         return;
     }

@@ -271,6 +271,18 @@ public:
 
     // The trailer text as it is written: joined pieces with continuation breaks.
     std::string AssembleTrailer() const;
+    // Joins the trailer's pieces so far into its text: they do not change any more, and a
+    // trailer of a million assignments holds the pieces of one at a time.
+    void SettleTrailer();
+    bool TrailerEmpty() const { return Trailer.Count() == 0 && SettledTrailer.empty(); }
+    // The settled text of the trailer, taken out and put back around a construct that
+    // writes lines of its own in the middle of a declaration.
+    struct SettledText {
+        std::string Text;
+        int Width = 0;
+    };
+    SettledText TakeSettledTrailer();
+    void PutBackSettledTrailer(SettledText settled);
 
     // The length of what has been written to a channel so far.
     std::size_t WrittenLength(Channel channel) { return ChannelText(channel).size(); }
@@ -303,6 +315,9 @@ private:
     };
     std::vector<Insertion> Insertions;
     std::vector<std::string> Blocks;
+    std::string SettledTrailer;  // the trailer's text from its settled pieces
+    int SettledWidth = 0;        // what stands after its last continuation break
+    void AppendTrailerPieces(std::string& line, int& width) const;
     std::string& Block(Slot slot);
     std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
     void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
