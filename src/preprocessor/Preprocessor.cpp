@@ -129,8 +129,8 @@ bool Preprocessor::ReadFile(Token& t, Lexed lexed) {
 }
 
 void Preprocessor::SyncNextRecord(Frame& f) {
-    const std::vector<SourceComment>& records = f.File->Clean.Comments;
-    f.NextRecordAt = f.NextRecord < records.size() ? records[f.NextRecord].Position : UINT32_MAX;
+    const CommentRecords& records = f.File->Clean.Comments;
+    f.NextRecordAt = f.NextRecord < records.size() ? records.PositionOf(f.NextRecord) : UINT32_MAX;
 }
 
 void Preprocessor::EnterFile(int file, bool system, std::uint32_t mainPosition) {
@@ -174,9 +174,15 @@ void Preprocessor::Place(SourceComment&& c, bool equate) {
 // line `line`), then reads on from that token, or from where a directive has moved on to.
 void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
     Frame& f = *Top;
-    std::vector<SourceComment>& records = f.File->Clean.Comments;
-    while (f.NextRecord < records.size() && records[f.NextRecord].Position < limit) {
-        SourceComment& r = records[f.NextRecord++];
+    const CommentRecords& records = f.File->Clean.Comments;
+    while (f.NextRecord < records.size() && records.PositionOf(f.NextRecord) < limit) {
+        // The comments of a header are not written: only its directives are made.
+        if (!f.IsMain && !records.DirectiveAt(f.NextRecord)) {
+            ++f.NextRecord;
+            SyncNextRecord(f);
+            continue;
+        }
+        SourceComment r = records[f.NextRecord++];
         SyncNextRecord(f);
         if (!r.Directive) {
             if (f.IsMain) Place(std::move(r));
@@ -212,11 +218,11 @@ void Preprocessor::PlaceSkippedLines(Frame& f, std::size_t upto) {
 // (the #elif or #else that takes the next group, or the #endif); in the main file its
 // lines are written as comment lines.
 void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
-    std::vector<SourceComment>& records = f.File->Clean.Comments;
+    const CommentRecords& records = f.File->Clean.Comments;
     f.SkippedTo = from;
     int depth = 0;
     while (f.NextRecord < records.size()) {
-        SourceComment& r = records[f.NextRecord++];
+        SourceComment r = records[f.NextRecord++];
         const std::uint32_t at = r.Position;
         const std::uint32_t line = r.Line;
         const Where here{f.FileIndex, line, f.IsMain ? at : f.MainPosition};
