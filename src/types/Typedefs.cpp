@@ -87,7 +87,7 @@ const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
 void Translator::AppendTypedefLevels(int k) {
     NestingGuard guard(*this);
     const std::vector<StoredToken>& tokens = TypedefTokens(k);
-    const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
+    std::string_view typedefName = Symbols.TypedefTable.KeyText(k);
     bool levels = tokens.size() > 1 && std::any_of(tokens.begin(), tokens.end(), [&](const StoredToken& t) {
         return t.Text == typedefName;
     });
