@@ -24,7 +24,8 @@ bool StartsWithSignWord(std::string_view words) {
 
 }  // namespace
 
-// declaration-specifiers = (type-specifier | storage-class-specifier | type-qualifier)+
+// declaration-specifiers = (specifier-modifier | type-specifier | storage-class-specifier
+//                           | type-qualifier)+
 // The type words are mapped to the declaration's own BASIC type, unless the specifiers
 // give no type clause. Storage classes and qualifiers without a type word are int.
 bool Translator::DeclarationSpecifiers() {
@@ -32,6 +33,7 @@ bool Translator::DeclarationSpecifiers() {
     bool any = false;
     bool typed = false;
     for (;;) {
+        if (SpecifierModifier()) continue;
         if (TypeSpecifier()) {
             typed = true;
         } else if (!StorageClassSpecifier() && !TypeQualifier()) {
@@ -40,6 +42,7 @@ bool Translator::DeclarationSpecifiers() {
         any = true;
     }
     if (!any) return false;
+    Decl.Specified = true;
     if (Decl.NoTypeClause) return true;
     Decl.PushType(MapType(typed ? std::string_view(Decl.Specifiers) : std::string_view("int")));
     return true;
@@ -54,6 +57,15 @@ bool Translator::StorageClassSpecifier() {
     Decl.NoTypeClause = true;
     // The typedef named in its type words has served it; the declaration adds no levels.
     Decl.Typedef = 0;
+    return true;
+}
+
+// specifier-modifier = a modifier word or a name declared as nothing, before a storage
+//                      class or a type (reg int i;)
+bool Translator::SpecifierModifier() {
+    if (!StartsSpecifierModifier()) return false;
+    if (!IsModifier(Cur())) TakeAsModifier(Tokens.Current());
+    NextToken();
     return true;
 }
 
@@ -126,10 +138,11 @@ bool Translator::TypeWord() {
 // type-qualifier = "const" | "volatile"
 bool Translator::TypeQualifier() { return Accept("const") || Accept("volatile"); }
 
-// specifier-qualifier-list = (type-specifier | type-qualifier)+
+// specifier-qualifier-list = (specifier-modifier | type-specifier | type-qualifier)+
 bool Translator::SpecifierQualifierList() {
     bool any = false;
-    while (TypeSpecifier() || TypeQualifier()) any = true;
+    while (SpecifierModifier() || TypeSpecifier() || TypeQualifier()) any = true;
+    if (any) Decl.Specified = true;
     return any;
 }
 

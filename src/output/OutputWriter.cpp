@@ -52,7 +52,45 @@ PieceKind PieceList::Kind(int i) const {
 void PieceList::SetText(int i, std::string_view text) {
     if (i < 1 || i > Used) return;
     Item& item = At(static_cast<std::size_t>(i - 1));
-    item = ItemOf(Texts.Store(text), item.Kind);
+    Item stored = ItemOf(Texts.Store(text), item.Kind);
+    item.Data = stored.Data;
+    item.Size = stored.Size;
+    ++Edits;
+}
+
+PieceMark PieceList::Mark(int i) const {
+    if (i < 1 || i > Used) return PieceMark::None;
+    return At(static_cast<std::size_t>(i - 1)).Mark;
+}
+
+int PieceList::Span(int i) const {
+    if (i < 1 || i > Used) return 0;
+    return At(static_cast<std::size_t>(i - 1)).Span;
+}
+
+void PieceList::AddMark(int i, PieceMark mark) {
+    if (i == 0) i = Used;
+    if (i < 1 || i > Used) return;
+    Item& p = At(static_cast<std::size_t>(i - 1));
+    p.Mark = p.Mark | mark;
+}
+
+void PieceList::ClearMark(int i, PieceMark mark) {
+    if (i < 1 || i > Used) return;
+    Item& p = At(static_cast<std::size_t>(i - 1));
+    p.Mark = Without(p.Mark, mark);
+}
+
+void PieceList::SetSpan(int i, int span) {
+    if (i < 1 || i > Used) return;
+    At(static_cast<std::size_t>(i - 1)).Span = span;
+}
+
+void PieceList::Erase(int i) {
+    if (i < 1 || i > Used) return;
+    for (auto k = static_cast<std::size_t>(i); k < static_cast<std::size_t>(Used); ++k) At(k - 1) = At(k);
+    if (i <= JoinCount) --JoinCount;
+    --Used;
     ++Edits;
 }
 
@@ -65,7 +103,9 @@ void PieceList::AddPointerMark(int i) {
         MarkRuns.push_back(std::make_unique<char[]>(LongestMarkRun));
         std::memset(MarkRuns.back().get(), '@', LongestMarkRun);
     }
-    p = ItemOf(std::string_view(MarkRuns.back().get(), length), p.Kind);
+    Item run = ItemOf(std::string_view(MarkRuns.back().get(), length), p.Kind);
+    p.Data = run.Data;
+    p.Size = run.Size;
 }
 
 void PieceList::Truncate(int count) {
@@ -154,6 +194,24 @@ void PieceList::Prepend(const HeldPieces& pieces) {
     HeldPieces rest = Take(1);
     for (HeldPiece p : pieces) Emit(p.Text, p.Kind);
     for (HeldPiece p : rest) Emit(p.Text, p.Kind);
+}
+
+void PieceList::Append(const Piece& piece) {
+    Emit(piece.Text, piece.Kind);
+    Item& p = At(static_cast<std::size_t>(Used - 1));
+    p.Mark = piece.Mark;
+    p.Span = piece.Span;
+}
+
+std::vector<Piece> PieceList::Pieces(int from) const {
+    auto begin = static_cast<std::size_t>(std::clamp(from, 1, Used + 1) - 1);
+    std::vector<Piece> pieces;
+    pieces.reserve(static_cast<std::size_t>(Used) - begin);
+    for (std::size_t k = begin; k < static_cast<std::size_t>(Used); ++k) {
+        const Item& p = At(k);
+        pieces.push_back(Piece{p.Text(), p.Kind, p.Mark, p.Span});
+    }
+    return pieces;
 }
 
 std::string& OutputWriter::Block(Slot slot) {
