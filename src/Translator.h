@@ -87,7 +87,10 @@ private:
     // The text the translation may add to the source; one warning when it first refuses.
     ExpansionBudget& Budget;
     bool BudgetWarned = false;
-    void WarnOfSpentBudget();
+    void WarnOfSpentBudget() {
+        if (!BudgetWarned && Budget.Refused()) WarnOnceOfSpentBudget();
+    }
+    void WarnOnceOfSpentBudget();
     // Takes text repeated in the output (an initializer target, a loop step written again)
     // from the budget; when it does not fit, the translation stops.
     void TakeRepeatedText(std::size_t bytes);

@@ -35,8 +35,7 @@ Translator::Translator(std::string displayName, CleanSource main, ExpansionBudge
     Out.Listener = &Lines;
 }
 
-void Translator::WarnOfSpentBudget() {
-    if (BudgetWarned || !Budget.Refused()) return;
+void Translator::WarnOnceOfSpentBudget() {
     BudgetWarned = true;
     Diagnostics.Report(Tokens.CurrentPosition(), Severity::Warning,
                        "the text added by expansions and repetitions has reached its limit of " +

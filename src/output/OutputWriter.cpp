@@ -14,10 +14,15 @@ PieceList::Item PieceList::ItemOf(std::string_view text, PieceKind kind) {
 }
 
 void PieceList::EmitView(std::string_view text, PieceKind kind) {
-    Item item = ItemOf(text, kind);
+    if (text.size() > UINT32_MAX) [[unlikely]] throw std::length_error("a piece longer than 4 GB");
     auto k = static_cast<std::size_t>(Used);
-    Reach(k);
-    At(k) = item;
+    if ((k & (BlockItems - 1)) == 0) Reach(k);
+    Item& item = At(k);
+    item.Data = text.data();
+    item.Size = static_cast<std::uint32_t>(text.size());
+    item.Kind = kind;
+    item.Mark = PieceMark::None;
+    item.Span = 0;
     ++Used;
     ++JoinCount;
 }
@@ -127,10 +132,10 @@ void PieceList::Clear() {
 }
 
 void PieceList::ReleaseBlocks() {
+    if (Blocks.size() <= 1) return;
     std::size_t needed = std::max<std::size_t>(1, (static_cast<std::size_t>(Used) + BlockItems - 1) >> BlockBits);
     if (Blocks.size() > needed) Blocks.resize(needed);
 }
-
 
 void PieceList::AppendPiece(std::string& out, int i) const {
     std::string_view p = Text(i);
@@ -142,19 +147,31 @@ void PieceList::AppendPiece(std::string& out, int i) const {
 void PieceList::AppendJoined(std::string& out) const {
     auto n = static_cast<std::size_t>(std::min(JoinCount, Used));
     auto used = static_cast<std::size_t>(Used);
+    if (n == 0) return;
     // Sized first, then filled through a pointer: a line costs one growth of `out`.
     std::size_t length = 0;
-    for (std::size_t k = 0; k < n; ++k) length += At(k).Size + std::size_t{1};
+    for (std::size_t b = 0; b * BlockItems < n; ++b) {
+        const Item* items = Blocks[b].get();
+        std::size_t count = std::min(BlockItems, n - b * BlockItems);
+        for (std::size_t j = 0; j < count; ++j) length += items[j].Size + std::size_t{1};
+    }
     std::size_t begin = out.size();
     out.resize(begin + length);
     char* w = out.data() + begin;
+    // The piece before, the piece and the piece after it, stepped along the blocks; the
+    // piece after counts as long as it is one of the line's.
+    const Item* before = nullptr;
+    const Item* p = &At(0);
     for (std::size_t k = 0; k < n; ++k) {
-        const Item& p = At(k);
-        if (p.Size == 0) continue;
-        std::memcpy(w, p.Data, p.Size);
-        w += p.Size;
-        // The piece after it counts as long as it is one of the line's.
-        if (!Glues(k > 0 ? &At(k - 1) : nullptr, p, k + 1 < used ? &At(k + 1) : nullptr)) *w++ = ' ';
+        std::size_t after = k + 1;
+        const Item* next = after >= used ? nullptr : (after & (BlockItems - 1)) != 0 ? p + 1 : &At(after);
+        if (p->Size != 0) {
+            std::memcpy(w, p->Data, p->Size);
+            w += p->Size;
+            if (!Glues(before, *p, next)) *w++ = ' ';
+        }
+        before = p;
+        p = next;
     }
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
@@ -196,11 +213,14 @@ void PieceList::Prepend(const HeldPieces& pieces) {
     for (HeldPiece p : rest) Emit(p.Text, p.Kind);
 }
 
-void PieceList::Append(const Piece& piece) {
-    Emit(piece.Text, piece.Kind);
-    Item& p = At(static_cast<std::size_t>(Used - 1));
-    p.Mark = piece.Mark;
-    p.Span = piece.Span;
+void PieceList::AppendFrom(const PieceList& other, int from) {
+    for (int i = std::max(from, 1); i <= other.Used; ++i) {
+        const Item& piece = other.At(static_cast<std::size_t>(i - 1));
+        Emit(piece.Text(), piece.Kind);
+        Item& p = At(static_cast<std::size_t>(Used - 1));
+        p.Mark = piece.Mark;
+        p.Span = piece.Span;
+    }
 }
 
 std::vector<Piece> PieceList::Pieces(int from) const {

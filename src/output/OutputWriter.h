@@ -167,8 +167,8 @@ public:
     // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
     HeldPieces Take(int from);
     void Prepend(const HeldPieces& pieces);
-    // Adds a copy of a piece of another list, marks included.
-    void Append(const Piece& piece);
+    // Adds copies of pieces from..Count of another list, marks included.
+    void AppendFrom(const PieceList& other, int from);
     // Pieces from..Count, as they stand until the list changes.
     std::vector<Piece> Pieces(int from) const;
 

@@ -93,7 +93,7 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
     }
     // The pieces are copied aside, so that each line can be built in the pending line.
     HeldExpression.Clear();
-    for (const Piece& p : line.Pieces(start)) HeldExpression.Append(p);
+    HeldExpression.AppendFrom(line, start);
     line.Truncate(start - 1);
     std::vector<Piece> heldPieces = HeldExpression.Pieces(1);
     std::span<const Piece> held(heldPieces);
