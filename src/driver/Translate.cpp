@@ -77,7 +77,7 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
             messages += std::to_string(d.Line);
         }
         messages += d.Kind == Severity::Warning ? ": warning: " : ": note: ";
-        messages += d.Text;
+        messages += ShownName(d.Text);  // a header name or #warning text may hold control characters
         messages += '\n';
     }
 }
