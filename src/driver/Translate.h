@@ -41,6 +41,8 @@ public:
     std::size_t Untranslated() const { return UntranslatedCount; }
     // The lines of the main file written as comment lines for them, first and last of each.
     const std::vector<std::pair<std::uint32_t, std::uint32_t>>& UntranslatedLines() const { return Spans; }
+    // The text the translation added to the source: expansions and repetitions.
+    std::size_t AddedBytes() const { return Added; }
     // Messages for stderr, each ended by "\n".
     const std::string& Diagnostics() const { return Messages; }
 
@@ -59,6 +61,7 @@ private:
     int StatusCode = 0;
     std::size_t UntranslatedCount = 0;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> Spans;
+    std::size_t Added = 0;
     std::string Messages;
 };
 
@@ -70,6 +73,7 @@ struct TranslationResult {
     std::size_t Untranslated = 0;  // constructs not translated, keeping going
     // The lines of the main file written as comment lines for them, first and last of each.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> UntranslatedLines;
+    std::size_t AddedBytes = 0;  // the text added to the source by expansions and repetitions
 };
 
 // The whole translation as strings.

@@ -6,7 +6,7 @@ namespace c2bas {
 
 namespace {
 
-enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul };
+enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul, Control };
 
 constexpr CharClass Classify(unsigned char c) {
     switch (c) {
@@ -27,6 +27,7 @@ constexpr CharClass Classify(unsigned char c) {
         case '\0':
             return Nul;
         default:
+            if (c < 32 || c == 127) return Control;
             return (c >= '0' && c <= '9') ? Digit : Word;
     }
 }
@@ -143,6 +144,12 @@ bool Lexer::Next(Token& token) {
                                          : TokenKind::CharacterConstant;
                 return true;
             }
+            case Control:
+                // No part of a word: a token of its own, which no construct takes.
+                ++SourcePos;
+                token.Text = std::string_view(s + at, 1);
+                token.Kind = TokenKind::Control;
+                return true;
             case Punctuation:
                 ++SourcePos;
                 token.Text = std::string_view(s + at, 1);

@@ -5,29 +5,42 @@
 namespace c2bas {
 
 void CommentPlacement::Note(std::size_t record, Where where, std::size_t at) {
-    if (States.size() <= record) States.resize(Records.size());
-    States[record] = RecordState{where, at};
+    if (!Keeping) return;
+    std::size_t i = Index(record);
+    if (States.size() <= i) States.resize(i + 1);
+    States[i] = RecordState{where, at};
+}
+
+void CommentPlacement::Release() {
+    std::size_t until = Keeping ? std::min(Next, Floor) : Next;
+    while (Dropped < until && !Records.empty()) {
+        Records.PopFront();
+        if (!States.empty()) States.pop_front();
+        ++Dropped;
+    }
 }
 
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
-    while (Next < Records.size() && Records[Next].Position < position) {
+    while (Index(Next) < Records.size() && Records.PositionOf(Index(Next)) < position) {
+        std::size_t i = Index(Next);
         // Written before a construct that failed went back: it stays where it is.
-        if (Next < States.size() && States[Next].Kind != Where::No) {
+        if (i < States.size() && States[i].Kind != Where::No) {
             ++Next;
             continue;
         }
-        if (Records[Next].Equate) {
-            for (const std::string& text : Records[Next].Lines) Out.WriteLineUnmuted(Channel::Output, text);
+        SourceComment record = Records[i];
+        if (record.Equate) {
+            for (const std::string& text : record.Lines) Out.WriteLineUnmuted(Channel::Output, text);
             Note(Next, Where::Kept);
             ++Next;
             continue;
         }
-        if (Records[Next].EndsLine && PutAtEndOfCode(Records[Next], channel)) {
+        if (record.EndsLine && PutAtEndOfCode(record, channel)) {
             ++Next;
             continue;
         }
-        for (const std::string& text : Records[Next].Lines) {
-            std::string line(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+        for (const std::string& text : record.Lines) {
+            std::string line(Out.Indentation(indent), ' ');
             line += text.empty() ? "'" : "' " + text;
             if (Block) {
                 *Block += line;
@@ -39,6 +52,7 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
         Note(Next, Block ? Where::Block : channel == Channel::Output ? Where::Kept : Where::Deferred);
         ++Next;
     }
+    Release();
 }
 
 void CommentPlacement::CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from,
@@ -102,8 +116,9 @@ void CommentPlacement::ForgetBlock(const std::string* block) {
 }
 
 void CommentPlacement::HoldBefore(std::uint32_t position) {
-    while (Next < Records.size() && Records[Next].Position < position && Records[Next].Trailing) {
-        WriteBefore(Records[Next].Position + 1);
+    while (Index(Next) < Records.size() && Records.PositionOf(Index(Next)) < position &&
+           Records.TrailingAt(Index(Next))) {
+        WriteBefore(Records.PositionOf(Index(Next)) + 1);
     }
     HeldBefore = position;
 }
@@ -115,7 +130,7 @@ void CommentPlacement::ReleaseHeld(Channel channel) {
 }
 
 void CommentPlacement::WriteCommentLine(std::string_view text, Channel channel) {
-    std::string line(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
+    std::string line(Out.Indentation(Out.IndentWidth), ' ');
     line += text;
     if (Block) {
         *Block += line;
@@ -127,13 +142,13 @@ void CommentPlacement::WriteCommentLine(std::string_view text, Channel channel) 
 
 void CommentPlacement::Rewind(const Mark& mark, std::size_t deferredLength) {
     bool sameBlock = Block != nullptr && Block == mark.Block;
-    for (std::size_t i = mark.Next; i < Next && i < States.size(); ++i) {
+    for (std::size_t i = Index(std::max(mark.Next, Dropped)); i < Index(Next) && i < States.size(); ++i) {
         RecordState& s = States[i];
         bool dropped = s.Kind == Where::Deferred || s.Kind == Where::Block ||
                        (s.Kind == Where::DeferredEnd && s.At >= deferredLength) || (s.Kind == Where::BlockEnd && !sameBlock);
         if (dropped) s = RecordState{};
     }
-    Next = std::min(Next, mark.Next);
+    Next = std::max(std::min(Next, mark.Next), Dropped);
     HeldBefore = mark.HeldBefore;
     std::size_t blockLength = 0;
     if (sameBlock) {
@@ -149,7 +164,7 @@ void CommentPlacement::Rewind(const Mark& mark, std::size_t deferredLength) {
 }
 
 void CommentPlacement::KeepCollected(std::size_t from) {
-    for (std::size_t i = from; i < Next && i < States.size(); ++i) {
+    for (std::size_t i = Index(std::max(from, Dropped)); i < Index(Next) && i < States.size(); ++i) {
         if (States[i].Kind == Where::Block || States[i].Kind == Where::BlockEnd) States[i] = RecordState{Where::Kept, 0};
     }
 }

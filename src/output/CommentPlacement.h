@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,15 @@ namespace c2bas {
 class CommentPlacement final : public CommentQueue {
 public:
     explicit CommentPlacement(OutputWriter& out, std::vector<SourceComment> comments = {})
-        : Out(out), Records(std::move(comments)) {}
+        : Out(out) {
+        for (const SourceComment& c : comments) Records.Add(c);
+    }
     CommentPlacement(const CommentPlacement&) = delete;
     CommentPlacement& operator=(const CommentPlacement&) = delete;
 
     // Adds a record behind the others; records come in source order, so that a record is
     // appended before the parser reaches its position.
-    void Append(SourceComment comment) override { Records.push_back(std::move(comment)); }
+    void Append(SourceComment comment) override { Records.Add(comment); }
 
     // Writes the comments that stood before `position` as comment lines at the writer's
     // indentation: into the block being collected (see Collect), else to `channel`.
@@ -63,6 +66,17 @@ public:
         std::size_t BlockGrowth = 0;
     };
     Mark Save() const { return Mark{Next, HeldBefore, Block, Block ? Block->size() : 0, BlockGrowth}; }
+    // While a construct that may go back is open, the records written since `mark` are
+    // kept, so that those written into text that is dropped can be written again; once
+    // the outermost such construct has ended, the records written are let go.
+    void KeepFrom(const Mark& mark) {
+        Floor = mark.Next;
+        Keeping = true;
+    }
+    void LetGo() {
+        Keeping = false;
+        Release();
+    }
     // Goes back to the mark, where the deferred text was `deferredLength` long: the lines
     // the block being collected got since are dropped (the comments put at the end of its
     // earlier lines stay), and the records written since into text that is dropped are to
@@ -105,8 +119,13 @@ public:
 
 private:
     OutputWriter& Out;
-    std::vector<SourceComment> Records;
-    std::size_t Next = 0;            // the first record not written yet
+    // The records not written yet, and while keeping those written since Floor; the first
+    // of them is record number Dropped (records are numbered from 0 as they come).
+    CommentRecords Records;
+    std::size_t Dropped = 0;
+    std::size_t Next = 0;            // the number of the first record not written yet
+    std::size_t Floor = 0;
+    bool Keeping = false;
     std::uint32_t HeldBefore = 0;    // the position held for, 0 when none
     std::string* Block = nullptr;    // where comment lines are collected, or none
     std::size_t BlockGrowth = 0;     // what comments at the end of its lines added to it
@@ -119,7 +138,8 @@ private:
         Where Kind = Where::No;
         std::size_t At = 0;
     };
-    std::vector<RecordState> States;  // per record; records past its end are not written
+    // Per record from Dropped on, while keeping (records past its end are not written).
+    std::deque<RecordState> States;
 
     // The lines of code written last, newest at Written - 1 (modulo their number): those
     // a comment ending a line of code may go at the end of.
@@ -137,6 +157,10 @@ private:
     bool PutAtEndOfCode(const SourceComment& comment, Channel channel);
     void ForgetBlock(const std::string* block);
     void Note(std::size_t record, Where where, std::size_t at = 0);
+    // The records written and no longer kept go.
+    void Release();
+    // Record number `record`, which has not gone.
+    std::size_t Index(std::size_t record) const { return record - Dropped; }
 };
 
 }  // namespace c2bas

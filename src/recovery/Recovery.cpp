@@ -190,14 +190,19 @@ void Translator::KeepWrittenLines(std::size_t before) {
 void Translator::KeptExternalDeclaration() {
     BeginExternalDeclaration();
     Checkpoint checkpoint = Save(ConstructLevel::File);
+    // The comments written from here on may have to be written again.
+    Comments.KeepFrom(checkpoint.Comments);
     bool translated = false;
     try {
         ConstructScope scope(*this, checkpoint);
         translated = ExternalDeclarationBody() && !PendingFailure;
     } catch (const NestingTooDeep&) {
         translated = false;
+    } catch (const TooMuchText&) {
+        translated = false;
     }
     if (!translated) Recover(checkpoint);
+    Comments.LetGo();
 }
 
 // declaration, kept going, in a block: a declaration that fails is written as comment

@@ -93,6 +93,7 @@ TEST(CommentPlacement, RewindWritesTheDroppedCommentsAgainAndTheKeptOnesOnce) {
     CommentPlacement comments(out, {Comment(1, {"a"}), equate, Comment(5, {"b"}), Comment(7, {"c"}), Comment(9, {"d"})});
     comments.WriteBefore(2);
     CommentPlacement::Mark mark = comments.Save();
+    comments.KeepFrom(mark);
     OutputWriter::Mark outMark = out.Save();
     // A construct writes the equate (to the output text), one comment to the deferred
     // text, and one into a TYPE block that is written whole, then fails.
@@ -119,6 +120,7 @@ TEST(CommentPlacement, RewindInsideABlockWritesItsCommentsAgain) {
     CommentPlacement::Collect into(comments, block);
     comments.WriteBefore(2);
     CommentPlacement::Mark mark = comments.Save();
+    comments.KeepFrom(mark);
     comments.WriteBefore(6);  // a member that fails
     comments.Rewind(mark, 0);
     comments.WriteCommentLine("' not translated");
@@ -194,6 +196,7 @@ TEST(CommentPlacement, RewindKeepsTheCommentsAtTheEndOfEarlierLines) {
         comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, 14},
                              "  x AS INTEGER", 1, 1);
         CommentPlacement::Mark mark = comments.Save();
+        comments.KeepFrom(mark);
         comments.WriteBefore(20);  // the comment at the end of x, then one on its own line
         block += "  y AS INTEGER\r\n";
         comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, block.size() - 2},
@@ -211,6 +214,7 @@ TEST(CommentPlacement, RewindKeepsTheCommentsAtTheEndOfEarlierLines) {
     CodeLine(w, placed, "a = 1", 1, 1);
     OutputWriter::Mark outMark = w.Save();
     CommentPlacement::Mark mark = placed.Save();
+    placed.KeepFrom(mark);
     placed.WriteBefore(20);
     CodeLine(w, placed, "b = 2", 2, 2);
     placed.WriteBefore(40);
