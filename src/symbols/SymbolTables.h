@@ -119,7 +119,11 @@ public:
                OrdinaryUseOf(name) == OrdinaryUse::Declared;
     }
 
-    static const char* const Keywords[34];
+    static constexpr const char* Keywords[34] = {
+        "asm",    "auto",     "break",  "case",     "cdecl",  "char",    "const",    "continue", "default",
+        "do",     "double",   "else",   "enum",     "extern", "float",   "for",      "goto",     "if",
+        "int",    "long",     "register", "return", "short",  "signed",  "sizeof",   "static",   "struct",
+        "switch", "typedef",  "union",  "unsigned", "void",   "volatile", "while"};
 
 private:
     // Per declaration made in an open scope: the name's key number and how it was known
