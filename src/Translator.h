@@ -709,6 +709,14 @@ private:
         int Increment = 0;
     };
     bool PostfixOperator(PostfixChain& chain);
+    // The current token may begin a postfix operator ("[", "(", ".", "->", "++", "--"):
+    // most operands have none, and are passed by this test instead of a call.
+    bool MayStartPostfixOperator() const {
+        std::string_view t = Cur();
+        if (t.empty() || t.size() > 2) return false;
+        char c = t[0];
+        return c == '[' || c == '(' || c == '.' || c == '-' || c == '+';
+    }
     void AddressOfChain(const PostfixChain& chain);
     bool Subscripts();
     bool ArgumentExpressionList();

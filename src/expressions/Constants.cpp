@@ -115,7 +115,16 @@ std::string TranslateNumericConstant(std::string_view token) {
 // numeric-constant = number
 bool Translator::NumericConstant() {
     if (Tokens.CurrentKind() != TokenKind::Number) return false;
-    Emit(TranslateNumericConstant(Cur()), PieceKind::Other);
+    std::string_view t = Cur();
+    // A decimal constant without suffix (most are) is written as it stands: the token
+    // itself, neither translated nor copied.
+    bool plain = t[0] != '0' || t.size() == 1;
+    for (std::size_t i = 0; plain && i < t.size(); ++i) plain = IsDecimalDigit(t[i]);
+    if (plain) {
+        EmitToken(PieceKind::Other);
+    } else {
+        Emit(TranslateNumericConstant(t), PieceKind::Other);
+    }
     NextToken();
     return true;
 }

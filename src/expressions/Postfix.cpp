@@ -15,7 +15,7 @@ bool Translator::PostfixExpression() {
     bool address = chain.Named && AddressOfPending;
     if (address) AddressOfPending = false;  // names inside subscripts and arguments are plain
     if (!PrimaryExpression()) return false;
-    while (PostfixOperator(chain)) {
+    while (MayStartPostfixOperator() && PostfixOperator(chain)) {
     }
     if (address) AddressOfChain(chain);
     return true;
