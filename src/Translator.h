@@ -721,6 +721,7 @@ private:
     bool Subscripts();
     bool ArgumentExpressionList();
     bool PrimaryExpression();
+    void PrimaryName();
     bool VariableArgumentFetch();
     bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);
