@@ -14,6 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "symbols/NameHash.h"
+
 namespace c2bas {
 
 // The kinds of names, each a name space of its own.
@@ -92,15 +94,9 @@ public:
     static bool IsBasicWord(std::string_view name);
 
 private:
-    // FNV-1a, expanded in place: names are short, and every use of a name is looked up
-    // (about 30 million instructions less than the library's hash on a 10 MB source).
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            std::size_t h = 14695981039346656037ull;
-            for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return h;
-        }
+        std::size_t operator()(std::string_view s) const { return NameHash(s); }
     };
     // Hashing and comparing as BASIC reads names: a letter in either case is the same.
     struct FoldedHash {

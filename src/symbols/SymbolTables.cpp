@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "symbols/NameHash.h"
+
 namespace c2bas {
 
 const char* const SymbolTables::BaseTypeWords[BaseTypeWordCount] = {"unsigned", "signed", "char",   "int",  "short",
@@ -15,8 +17,7 @@ namespace {
 // that tables of a hundred thousand names keep their chains short (a 16-bit hash would
 // chain them by the thousand).
 int HashKey(std::string_view key, int size) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    std::uint64_t h = NameHash(key);
     return static_cast<int>((h ^ (h >> 32)) % static_cast<std::uint64_t>(size)) + 1;
 }
 
@@ -93,46 +94,6 @@ int SymbolTable::SymLookup(std::string_view key) const {
         if (KeyText(k) == key) return k;
     }
     return 0;
-}
-
-namespace {
-
-// The keywords by a hash of their first two letters, last letter and length that gives
-// each its own slot of 64: a word is a keyword only if it is the one in its slot. Saves
-// about 40 million instructions on a 10 MB source against a search of the keywords by
-// first letter, since every identifier test asks.
-constexpr std::size_t KeywordSlot(std::string_view s) {
-    return (static_cast<std::size_t>(static_cast<unsigned char>(s[0])) * 22 +
-            static_cast<std::size_t>(static_cast<unsigned char>(s[1])) * 13 +
-            static_cast<std::size_t>(static_cast<unsigned char>(s.back())) * 8 + s.size()) & 63;
-}
-
-struct KeywordSlots {
-    std::array<std::string_view, 64> Slots{};
-    constexpr KeywordSlots() {
-        for (const char* w : SymbolTables::Keywords) Slots[KeywordSlot(w)] = w;
-    }
-};
-
-constexpr KeywordSlots Slotted;
-static_assert([] {
-    for (const char* w : SymbolTables::Keywords) {
-        if (Slotted.Slots[KeywordSlot(w)] != w) return false;
-    }
-    return true;
-}(), "two keywords share a slot");
-
-}  // namespace
-
-bool SymbolTables::IsNotKeyword(std::string_view s) {
-    // All keywords are lower case words of 2 to 8 letters.
-    if (s.size() < 2 || s.size() > 8 || s[0] < 'a' || s[0] > 'w') return true;
-    std::string_view k = Slotted.Slots[KeywordSlot(s)];
-    if (k.size() != s.size()) return true;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (k[i] != s[i]) return true;
-    }
-    return false;
 }
 
 SymbolTables::SymbolTables() {
