@@ -31,6 +31,8 @@ bool Translator::AssignmentExpression() {
 // assignment-operator = "=" | "*=" | "/=" | "%=" | "+=" | "-=" | "<<=" | ">>=" | "&=" | "^=" | "|="
 bool Translator::AssignmentOperator() {
     std::string_view t = Cur();
+    // Every assignment operator ends in "=": most tokens here are turned away by that.
+    if (t.empty() || t.back() != '=') return false;
     bool assignment = TextIs(t, "=") || TextIs(t, "<<=") || TextIs(t, ">>=") ||
                       (t.size() == 2 && t[1] == '=' && std::string_view("*/%+-&^|").find(t[0]) != std::string_view::npos);
     if (!assignment || Tokens.CurrentKind() != TokenKind::Punctuator) return false;
