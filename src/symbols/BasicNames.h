@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "symbols/NameHash.h"
+#include "symbols/NameIndex.h"
 
 namespace c2bas {
 
@@ -57,9 +58,9 @@ public:
 
     // True when `name` is a variable of a block in scope in the function being read.
     bool IsVariableInScope(std::string_view name) const {
-        auto it = Ordinaries.find(name);
-        return it != Ordinaries.end() && it->second.LocalFunction == FunctionNumber && it->second.InScope >= 0 &&
-               Variables[static_cast<std::size_t>(it->second.InScope)].Depth > 0;
+        const Ordinary* o = Ordinaries.Find(name);
+        return o != nullptr && o->LocalFunction == FunctionNumber && o->InScope >= 0 &&
+               Variables[static_cast<std::size_t>(o->InScope)].Depth > 0;
     }
 
     // How the name of a variable declared in a block was settled.
@@ -141,7 +142,7 @@ private:
     // The words of the text that renaming could make (type_, buf_2).
     Spellings Taken;
 
-    std::unordered_map<std::string, Ordinary, Hash, std::equal_to<>> Ordinaries;
+    NameIndex<Ordinary> Ordinaries;
     std::uint32_t FunctionNumber = 1;
     Spellings GlobalSpellings;
     Spellings LocalSpellings;
