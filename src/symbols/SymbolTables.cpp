@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "symbols/NameHash.h"
 
 namespace c2bas {
 
@@ -12,14 +11,6 @@ const char* const SymbolTables::BaseTypeWords[BaseTypeWordCount] = {"unsigned", 
                                                     "long",     "float",  "double", "void"};
 
 namespace {
-
-// Bucket number 1..size of a key. The hash has the full width of the bucket count, so
-// that tables of a hundred thousand names keep their chains short (a 16-bit hash would
-// chain them by the thousand).
-int HashKey(std::string_view key, int size) {
-    std::uint64_t h = NameHash(key);
-    return static_cast<int>((h ^ (h >> 32)) % static_cast<std::uint64_t>(size)) + 1;
-}
 
 bool CountsAsPrime(long c) {
     if (c <= 6) return false;
@@ -55,7 +46,7 @@ SymbolTable::SymbolTable(int capacity) : Cap(capacity), Size(TableSize(capacity)
 }
 
 void SymbolTable::Link(int k) {
-    int b = HashKey(KeyText(k), Size);
+    int b = Bucket(KeyText(k));
     Links[static_cast<std::size_t>(k)] = 0;
     if (First[static_cast<std::size_t>(b)] == 0) {
         First[static_cast<std::size_t>(b)] = k;
@@ -87,14 +78,6 @@ int SymbolTable::SymInsert(std::string_view key) {
     return k;
 }
 
-int SymbolTable::SymLookup(std::string_view key) const {
-    if (key.empty()) return 0;
-    int b = HashKey(key, Size);
-    for (int k = First[static_cast<std::size_t>(b)]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
-        if (KeyText(k) == key) return k;
-    }
-    return 0;
-}
 
 SymbolTables::SymbolTables() {
     for (const char* w : BaseTypeWords) BaseTypeTable.SymInsert(w);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lexer/Token.h"
+#include "symbols/NameHash.h"
 
 namespace c2bas {
 
@@ -25,7 +26,15 @@ public:
     explicit SymbolTable(int capacity);
 
     int SymInsert(std::string_view key);           // returns the new key number
-    int SymLookup(std::string_view key) const;     // first matching key number, or 0
+    // The first matching key number, or 0. Expanded in place: most words of the source
+    // are looked up in a table or two.
+    int SymLookup(std::string_view key) const {
+        if (key.empty()) return 0;
+        for (int k = First[static_cast<std::size_t>(Bucket(key))]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
+            if (KeyText(k) == key) return k;
+        }
+        return 0;
+    }
     std::string_view KeyText(int k) const {
         const KeyPlace& p = Keys[static_cast<std::size_t>(k)];
         return std::string_view(KeyTexts).substr(p.Offset, p.Size);
@@ -46,6 +55,12 @@ private:
     std::vector<int> First;         // per bucket (1..Size): its first key, 0 when empty
     std::vector<int> Last;          // per bucket: its last key, for appending in order
 
+    // Bucket number 1..Size of a key. The hash has the full width of the bucket count, so
+    // that tables of a hundred thousand names keep their chains short.
+    int Bucket(std::string_view key) const {
+        std::uint64_t h = NameHash(key);
+        return static_cast<int>((h ^ (h >> 32)) % static_cast<std::uint64_t>(Size)) + 1;
+    }
     void Link(int k);
     void Grow();
 };
