@@ -14,7 +14,9 @@ namespace c2bas {
 // the process started (nohup) stays ignored. SIGXFSZ and SIGPIPE are ignored, so that
 // a write past the file-size limit or to a closed pipe fails with an error instead.
 // It is made first in main, before any other thread: the signals are blocked in every
-// thread and taken by a thread of its own, which alone does the removing.
+// thread and read from a signal descriptor by a thread of its own, which alone does the
+// removing. That thread is stopped through a descriptor of its own as well: cancelling
+// it would load the unwinder, which takes longer than a small file's translation.
 class SignalCleanup {
 public:
     explicit SignalCleanup(OutputFiles& outputs);
@@ -29,6 +31,8 @@ private:
     sigset_t Caught;
     sigset_t Previous;
     pthread_t Watcher;
+    int SignalFd = -1;  // the caught signals, readable when one is pending
+    int StopFd = -1;    // readable once the watcher is to stop
     bool Started = false;
 };
 
