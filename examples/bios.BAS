@@ -53,9 +53,8 @@ FUNCTION main () AS INTEGER
   PRINT "Hello!" ;
   wherexy ()
   IF cursor_col <> %COLS / 2 + 3 THEN
-      beep ()
+      beep ()  ' the cursor is not where it should be
   END IF
-  ' the cursor is not where it should be
   FUNCTION =  0
   EXIT FUNCTION
 END FUNCTION

@@ -1,8 +1,6 @@
 TYPE node
-  value AS INTEGER
-  ' the number stored here
-  next_ AS node PTR
-  ' the following node, or NULL
+  value AS INTEGER  ' the number stored here
+  next_ AS node PTR  ' the following node, or NULL
 END TYPE
 
 ' list.c -- a singly linked list of integers kept in ascending order.
@@ -10,8 +8,7 @@ END TYPE
 ' #include <stdlib.h>
 ' how many nodes newnode has made since the last freelist
 DIM nodes AS INTEGER
-DIM head AS node PTR
-' first node of the list
+DIM head AS node PTR  ' first node of the list
 ' Makes a new node holding v; stops the program when memory is short.
 FUNCTION newnode (v AS INTEGER ) AS node PTR
   DIM p AS node PTR
@@ -74,8 +71,7 @@ SUB freelist ()
   DIM p AS node PTR, q AS node PTR
   p = head
   WHILE p
-        q = @p.next_
-        ' read it before the node is gone
+        q = @p.next_  ' read it before the node is gone
         free (p )
         p = q
   WEND

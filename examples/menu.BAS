@@ -33,8 +33,7 @@ FUNCTION main () AS INTEGER
   done = 0
   DO
         showmenu ()
-        key = getch ()
-        ' no echo, no Enter needed
+        key = getch ()  ' no echo, no Enter needed
         SELECT CASE key
           CASE ASC("1")
                 deposit (100& )

@@ -23,8 +23,7 @@ FUNCTION main () AS INTEGER
             state = %OUT
         ELSE
             IF state = %OUT THEN
-                state = %IN
-                ' a new word begins
+                state = %IN  ' a new word begins
                 INCR nw
             END IF
         END IF

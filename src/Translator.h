@@ -6,7 +6,9 @@
 // validly. Nothing is ever undone.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -143,7 +145,41 @@ private:
 
     // ---- comments and preprocessor lines of the source, written where they stood
     CommentPlacement Comments;
-    void WriteCommentsBeforeCurrent() { Comments.WriteBefore(Tokens.CurrentPosition()); }
+    // The comments before the current token, where a construct begins.
+    void WriteCommentsBeforeCurrent() {
+        Comments.WriteBefore(Tokens.CurrentPosition());
+        StartConstruct();
+    }
+    // Where the parser stands, for a comment that ends a line of code: the line of the
+    // last token consumed (";" and "{" write nothing of their own and do not count), the
+    // line where the construct being translated began, and whether a statement has just
+    // ended: a line its enclosing statement writes then (END IF after a branch without
+    // braces) is translated from no code of its own.
+    struct CodePosition {
+        std::uint32_t Consumed = 0;
+        std::uint32_t Construct = 0;
+        bool Closed = false;
+    } Code;
+    void StartConstruct() {
+        const Token& t = Tokens.Current();
+        Code.Construct = t.File == 0 ? t.Line : 0;
+        Code.Closed = false;
+    }
+    // Tells the comment placement of every line of code written, with the source lines of
+    // the code it was translated from: those from where its construct began to the last
+    // token consumed.
+    class CodeLines final : public LineListener {
+    public:
+        explicit CodeLines(Translator& t) : T(t) {}
+        void LineWritten(const LinePlace& place, std::string_view text) override {
+            const CodePosition& c = T.Code;
+            std::uint32_t from = c.Closed ? 0 : c.Construct;
+            T.Comments.CodeWritten(place, text, from, from == 0 ? 0 : std::max(from, c.Consumed));
+        }
+
+    private:
+        Translator& T;
+    } Lines{*this};
 
     // ---- token helpers
     std::string_view Cur() const { return Tokens.CurrentToken(); }
@@ -174,7 +210,12 @@ private:
     static bool IsIdentifierToken(const Token& t) {
         return t.Kind == TokenKind::Word && SymbolTables::IsNotKeyword(t.Text);
     }
-    void NextToken() { Tokens.NextToken(); }
+    void NextToken() {
+        const Token& t = Tokens.Current();
+        if (!(t.Text.size() == 1 && (t.Text[0] == ';' || t.Text[0] == '{'))) Code.Consumed = t.File == 0 ? t.Line : 0;
+        Code.Closed = false;
+        Tokens.NextToken();
+    }
 
     // ---- names: the BASIC name of the identifier that is the current token
     std::string_view DeclaredName(NameKind kind);
@@ -182,6 +223,25 @@ private:
     void NoteRenamed(std::string_view basic, const std::string& earlier);
     // The kind of the name a declarator declares here.
     NameKind DeclaratorNameKind() const;
+    // The variable of a block whose declarator is being read: its C name and where it
+    // stands, until its BASIC name is settled once the declarator is complete.
+    struct PendingVariable {
+        std::string Name;
+        std::uint32_t Position = 0;
+        bool Active = false;
+    } VariableName;
+    BasicNames::Settled SettleVariableName(int start, std::size_t explanationMark);
+    // A block of a function: the names of its variables are in scope while it lives.
+    class BlockScope {
+    public:
+        explicit BlockScope(BasicNames& names) : Names(names) { Names.OpenBlock(); }
+        ~BlockScope() { Names.CloseBlock(); }
+        BlockScope(const BlockScope&) = delete;
+        BlockScope& operator=(const BlockScope&) = delete;
+
+    private:
+        BasicNames& Names;
+    };
     // A name as a piece: the token itself when BASIC keeps it.
     void EmitName(std::string_view basic) {
         if (basic == Cur()) {
@@ -282,7 +342,7 @@ private:
     // An initialization target: a name, then the array indices that follow it.
     struct InitTarget {
         std::string Base;
-        std::vector<long> Indices;
+        std::vector<std::string> Indices;
         std::string Text() const;
     };
     bool Initialization(int start);
@@ -292,7 +352,16 @@ private:
     bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
     void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
-                   ObjectShape& subShape) const;
+                   ObjectShape& subShape, const std::string& from = {}) const;
+    // Where an element of a braced list stands: its position, counted from `From` when
+    // a designator gave an index that is no number.
+    struct ListPosition {
+        long Position = 0;
+        std::string From;
+    };
+    bool Designation(const InitTarget& target, const ObjectShape& shape, ListPosition& at, InitTarget& subTarget,
+                     ObjectShape& subShape, bool& nested);
+    bool Designator(InitTarget& target, ObjectShape& shape, ListPosition& at);
     bool IsElidable(const ObjectShape& shape) const;
     static bool IsCharacterArray(const ObjectShape& shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
@@ -328,6 +397,7 @@ private:
     bool CaseLabel();
     void NoteFallThrough();
     bool CompoundStatement();
+    bool MayStartDeclaration() const;
     bool AsmStatement();
     bool AsmBlock();
     bool AsmLine();
@@ -414,6 +484,9 @@ std::string MapType(std::string_view typeWords);
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant token.
 std::string TranslateNumericConstant(std::string_view token);
+// The value of an integer constant as the expression layer writes it (decimal or &H
+// digits, a type suffix, a leading "- "); none for any other text.
+std::optional<long long> IntegerValue(const std::string& text);
 // A literal token (its text between double quotes) as a BASIC string expression.
 std::string ConvertEscapes(std::string_view token);
 // A character constant token (its text between double quotes) as a BASIC number: ASC("a")

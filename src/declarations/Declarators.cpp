@@ -94,7 +94,53 @@ NameKind Translator::DeclaratorNameKind() const {
         case DeclaredNames::Parameters: return NameKind::Local;
         case DeclaredNames::Ordinary: break;
     }
-    return Function.InBody ? NameKind::Local : NameKind::Global;
+    return Function.InBody ? NameKind::Variable : NameKind::Global;
+}
+
+// The variable whose declarator begins at `start` gets its BASIC name now that its form is
+// known: the form is its type with the pieces of its declarator around its name (none
+// for an array whose size its initializer gives, which shares no DIM). A name numbered
+// here is written so in its declarator and its explanation, with a note.
+BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explanationMark) {
+    if (!VariableName.Active) return BasicNames::Settled::New;
+    VariableName.Active = false;
+    PieceList& line = Out.Line;
+    if (Out.Mode != EmitMode::Line) return BasicNames::Settled::New;
+    int at = 0;
+    bool sized = true;
+    for (int i = std::max(start, 1); i <= line.Count(); ++i) {
+        if (line.Kind(i) == PieceKind::Name && at == 0) at = i;
+        if (line.Kind(i) == PieceKind::BoundsOpen && (line.Kind(i + 1) == PieceKind::BoundsClose || line.Text(i + 1) == ",")) {
+            sized = false;
+        }
+    }
+    if (at == 0) return BasicNames::Settled::New;
+    std::string form;
+    if (sized) {
+        form = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
+        form += ':';
+        form += line.JoinedRange(start, at - 1);
+        form += ':';
+        form += line.JoinedRange(at + 1, line.Count());
+    }
+    std::string basic;
+    BasicNames::Settled settled = Names.SettleVariable(VariableName.Name, form, basic);
+    std::string written(line.Text(at));
+    if (basic != written) {
+        line.SetText(at, basic);
+        std::string words = Decl.TakeExplanation(explanationMark);
+        if (words.compare(0, written.size() + 3, written + " is") == 0) words.replace(0, written.size(), basic);
+        if (!words.empty()) Decl.Explain(words);
+    }
+    if (settled == BasicNames::Settled::Hiding || settled == BasicNames::Settled::Reformed) {
+        const std::string& c = VariableName.Name;
+        std::string text = "'" + c + "' is written '" + basic + "': a procedure has one '" + c + "', and ";
+        text += settled == BasicNames::Settled::Hiding ? "the one it hides is still in scope"
+                : form.empty()                         ? "an array sized by its initializer has a DIM of its own"
+                                                       : "the earlier one has another type";
+        Diagnostics.Report(VariableName.Position, Severity::Note, std::move(text));
+    }
+    return settled;
 }
 
 // declarator-name = identifier
@@ -112,6 +158,7 @@ bool Translator::DeclaratorName() {
     if (!Structures.InBody()) Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
     NameKind kind = DeclaratorNameKind();
     if (kind == NameKind::Global) Names.NewFunction();
+    if (kind == NameKind::Variable) VariableName = PendingVariable{std::string(Cur()), Tokens.CurrentPosition(), true};
     std::string_view name = DeclaredName(kind);
     Decl.ExplainName(name);
     EmitName(name);

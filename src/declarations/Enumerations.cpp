@@ -8,8 +8,6 @@
 
 namespace c2bas {
 
-namespace {
-
 // The value of an integer constant as the expression layer writes it: decimal digits or
 // &H digits, with an optional leading minus and a type suffix (& for long, ?? and ???
 // for the unsigned ones).
@@ -42,7 +40,6 @@ std::optional<long long> IntegerValue(const std::string& text) {
     return negative ? -v : v;
 }
 
-}  // namespace
 
 // enum-specifier = "enum" (identifier? "{" enumerator-list "}" | identifier)
 // The specifiers say int.

@@ -38,7 +38,7 @@ std::string Translator::InitTarget::Text() const {
         s += '(';
         for (std::size_t i = 0; i < Indices.size(); ++i) {
             if (i > 0) s += ',';
-            s += std::to_string(Indices[i]);
+            s += Indices[i];
         }
         s += ')';
     }
@@ -139,10 +139,14 @@ void Translator::BeginAssignment(const InitTarget& target) {
 }
 
 void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, long position,
-                           InitTarget& subTarget, ObjectShape& subShape) const {
+                           InitTarget& subTarget, ObjectShape& subShape, const std::string& from) const {
     if (!shape.Bounds.empty()) {
         subTarget = target;
-        subTarget.Indices.push_back(position);
+        if (from.empty()) {
+            subTarget.Indices.push_back(std::to_string(position));
+        } else {
+            subTarget.Indices.push_back(position == 0 ? from : from + " + " + std::to_string(position));
+        }
         subShape = shape;
         subShape.Bounds.erase(subShape.Bounds.begin());
         return;
@@ -159,7 +163,7 @@ void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, l
     subShape = shape;
     subShape.TypeName.clear();
     subTarget = target;
-    if (position > 0 || aggregate) subTarget.Indices.push_back(position);
+    if (position > 0 || aggregate) subTarget.Indices.push_back(std::to_string(position));
 }
 
 bool Translator::IsElidable(const ObjectShape& shape) const {
@@ -188,7 +192,7 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elem
     if (elements) *elements = static_cast<long>(n);
     for (std::size_t i = 0; i < n; ++i) {
         InitTarget element = target;
-        element.Indices.push_back(static_cast<long>(i));
+        element.Indices.push_back(std::to_string(i));
         BeginAssignment(element);
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
         Emit(std::to_string(code), PieceKind::Other);
@@ -213,7 +217,8 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
         return true;
     }
     if (!first) {
-        if (!Is(",") || LookIs("}") || Tokens.AtEnd()) {
+        // A designator names an element of the braced list around: the run ends before it.
+        if (!Is(",") || LookIs("}") || LookIs("[") || LookIs(".") || Tokens.AtEnd()) {
             stopped = true;
             return true;
         }
@@ -223,10 +228,12 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
     return Initializer(target, shape);
 }
 
-// initializer = "{" initializer ("," initializer)* ","? "}" | character-codes | assignment-expression
+// initializer = "{" designation? initializer ("," designation? initializer)* ","? "}"
+//             | character-codes | assignment-expression
 // Each element of an aggregate is assigned by its index or member name; where its inner
-// braces are left out, the scalars are filled in order. `elements`, when given, gets the
-// number of elements given for an array.
+// braces are left out, the scalars are filled in order. A designator names the element
+// or member, and the elements after it go on from there. `elements`, when given, gets the
+// number of elements of an array as C counts them.
 bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape, long* elements) {
     NestingGuard guard(*this);
     if (Accept("{")) {
@@ -234,11 +241,21 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape,
             CharacterCodes(target, shape.Bounds[0], elements);
             Accept(",");
         } else {
-            long position = 0;
+            ListPosition at;
+            long count = 0;         // the elements as C counts them: the last one given plus one
+            bool counted = true;    // no designator gave an index that is no number
+            bool nested = false;    // the element before had designators into one of its parts
             while (!Is("}") && !Tokens.AtEnd()) {
                 InitTarget subTarget;
                 ObjectShape subShape;
-                SubObject(target, shape, position, subTarget, subShape);
+                if (Is("[") || Is(".")) {
+                    if (!Designation(target, shape, at, subTarget, subShape, nested)) return false;
+                    counted = counted && at.From.empty();
+                } else {
+                    // After a designator into a part, C goes on inside that part.
+                    if (nested) return false;
+                    SubObject(target, shape, at.Position, subTarget, subShape, at.From);
+                }
                 bool ok;
                 if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsStringLiteral())) {
                     ok = Initializer(subTarget, subShape);
@@ -248,16 +265,79 @@ bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape,
                     ok = ElidedAggregate(subTarget, subShape, first, stopped);
                 }
                 if (!ok) return false;
-                ++position;
+                ++at.Position;
+                if (at.From.empty()) count = std::max(count, at.Position);
                 if (!Accept(",")) break;
             }
-            if (elements && !shape.Bounds.empty()) *elements = position;
+            if (elements && !shape.Bounds.empty()) {
+                // An array sized by its initializer needs the number of its elements.
+                if (!counted && shape.Bounds[0] < 0) return false;
+                *elements = count;
+            }
         }
         return Expect("}");
     }
     if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bounds[0], elements);
     BeginAssignment(target);
     return AssignmentExpression();
+}
+
+// designation = designator+ "="
+// The element of the braced list of `shape` that the first designator names becomes the
+// list's position, from which the elements after it go on; `subTarget` and `subShape` get
+// the object the last one names. `nested` tells whether that is a part of the element.
+bool Translator::Designation(const InitTarget& target, const ObjectShape& shape, ListPosition& at,
+                             InitTarget& subTarget, ObjectShape& subShape, bool& nested) {
+    subTarget = target;
+    subShape = shape;
+    if (!Designator(subTarget, subShape, at)) return false;
+    nested = false;
+    while (Is("[") || Is(".")) {
+        ListPosition inner;
+        if (!Designator(subTarget, subShape, inner)) return false;
+        nested = true;
+    }
+    return Expect("=");
+}
+
+// designator = "[" constant-expression "]" | "." identifier
+// Moves `target` and `shape` to the element or member named, whose position in the list
+// `at` gets: an element's index as a number, or as the text of its expression; a
+// member's place among the members of its TYPE. An index of anything but an array, or a
+// member of a structure whose members are unknown, has no BASIC form here.
+bool Translator::Designator(InitTarget& target, ObjectShape& shape, ListPosition& at) {
+    InitTarget subTarget;
+    ObjectShape subShape;
+    if (Accept("[")) {
+        if (shape.Bounds.empty()) return false;
+        PieceList& pieces = Out.Active();
+        int mark = pieces.Count();
+        if (!ConstantExpression()) return false;
+        std::string index = pieces.JoinedFrom(mark + 1);
+        pieces.Truncate(mark);
+        if (!Expect("]")) return false;
+        std::optional<long long> value = IntegerValue(index);
+        if (!value && index.size() == 8 && index.compare(0, 5, "ASC(\"") == 0 && index.compare(6, 2, "\")") == 0) {
+            value = static_cast<unsigned char>(index[5]);
+        }
+        if (value && (*value < 0 || *value > 0x7FFFFFFF)) return false;
+        at = value ? ListPosition{static_cast<long>(*value), {}} : ListPosition{0, index};
+        SubObject(target, shape, at.Position, subTarget, subShape, at.From);
+    } else {
+        if (!Accept(".") || !IsIdentifier()) return false;
+        const std::vector<MemberInfo>* members =
+            shape.IsPointer || !shape.Bounds.empty() ? nullptr : Structures.MembersOf(shape.TypeName);
+        if (members == nullptr) return false;
+        std::string_view name = Names.UseMember(Cur());
+        auto member = std::find_if(members->begin(), members->end(), [&](const MemberInfo& m) { return m.Name == name; });
+        if (member == members->end()) return false;
+        NextToken();
+        at = ListPosition{static_cast<long>(member - members->begin()), {}};
+        SubObject(target, shape, at.Position, subTarget, subShape);
+    }
+    target = std::move(subTarget);
+    shape = std::move(subShape);
+    return true;
 }
 
 // type-name = specifier-qualifier-list abstract-declarator?

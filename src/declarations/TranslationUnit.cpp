@@ -28,6 +28,7 @@ Translator::Translator(std::string displayName, CleanSource main, const Preproce
       Names(Source.MainText()),
       Comments(Out) {
     Source.SetCommentQueue(&Comments);
+    Out.Listener = &Lines;
 }
 
 bool Translator::Run() {
@@ -77,6 +78,7 @@ bool Translator::ExternalDeclaration() {
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
     if (structure && !Out.Muted) {
         Comments.HoldBefore(Tokens.CurrentPosition());
+        StartConstruct();
     } else {
         WriteCommentsBeforeCurrent();
     }
@@ -101,19 +103,32 @@ void Translator::InitDeclaratorList() {
 // init-declarator = declarator ("=" initializer)?
 // The variables of a declaration share one type clause after the last of them, unless
 // their types differ: a code address has its own, and the variables before it get theirs.
-// A function declarator waits: it is the header of a definition or a line of its own.
+// A function declarator waits: it is the header of a definition or a line of its own. A
+// variable of a block that shares the DIM of an earlier one writes only its initializer.
 void Translator::InitDeclarator() {
     Decl.StartDeclarator();
     int start = Out.Line.Count() + 1;
     std::size_t explanationMark = Decl.ExplanationMark();
     int codeAddressMark = Decl.CodeAddresses;
+    VariableName.Active = false;
     Declarator();
     CompleteDeclarator(start, DeclaratorPlace::Declaration);
     if (IsFunctionDeclarator(start)) {
         PendingFunction = PendingFunctionDeclarator{true, start, explanationMark, codeAddressMark};
         return;
     }
+    BasicNames::Settled settled = SettleVariableName(start, explanationMark);
     Initialization(start);
+    if (settled == BasicNames::Settled::Shared && Out.Mode == EmitMode::Line) {
+        // The DIM of an earlier variable serves: the declarator leaves the line, and its
+        // initializer stays as the assignment it is.
+        int before = start - 1;
+        if (before >= 1 && Out.Line.Text(before) == ",") --before;
+        Out.Line.Truncate(before);
+        Decl.TakeExplanation(explanationMark);
+        Decl.CodeAddresses = codeAddressMark;
+        return;
+    }
     if (!Decl.CodeAddress) {
         Decl.ClausePending = true;
         return;

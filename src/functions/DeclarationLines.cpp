@@ -106,10 +106,16 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         line.Insert(1, "DIM", PieceKind::Dim);
     }
 
+    // In a body the initializer lines stand where the declaration does, like statements.
+    if (Function.InBody) Out.TrailerIndent = Out.IndentWidth;
     if ((line.Count() > 1 && !line.Text(2).empty()) || Out.Mode != EmitMode::Line) {
         Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);
         if (intricate) WriteExplanation(channel, Out.IndentWidth, Decl.Explanation());
+    } else if (Out.Trailer.Count() > 0) {
+        // Every variable shares an earlier DIM: the initializers alone.
+        Comments.ReleaseHeld(channel);
+        Out.FlushTrailer(channel);
     }
     if (role == DeclarationLine::Definition && !name.empty()) {
         if (std::optional<TextPlace> place = DeclaredFunctions.Define(name)) {

@@ -81,7 +81,9 @@ std::string Translator::OldStyleParameters() {
 // declared as a function is a pointer to one, as in a parameter list.
 bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
                                               const std::unordered_set<std::string>& names, std::string& after) {
-    WriteCommentsBeforeCurrent();
+    // The declarations are part of the header's construct; the comments before the body
+    // wait for the header's line, whose end one of them may end.
+    if (!Is("{")) Comments.WriteBefore(Tokens.CurrentPosition());
     Decl.StartDeclaration();
     if (!DeclarationSpecifiers()) return false;
     for (;;) {

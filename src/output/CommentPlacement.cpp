@@ -11,6 +11,10 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
             ++Next;
             continue;
         }
+        if (Records[Next].EndsLine && PutAtEndOfCode(Records[Next], channel)) {
+            ++Next;
+            continue;
+        }
         for (const std::string& text : Records[Next].Lines) {
             std::string line(static_cast<std::size_t>(std::max(indent, 0)), ' ');
             line += text.empty() ? "'" : "' " + text;
@@ -22,6 +26,63 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
             }
         }
         ++Next;
+    }
+}
+
+void CommentPlacement::CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from,
+                                   std::uint32_t to) {
+    if (from == 0 || to < from) return;
+    std::size_t first = text.find_first_not_of(' ');
+    // Empty lines and comment lines are no code.
+    if (first == std::string_view::npos || text[first] == '\'') return;
+    CodeLine& line = Recent[Written++ % RecentLines];
+    line.From = from;
+    line.To = to;
+    line.Place = place;
+    // A line that ends in a continuation break goes on on the next one.
+    bool continued = text.size() >= 2 && text.substr(text.size() - 2) == " _";
+    line.Open = place.Where != LinePlace::In::Slot && !continued;
+}
+
+// The comment goes at the end of the one line of code that the code of its line alone was
+// translated into, when that line stands where the comment would: no other line of code
+// written since that code began holds code of its line.
+bool CommentPlacement::PutAtEndOfCode(const SourceComment& comment, Channel channel) {
+    if (comment.Lines.size() != 1 || comment.Line == 0) return false;
+    const std::size_t known = std::min(Written, RecentLines);
+    CodeLine* only = nullptr;
+    for (std::size_t k = 0; k < known; ++k) {
+        CodeLine& line = Recent[(Written - 1 - k) % RecentLines];
+        if (line.From > comment.Line || comment.Line > line.To) continue;
+        // Two lines hold its code, or the oldest known does and older ones may have.
+        if (only != nullptr || (k + 1 == known && Written > RecentLines)) return false;
+        only = &line;
+    }
+    if (only == nullptr || !only->Open || only->From != comment.Line || only->To != comment.Line) return false;
+    const LinePlace& place = only->Place;
+    std::string text = "  ' " + comment.Lines[0];
+    if (Block != nullptr) {
+        if (place.Where != LinePlace::In::Block || place.Block != Block) return false;
+        Block->insert(place.End, text);
+        // The lines of the block after it move on.
+        for (CodeLine& line : Recent) {
+            if (&line != only && line.Place.Where == LinePlace::In::Block && line.Place.Block == Block &&
+                line.Place.End > place.End) {
+                line.Place.End += text.size();
+            }
+        }
+    } else {
+        if (place.Where != LinePlace::In::Channel || place.Of != channel) return false;
+        Out.InsertLater(channel, place.End, std::move(text));
+    }
+    only->Open = false;
+    return true;
+}
+
+void CommentPlacement::ForgetBlock(const std::string* block) {
+    if (block == nullptr) return;
+    for (CodeLine& line : Recent) {
+        if (line.Place.Where == LinePlace::In::Block && line.Place.Block == block) line.Open = false;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "preprocessor/Prepass.h"
@@ -13,7 +14,9 @@ namespace c2bas {
 
 // The comment records wait in a queue in source order and are taken from its front by
 // position: whatever stood before the code about to be written goes first. An equate
-// record is written to the top part of the output when the queue reaches it.
+// record is written to the top part of the output when the queue reaches it. A comment
+// that ends a line of code goes at the end of the BASIC line translated from that code,
+// when it is the one line translated from it alone.
 class CommentPlacement final : public CommentQueue {
 public:
     explicit CommentPlacement(OutputWriter& out, std::vector<SourceComment> comments = {})
@@ -42,6 +45,10 @@ public:
     // Forgets the hold: the comments are written like any others.
     void DropHold() { HeldBefore = 0; }
 
+    // A line of code has been written at `place` (see LineListener), translated from the
+    // code of the source lines `from` to `to` (0 and 0: from none of them).
+    void CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from, std::uint32_t to);
+
     // While it lives, comment lines are collected into `block` (a TYPE block being read,
     // written when complete) instead of being written to a channel.
     class Collect {
@@ -49,7 +56,10 @@ public:
         Collect(CommentPlacement& comments, std::string& block) : Comments(comments), Saved(comments.Block) {
             comments.Block = &block;
         }
-        ~Collect() { Comments.Block = Saved; }
+        ~Collect() {
+            Comments.ForgetBlock(Comments.Block);
+            Comments.Block = Saved;
+        }
         Collect(const Collect&) = delete;
         Collect& operator=(const Collect&) = delete;
 
@@ -65,7 +75,21 @@ private:
     std::uint32_t HeldBefore = 0;    // the position held for, 0 when none
     std::string* Block = nullptr;    // where comment lines are collected, or none
 
+    // The lines of code written last, newest at Written - 1 (modulo their number): those
+    // a comment ending a line of code may go at the end of.
+    struct CodeLine {
+        std::uint32_t From = 0;
+        std::uint32_t To = 0;
+        LinePlace Place;
+        bool Open = false;  // it may take a comment at its end
+    };
+    static constexpr std::size_t RecentLines = 8;
+    CodeLine Recent[RecentLines];
+    std::size_t Written = 0;
+
     void Write(std::uint32_t position, Channel channel, int indent);
+    bool PutAtEndOfCode(const SourceComment& comment, Channel channel);
+    void ForgetBlock(const std::string* block);
 };
 
 }  // namespace c2bas

@@ -154,15 +154,44 @@ void OutputWriter::Write(Channel channel, std::string_view text) {
     NoteConsole(channel, begin, target.size());
 }
 
-void OutputWriter::AssembleLine(Slot slot) { AssembleLineInto(Block(slot)); }
+void OutputWriter::Told(const LinePlace& place, const std::string& text, std::size_t begin) {
+    if (Listener == nullptr || text.size() < begin + 2) return;
+    LinePlace at = place;
+    at.End = text.size() - 2;
+    Listener->LineWritten(at, std::string_view(text).substr(begin, at.End - begin));
+}
+
+void OutputWriter::ToldLines(Channel channel, const std::string& text, std::size_t begin) {
+    if (Listener == nullptr) return;
+    while (begin < text.size()) {
+        std::size_t end = text.find("\r\n", begin);
+        if (end == std::string::npos) break;
+        Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
+                              std::string_view(text).substr(begin, end - begin));
+        begin = end + 2;
+    }
+}
+
+void OutputWriter::AssembleLine(Slot slot) {
+    std::string& block = Block(slot);
+    std::size_t begin = AppendLine(block);
+    Told(LinePlace{LinePlace::In::Slot, Channel::Deferred, nullptr, 0}, block, begin);
+}
 
 void OutputWriter::AssembleLineInto(std::string& block) {
+    std::size_t begin = AppendLine(block);
+    Told(LinePlace{LinePlace::In::Block, Channel::Deferred, &block, 0}, block, begin);
+}
+
+std::size_t OutputWriter::AppendLine(std::string& block) {
+    std::size_t begin = block.size();
     block.append(static_cast<std::size_t>(std::max(IndentWidth, 0)), ' ');
     std::size_t lineStart = block.size();
     Line.AppendJoined(block);
     while (block.size() > lineStart && block.back() == ' ') block.pop_back();
     block += "\r\n";
     Line.Clear();
+    return begin;
 }
 
 std::string OutputWriter::AssembleTrailer() const {
@@ -189,7 +218,9 @@ void OutputWriter::FlushTrailer(Channel channel) {
         if (!trailer.empty()) {
             trailer.insert(0, static_cast<std::size_t>(std::max(TrailerIndent, 0)), ' ');
             trailer += "\r\n";
+            std::size_t begin = ChannelText(channel).size();
             Write(channel, trailer);
+            if (!Muted) Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
         }
         Trailer.Clear();
     }
@@ -198,7 +229,9 @@ void OutputWriter::FlushTrailer(Channel channel) {
 
 void OutputWriter::FlushBlock(Channel channel, Slot slot) {
     std::string& block = Block(slot);
+    std::size_t begin = ChannelText(channel).size();
     Write(channel, block);
+    if (!Muted) ToldLines(channel, ChannelText(channel), begin);
     block.clear();
     FlushTrailer(channel);
 }
@@ -211,15 +244,17 @@ void OutputWriter::EmitLine(Channel channel) {
         return;
     }
     std::string& target = ChannelText(channel);
-    std::size_t begin = target.size();
-    AssembleLineInto(target);
+    std::size_t begin = AppendLine(target);
     NoteConsole(channel, begin, target.size());
+    Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, target, begin);
     FlushTrailer(channel);
 }
 
 void OutputWriter::WriteLine(Channel channel, std::string_view text) {
     if (Muted) return;
+    std::size_t begin = ChannelText(channel).size();
     WriteLineUnmuted(channel, text);
+    Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
 }
 
 void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {

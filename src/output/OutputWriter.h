@@ -113,6 +113,26 @@ constexpr Slot LoopStepSlot(int depth) { return static_cast<Slot>(depth); }
 // (the assignments of an initializer).
 enum class EmitMode : std::uint8_t { Line, Trailer };
 
+// Where a line of code stands once written, for text to be added at its end: the text of
+// a channel, a block of lines collected to be written whole (a TYPE block), or the block
+// of a slot, whose text moves when the slot is written and takes nothing at its end.
+struct LinePlace {
+    enum class In : std::uint8_t { Channel, Block, Slot };
+    In Where = In::Channel;
+    Channel Of = Channel::Deferred;  // for In::Channel
+    std::string* Block = nullptr;    // for In::Block
+    std::size_t End = 0;             // where the line's text ends, before its CR LF
+};
+
+// Told of every line of code the writer writes or assembles (comment lines written as
+// such, and whole texts, are not lines of code to it).
+class LineListener {
+public:
+    virtual ~LineListener() = default;
+    // `text` is the line as written, its indentation included.
+    virtual void LineWritten(const LinePlace& place, std::string_view text) = 0;
+};
+
 class OutputWriter {
 public:
     EmitMode Mode = EmitMode::Line;
@@ -137,6 +157,9 @@ public:
     }
     int OutputLineCount() { return Active().Count(); }
 
+    // Told of every line of code written, when set.
+    LineListener* Listener = nullptr;
+
     // Writes the pending line, then the trailer line, to the channel.
     void EmitLine(Channel channel);
     // Assembles the pending line into the block of `slot`.
@@ -145,6 +168,8 @@ public:
     void AssembleLineInto(std::string& out);
     // Writes the lines of the block, then the trailer line, to the channel.
     void FlushBlock(Channel channel, Slot slot);
+    // Writes the trailer line, if any, to the channel.
+    void FlushTrailer(Channel channel);
     // The lines assembled into the block of `slot` and not yet written.
     std::string_view BlockText(Slot slot) { return Block(slot); }
 
@@ -197,7 +222,13 @@ private:
     std::string& Block(Slot slot);
     std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
     void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
-    void FlushTrailer(Channel channel);
+    // Appends the pending line, indented and ended by CR LF, to `out`; gives where its text
+    // begins.
+    std::size_t AppendLine(std::string& out);
+    // Tells the listener of the line of `text` from `begin` to its CR LF at the end.
+    void Told(const LinePlace& place, const std::string& text, std::size_t begin);
+    // Tells the listener of each line of `text` from `begin` on, all written to `channel`.
+    void ToldLines(Channel channel, const std::string& text, std::size_t begin);
 };
 
 template <typename Sink>

@@ -195,6 +195,21 @@ private:
         ++Result.LineCount;
     }
 
+    // At the end of a line of code: the comment that ends it, if one does.
+    void MarkLineEndComment() {
+        if (InBlockComment || LineCommentGoesOn || Result.Comments.empty()) return;
+        std::size_t count = Result.Comments.size();
+        SourceComment& last = Result.Comments[count - 1];
+        if (last.Position < LineStart || !last.Trailing || last.Directive || last.Lines.size() != 1) return;
+        if (count >= 2) {
+            const SourceComment& before = Result.Comments[count - 2];
+            if (before.Position >= LineStart && before.Trailing) return;
+        }
+        if (Result.Text.find_first_not_of(" \t", last.Position) != std::string::npos) return;
+        last.EndsLine = true;
+        last.Line = static_cast<std::uint32_t>(Result.LineCount) + 1;
+    }
+
     void Line(std::string_view line) {
         LineStart = Result.Text.size();
         std::size_t k = 0;
@@ -304,6 +319,7 @@ private:
             ++i;
         }
         if (InBlockComment && !DirectiveComment) Comment.Lines.emplace_back();
+        MarkLineEndComment();
         EndLine();
     }
 };

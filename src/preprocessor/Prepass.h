@@ -16,6 +16,9 @@ struct SourceComment {
     std::uint32_t Position = 0;      // offset in the cleaned text where it stood
     std::vector<std::string> Lines;  // its text, one entry per source line, trimmed
     bool Trailing = false;           // it began after code on the same line
+    // It ends a line of code: it began after code, is the only comment after code on its
+    // line, is one line long and nothing but blanks follow it. Line is then its line.
+    bool EndsLine = false;
     // A preprocessor line (with the comments on it): its line number, its text with the
     // lines joined where one ends in a backslash and each comment as one blank, and the
     // text of those comments on one line.

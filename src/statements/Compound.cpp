@@ -3,26 +3,47 @@
 
 namespace c2bas {
 
-// compound-statement = "{" declaration* statement* "}"
+// compound-statement = "{" (declaration | statement)* "}"
 // The line pending in front of the block (a function head, an IF line) is written first.
+// A declaration is its DIM line where it stands, among the statements as C99 allows.
 // After the block the chunk is realigned, so that tests of chunk positions count from the
 // statement that follows.
 bool Translator::CompoundStatement() {
     if (!Accept("{")) return false;
+    BlockScope scope(Names);
     EndsInJump = false;
     // A function declarator pending here heads the block: it is a definition.
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
-    while (Declaration()) {
-        AppendTypeClause();
-        EmitDeclarationLine(Channel::Deferred);
-    }
-    while (Statement()) {
+    for (;;) {
+        if (MayStartDeclaration() && Declaration()) {
+            AppendTypeClause();
+            EmitDeclarationLine(Channel::Deferred);
+        } else if (!Statement()) {
+            break;
+        }
     }
     if (!Is("}")) return false;
     WriteCommentsBeforeCurrent();
     Tokens.DiscardConsumedTokens();
     NextToken();
     return true;
+}
+
+// A declaration may begin here: a word that begins no statement, followed by what may
+// follow a declaration's first word (a word, a declarator's "*" or "(", a ";", a body's
+// "{"). A name taken for a type elsewhere is still a variable in msg.id = 1. A case label
+// is left to the statement, whose note of the case before it comes before the comments.
+bool Translator::MayStartDeclaration() const {
+    if (Tokens.CurrentKind() != TokenKind::Word) return false;
+    std::string_view t = Cur();
+    if (TextIs(t, "case") || TextIs(t, "default") || TextIs(t, "if") || TextIs(t, "while") || TextIs(t, "for") ||
+        TextIs(t, "do") || TextIs(t, "switch") || TextIs(t, "return") || TextIs(t, "break") ||
+        TextIs(t, "continue") || TextIs(t, "goto") || TextIs(t, "asm")) {
+        return false;
+    }
+    std::string_view next = Look();
+    return Tokens.LookaheadKind() == TokenKind::Word || TextIs(next, "*") || TextIs(next, "(") ||
+           TextIs(next, ";") || TextIs(next, "{");
 }
 
 // asm-statement = "asm" asm-block

@@ -24,7 +24,7 @@ private:
 
 // iteration-statement = "while" "(" expression ")" statement
 //                     | "do" statement "while" "(" expression ")" ";"
-//                     | "for" "(" expression? ";" expression? ";" expression? ")" statement
+//                     | "for" "(" (declaration | expression? ";") expression? ";" expression? ")" statement
 bool Translator::IterationStatement() {
     if (Accept("while")) {
         OpenLoop loop(LoopSteps);
@@ -63,12 +63,21 @@ bool Translator::IterationStatement() {
     }
     if (Accept("for")) {
         OpenLoop loop(LoopSteps);
+        // A variable declared in the initializer is the loop's.
+        BlockScope scope(Names);
         Slot slot = LoopStepSlot(++Function.LoopDepth);
         if (!Expect("(")) return false;
-        Expression();
-        EmitLine(Channel::Deferred);
+        // A declaration is its DIM line in front of the loop; it ends at its ";".
+        bool declared = Declaration();
+        if (declared) {
+            AppendTypeClause();
+            EmitDeclarationLine(Channel::Deferred);
+        } else {
+            Expression();
+            EmitLine(Channel::Deferred);
+        }
         Emit("WHILE", PieceKind::Other);
-        if (!Expect(";")) return false;
+        if (!declared && !Expect(";")) return false;
         Out.Mode = EmitMode::Line;
         // No condition: a loop for ever.
         if (Is(";")) {

@@ -12,15 +12,21 @@ bool Translator::Statement() {
     NestingGuard guard(*this);
     if (Is("case") || Is("default")) NoteFallThrough();
     WriteCommentsBeforeCurrent();
+    // A statement other than a block has ended: what the statement around it writes now
+    // is no translation of its code.
+    auto ended = [this]() {
+        Code.Closed = true;
+        return true;
+    };
     // Whether the statement ends in a jump: blocks and labelled statements take it from
     // their last statement, an if from its branches, and the empty statement leaves it as
     // it was.
-    auto translated = [this](bool jumps) {
+    auto translated = [this, &ended](bool jumps) {
         EndsInJump = jumps;
-        return true;
+        return ended();
     };
     if (CompoundStatement()) return true;
-    if (SelectionStatement()) return true;
+    if (SelectionStatement()) return ended();
     if (IterationStatement()) return translated(false);
     if (JumpStatement()) {
         EmitLine(Channel::Deferred);
@@ -28,15 +34,15 @@ bool Translator::Statement() {
     }
     if (Accept(";")) {
         Out.Mode = EmitMode::Line;
-        return true;
+        return ended();
     }
     if (LookIs(":") && LabelledStatement()) {
         EmitLine(Channel::Deferred);
-        return true;
+        return ended();
     }
     if (CaseLabel()) {
         EmitLine(Channel::Deferred);
-        return true;
+        return ended();
     }
     if (Is("asm") && AsmStatement()) return translated(false);
     if (AtExitStatement()) return translated(false);

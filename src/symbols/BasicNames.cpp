@@ -110,31 +110,137 @@ std::string_view BasicNames::DeclareIn(Map& names, Spellings& scope, std::string
     return it->second;
 }
 
+BasicNames::Ordinary& BasicNames::OrdinaryOf(std::string_view name) {
+    auto it = Ordinaries.find(name);
+    if (it == Ordinaries.end()) it = Ordinaries.emplace(std::string(name), Ordinary{}).first;
+    Ordinary& o = it->second;
+    if (o.LocalFunction != FunctionNumber) {
+        o.LocalFunction = FunctionNumber;
+        o.Local.clear();
+        o.InScope = -1;
+        o.Latest = -1;
+    }
+    return o;
+}
+
 std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string& earlier) {
     switch (kind) {
-        case NameKind::Global:
-        case NameKind::Local: {
+        case NameKind::Global: {
             auto it = Ordinaries.find(name);
             if (it == Ordinaries.end()) it = Ordinaries.emplace(std::string(name), Ordinary{}).first;
             Ordinary& o = it->second;
-            if (kind == NameKind::Global) {
-                if (!o.HasGlobal) {
-                    o.Global = Fresh(name, GlobalSpellings, earlier);
-                    o.HasGlobal = true;
-                }
-                return o.Global;
+            if (!o.HasGlobal) {
+                o.Global = Fresh(name, GlobalSpellings, earlier);
+                o.HasGlobal = true;
             }
-            if (o.LocalFunction != FunctionNumber) {
-                o.Local = Fresh(name, LocalSpellings, earlier);
-                o.LocalFunction = FunctionNumber;
+            return o.Global;
+        }
+        case NameKind::Local: {
+            // One name in the function; a parameter is in scope in all its blocks.
+            Ordinary& o = OrdinaryOf(name);
+            if (o.InScope >= 0) return Variables[static_cast<std::size_t>(o.InScope)].Basic;
+            if (o.Local.empty()) {
+                o.Local = o.Latest >= 0 ? Variables[static_cast<std::size_t>(o.Latest)].Basic
+                                        : Fresh(name, LocalSpellings, earlier);
+            }
+            if (Blocks.empty()) {
+                int index = static_cast<int>(Variables.size());
+                Variables.push_back(BlockVariable{o.Local, {}, &o, -1, o.Latest, 0, true});
+                InBlocks.push_back(index);
+                o.InScope = o.Latest = index;
             }
             return o.Local;
         }
+        case NameKind::Variable: return DeclareVariable(name, earlier);
         case NameKind::Type: return DeclareIn(Types, TypeSpellings, name, earlier);
         case NameKind::Label: return DeclareIn(Labels, LabelSpellings, name, earlier);
         case NameKind::Member: return DeclareMember(name, earlier);
     }
     return name;
+}
+
+// The name to write until the variable is settled: the function's name for it, a fresh
+// one when it has none.
+std::string_view BasicNames::DeclareVariable(std::string_view name, std::string& earlier) {
+    Ordinary& o = OrdinaryOf(name);
+    if (o.InScope >= 0 && Variables[static_cast<std::size_t>(o.InScope)].Depth == Blocks.size()) {
+        Unsettled = o.InScope;
+        Redeclared = true;
+        return Variables[static_cast<std::size_t>(o.InScope)].Basic;
+    }
+    std::string basic = o.Latest >= 0   ? Variables[static_cast<std::size_t>(o.Latest)].Basic
+                        : !o.Local.empty() ? o.Local
+                                           : Fresh(name, LocalSpellings, earlier);
+    int index = static_cast<int>(Variables.size());
+    Variables.push_back(BlockVariable{std::move(basic), {}, &o, o.InScope, o.Latest, Blocks.size(), true});
+    InBlocks.push_back(index);
+    o.InScope = o.Latest = index;
+    Unsettled = index;
+    Redeclared = false;
+    return Variables.back().Basic;
+}
+
+bool BasicNames::InScopeAs(int from, std::string_view basic) const {
+    for (int i = from; i >= 0; i = Variables[static_cast<std::size_t>(i)].Hidden) {
+        if (Variables[static_cast<std::size_t>(i)].Basic == basic) return true;
+    }
+    return false;
+}
+
+BasicNames::Settled BasicNames::SettleVariable(std::string_view name, std::string_view form, std::string& basic) {
+    if (Unsettled < 0 || static_cast<std::size_t>(Unsettled) >= Variables.size()) {
+        basic = name;
+        return Settled::New;
+    }
+    BlockVariable& v = Variables[static_cast<std::size_t>(Unsettled)];
+    int index = Unsettled;
+    Unsettled = -1;
+    basic = v.Basic;
+    // Declared again in its own block (C allows it for extern): one DIM when the forms agree.
+    if (Redeclared) return !form.empty() && form == v.Form ? Settled::Shared : Settled::New;
+    std::string key;
+    if (!form.empty()) {
+        key.reserve(name.size() + 1 + form.size());
+        key.append(name);
+        key += '\n';
+        key.append(form);
+        if (auto same = LastOfForm.find(key); same != LastOfForm.end()) {
+            const BlockVariable& other = Variables[static_cast<std::size_t>(same->second)];
+            if (!other.InScope && !InScopeAs(v.Hidden, other.Basic)) {
+                v.Basic = other.Basic;
+                v.Form = std::string(form);
+                same->second = index;
+                basic = v.Basic;
+                return Settled::Shared;
+            }
+        }
+    }
+    const Ordinary& o = *v.Of;
+    // The file's name is hidden for the rest of the function by a variable of its body
+    // declared before the function uses it; anywhere else it is used around the variable.
+    bool hides = v.Hidden >= 0 || (o.HasGlobal && (Blocks.size() > 1 || o.GlobalUsedIn == FunctionNumber));
+    Settled result = Settled::New;
+    if (hides || v.Earlier >= 0) {
+        v.Basic = Numbered(Unreserved(name), LocalSpellings);
+        LocalSpellings.insert(v.Basic);
+        result = hides ? Settled::Hiding : Settled::Reformed;
+    }
+    v.Form = std::string(form);
+    if (!key.empty()) LastOfForm.insert_or_assign(std::move(key), index);
+    basic = v.Basic;
+    return result;
+}
+
+void BasicNames::CloseBlock() {
+    if (Blocks.empty()) return;
+    std::size_t begin = std::min(Blocks.back(), InBlocks.size());
+    Blocks.pop_back();
+    for (std::size_t k = InBlocks.size(); k > begin; --k) {
+        BlockVariable& v = Variables[static_cast<std::size_t>(InBlocks[k - 1])];
+        v.InScope = false;
+        v.Of->InScope = v.Hidden;
+    }
+    InBlocks.resize(begin);
 }
 
 // A member keeps the BASIC name its C name has in the other structures, unless it must be
@@ -162,10 +268,20 @@ std::string_view BasicNames::DeclareMember(std::string_view name, std::string& e
 
 std::string_view BasicNames::Use(std::string_view name, std::string& earlier) {
     if (auto it = Ordinaries.find(name); it != Ordinaries.end()) {
-        if (it->second.LocalFunction == FunctionNumber) return it->second.Local;
-        if (it->second.HasGlobal) return it->second.Global;
+        Ordinary& o = it->second;
+        bool local = o.LocalFunction == FunctionNumber;
+        if (local && o.InScope >= 0) return Variables[static_cast<std::size_t>(o.InScope)].Basic;
+        if (local && !o.Local.empty()) return o.Local;
+        if (o.HasGlobal) {
+            o.GlobalUsedIn = FunctionNumber;
+            return o.Global;
+        }
+        // A variable used after its block, where the file has no such name.
+        if (local && o.Latest >= 0) return Variables[static_cast<std::size_t>(o.Latest)].Basic;
     }
-    return Declare(name, NameKind::Global, earlier);
+    std::string_view basic = Declare(name, NameKind::Global, earlier);
+    Ordinaries.find(name)->second.GlobalUsedIn = FunctionNumber;
+    return basic;
 }
 
 std::string_view BasicNames::UseMember(std::string_view name) {
@@ -175,6 +291,11 @@ std::string_view BasicNames::UseMember(std::string_view name) {
 
 void BasicNames::NewFunction() {
     ++FunctionNumber;
+    Variables.clear();
+    InBlocks.clear();
+    Blocks.clear();
+    Unsettled = -1;
+    if (!LastOfForm.empty()) LastOfForm = decltype(LastOfForm){};
     // Fresh tables rather than clear(), whose cost follows the table's capacity.
     if (!LocalSpellings.empty()) LocalSpellings = Spellings{};
     if (!Labels.empty()) {

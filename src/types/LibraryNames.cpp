@@ -33,16 +33,17 @@ bool Translator::DeclaredAsNothing(std::string_view word) const {
 
 // At the start of a declaration: the current token is a name declared as nothing and a
 // declarator follows it: an identifier, "*"s and an identifier, or "(" "*" identifier ")"
-// "(". A call such as putchar (*p); has no "(" after its ")".
+// "(". A call such as putchar (*p); has no "(" after its ")". A variable of a block in
+// scope is no declarator there: STEP total = 0; holds a macro in front of a statement.
 bool Translator::StartsUnknownTypeName() const {
     if (!IsIdentifier()) return false;
     bool declarator = false;
     if (IsIdentifierToken(Tokens.Lookahead())) {
-        declarator = true;
+        declarator = !Names.IsVariableInScope(Look());
     } else if (LookIs("*")) {
         int n = 2;
         while (TextIs(Tokens.Peek(n).Text, "*")) ++n;
-        declarator = IsIdentifierToken(Tokens.Peek(n));
+        declarator = IsIdentifierToken(Tokens.Peek(n)) && !Names.IsVariableInScope(Tokens.Peek(n).Text);
     } else if (LookIs("(")) {
         declarator = TextIs(Tokens.Peek(2).Text, "*") && IsIdentifierToken(Tokens.Peek(3)) &&
                      TextIs(Tokens.Peek(4).Text, ")") && TextIs(Tokens.Peek(5).Text, "(");

@@ -4,12 +4,23 @@
 # TYPE ... END TYPE, properly nested, each closing line at the indentation of its
 # opening line. Every SUB or FUNCTION header opens a procedure that must be closed, so a
 # header written without its body and end is a fault. Comment lines ("' ...") and inline
-# assembler lines ("! ...") are not looked at.
+# assembler lines ("! ...") are not looked at, nor a comment that ends a line.
 #
 #   awk -f balance.awk FILE.BAS
 #
 # prints the first fault as "FILE:LINE: what: the line" and exits 1, or exits 0.
 function indent(s) { match(s, /^ */); return RLENGTH }
+# The line without the comment that may end it after two blanks (not inside a literal).
+function code(s,   i, n, c, quoted) {
+  n = length(s)
+  quoted = 0
+  for (i = 1; i <= n; i++) {
+    c = substr(s, i, 1)
+    if (c == "\"") quoted = !quoted
+    else if (!quoted && c == "\047" && i > 2 && substr(s, i - 2, 2) == "  ") return substr(s, 1, i - 3)
+  }
+  return s
+}
 function fault(msg) {
   printf "%s:%d: %s: %s\n", FILENAME, n, msg, text[n]
   exit 1
@@ -27,7 +38,7 @@ function closeBlock(kind) {
 END {
   depth = 0
   for (n = 1; n <= count; n++) {
-    t = text[n]
+    t = code(text[n])
     sub(/^ +/, "", t)
     sub(/^[A-Za-z_][A-Za-z0-9_]* :( |$)/, "", t)   # a label in front of the line
     if (t == "" || t ~ /^[\047!]/) continue

@@ -4,7 +4,7 @@
 # is translated as it is and once more with its comments blanked out (line ends kept,
 # so line numbers stay; preprocessor lines stay, without their comments); both runs
 # must give the same exit status, the same diagnostics and the same lines once the
-# comment lines, and the comments that follow equates on their lines, are left out.
+# comment lines, and the comments that end lines of code and equates, are left out.
 set -u
 c2bas=$1
 root=$2
@@ -56,11 +56,11 @@ strip_comments() {
 
 # translate DIR NAME: runs the translator on DIR/NAME.c; leaves status.txt,
 # stderr.txt and code.txt (the output without its comment lines and without the
-# comments after equates) in DIR.
+# comments at the ends of lines, after two blanks) in DIR.
 translate() {
   (cd "$1" && "$c2bas" "$2.c" >/dev/null 2>stderr.txt; echo $? >status.txt)
   if [ -f "$1/$2.BAS" ]; then
-    grep -v "^ *'" "$1/$2.BAS" | sed "s/^\([%\$][^']*\)  '.*\$/\1\r/" >"$1/code.txt"
+    grep -v "^ *'" "$1/$2.BAS" | sed "s/  '.*\$/\r/" >"$1/code.txt"
   else
     : >"$1/code.txt"
   fi

@@ -115,6 +115,94 @@ TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
     EXPECT_EQ(names.UseMember("x"), "x");
 }
 
+// Declares the variable `name` of the innermost block and settles it with `form`.
+struct Variable {
+    std::string Basic;
+    BasicNames::Settled How;
+};
+Variable DeclareVariable(BasicNames& names, const std::string& name, const std::string& form) {
+    std::string earlier;
+    names.Declare(name, NameKind::Variable, earlier);
+    std::string basic;
+    BasicNames::Settled how = names.SettleVariable(name, form, basic);
+    return {basic, how};
+}
+
+TEST(BasicNames, OneVariableOfANamePerProcedure) {
+    using S = BasicNames::Settled;
+    BasicNames names("");
+    std::string earlier;
+    EXPECT_EQ(names.Declare("n", NameKind::Local, earlier), "n");  // a parameter
+    names.OpenBlock();                                            // the body
+    names.OpenBlock();
+    Variable first = DeclareVariable(names, "i", "INTEGER");
+    EXPECT_EQ(first.Basic, "i");
+    EXPECT_EQ(first.How, S::New);
+    names.CloseBlock();
+    // A sibling of the same form shares the DIM; of another form it is numbered.
+    names.OpenBlock();
+    EXPECT_EQ(DeclareVariable(names, "i", "INTEGER").How, S::Shared);
+    EXPECT_EQ(names.Use("i", earlier), "i");
+    names.CloseBlock();
+    names.OpenBlock();
+    Variable other = DeclareVariable(names, "i", "LONG");
+    EXPECT_EQ(other.Basic, "i_2");
+    EXPECT_EQ(other.How, S::Reformed);
+    EXPECT_EQ(names.Use("i", earlier), "i_2");
+    // Inside it, an i of the first form may share the first DIM, whose name no variable
+    // in scope has; one inside that hides one in scope and is numbered.
+    names.OpenBlock();
+    EXPECT_EQ(DeclareVariable(names, "i", "INTEGER").Basic, "i");
+    names.OpenBlock();
+    Variable hiding = DeclareVariable(names, "i", "INTEGER");
+    EXPECT_EQ(hiding.Basic, "i_3");
+    EXPECT_EQ(hiding.How, S::Hiding);
+    names.CloseBlock();
+    EXPECT_EQ(names.Use("i", earlier), "i");
+    names.CloseBlock();
+    EXPECT_EQ(names.Use("i", earlier), "i_2");
+    names.CloseBlock();
+    // Out of every block, the LONG one is shared again, and no form shares with an empty one.
+    names.OpenBlock();
+    EXPECT_EQ(DeclareVariable(names, "i", "LONG").Basic, "i_2");
+    EXPECT_EQ(DeclareVariable(names, "a", "").How, S::New);
+    names.CloseBlock();
+    names.OpenBlock();
+    EXPECT_EQ(DeclareVariable(names, "a", "").How, S::Reformed);
+    // A parameter is in scope in every block: a variable of its name hides it.
+    EXPECT_EQ(DeclareVariable(names, "n", "INTEGER").How, S::Hiding);
+    names.CloseBlock();
+    EXPECT_EQ(names.Use("n", earlier), "n");
+    // The next function has none of these.
+    names.NewFunction();
+    names.OpenBlock();
+    EXPECT_EQ(DeclareVariable(names, "i", "LONG").Basic, "i");
+}
+
+TEST(BasicNames, AVariableThatWouldHideTheFilesName) {
+    using S = BasicNames::Settled;
+    BasicNames names("");
+    std::string earlier;
+    names.Declare("count", NameKind::Global, earlier);
+    names.Declare("total", NameKind::Global, earlier);
+    names.NewFunction();
+    names.OpenBlock();
+    // At the head of the body, before any use, it hides the file's name for the whole
+    // procedure, as C does.
+    EXPECT_EQ(DeclareVariable(names, "count", "INTEGER").How, S::New);
+    // After a use of the file's name, or in an inner block, it is numbered.
+    EXPECT_EQ(names.Use("total", earlier), "total");
+    EXPECT_EQ(DeclareVariable(names, "total", "INTEGER").Basic, "total_2");
+    names.NewFunction();
+    names.OpenBlock();
+    names.OpenBlock();
+    Variable inner = DeclareVariable(names, "count", "INTEGER");
+    EXPECT_EQ(inner.Basic, "count_2");
+    EXPECT_EQ(inner.How, S::Hiding);
+    names.CloseBlock();
+    EXPECT_EQ(names.Use("count", earlier), "count");
+}
+
 TEST(BasicNames, NotesComeInOrderBeforeTheStop) {
     c2bas::TranslationResult done = c2bas::TranslateSource("int Buf;\nint buf;\n", "t.c");
     EXPECT_EQ(done.Status, 0);

@@ -86,4 +86,59 @@ TEST(CommentPlacement, HeldCommentsWaitForTheDeclarationsFirstLine) {
     EXPECT_EQ(other.DeferredText, "' own line\r\n");
 }
 
+SourceComment EndOfLine(std::uint32_t position, std::uint32_t line, std::string text) {
+    SourceComment c = Comment(position, {std::move(text)}, true);
+    c.EndsLine = true;
+    c.Line = line;
+    return c;
+}
+
+// Writes `text` as a line of code of the source lines from..to to the deferred text.
+void CodeLine(OutputWriter& out, CommentPlacement& comments, const std::string& text, std::uint32_t from,
+              std::uint32_t to) {
+    std::size_t begin = out.DeferredText.size();
+    out.WriteLineUnmuted(Channel::Deferred, text);
+    c2bas::LinePlace place{c2bas::LinePlace::In::Channel, Channel::Deferred, nullptr, out.DeferredText.size() - 2};
+    comments.CodeWritten(place, std::string_view(out.DeferredText).substr(begin, text.size()), from, to);
+}
+
+TEST(CommentPlacement, ACommentEndsTheOneLineOfCodeOfItsLine) {
+    OutputWriter out;
+    CommentPlacement comments(out, {EndOfLine(10, 1, "one"), EndOfLine(30, 2, "two"), EndOfLine(50, 3, "three"),
+                                    EndOfLine(70, 4, "four"), EndOfLine(90, 5, "five")});
+    CodeLine(out, comments, "x = 1", 1, 1);
+    comments.WriteBefore(20);
+    // Two lines from line 2: the comment stays on its own.
+    CodeLine(out, comments, "DIM a AS INTEGER", 2, 2);
+    CodeLine(out, comments, "a = 1", 2, 2);
+    comments.WriteBefore(40);
+    // A line of the code of lines 3 and 4: neither comment goes at its end.
+    CodeLine(out, comments, "y = a + 1", 3, 4);
+    comments.WriteBefore(80);
+    // A line ending in a continuation break takes none.
+    CodeLine(out, comments, "z = 1 : _", 5, 5);
+    comments.WriteBefore(100);
+    out.InsertLaterText();
+    EXPECT_EQ(out.DeferredText,
+              "x = 1  ' one\r\nDIM a AS INTEGER\r\na = 1\r\n' two\r\ny = a + 1\r\n' three\r\n' four\r\n"
+              "z = 1 : _\r\n' five\r\n");
+}
+
+TEST(CommentPlacement, ACommentEndsALineOfItsBlockOnly) {
+    OutputWriter out;
+    CommentPlacement comments(out, {EndOfLine(10, 1, "member"), EndOfLine(30, 2, "elsewhere")});
+    std::string block = "  x AS INTEGER\r\n";
+    {
+        CommentPlacement::Collect into(comments, block);
+        comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, 14},
+                             "  x AS INTEGER", 1, 1);
+        comments.WriteBefore(20);
+        // A line of the same source line written elsewhere is not where the comment goes.
+        CodeLine(out, comments, "DIM y AS INTEGER", 2, 2);
+        comments.WriteBefore(40);
+    }
+    EXPECT_EQ(block, "  x AS INTEGER  ' member\r\n' elsewhere\r\n");
+    EXPECT_EQ(out.DeferredText, "DIM y AS INTEGER\r\n");
+}
+
 }  // namespace

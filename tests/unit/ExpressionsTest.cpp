@@ -231,10 +231,10 @@ TEST(Expressions, ConstantsAndLiterals) {
 
 TEST(Expressions, ExpressionsInInitializers) {
     // The insertions work on the initializer's own line, never on the DIM line.
-    EXPECT_EQ(Body("int v = p->x;"), (Lines{"  DIM v AS INTEGER", "v = @p.x"}));
-    EXPECT_EQ(Body("int c = a ? b : d;"), (Lines{"  DIM c AS INTEGER", "c = Condition@%( a, b, d )"}));
-    EXPECT_EQ(Body("int n = sizeof(long);"), (Lines{"  DIM n AS INTEGER", "n = SIZEOF( long )"}));
-    EXPECT_EQ(Body("int k = ~m;"), (Lines{"  DIM k AS INTEGER", "k = NOT m"}));
+    EXPECT_EQ(Body("int v = p->x;"), (Lines{"  DIM v AS INTEGER", "  v = @p.x"}));
+    EXPECT_EQ(Body("int c = a ? b : d;"), (Lines{"  DIM c AS INTEGER", "  c = Condition@%( a, b, d )"}));
+    EXPECT_EQ(Body("int n = sizeof(long);"), (Lines{"  DIM n AS INTEGER", "  n = SIZEOF( long )"}));
+    EXPECT_EQ(Body("int k = ~m;"), (Lines{"  DIM k AS INTEGER", "  k = NOT m"}));
 }
 
 }  // namespace

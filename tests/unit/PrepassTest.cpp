@@ -247,4 +247,29 @@ TEST(Prepass, CommentAfterALiteralIsStillAComment) {
     EXPECT_EQ(c.Comments[0].Lines, Lines{"b"});
 }
 
+TEST(Prepass, ACommentThatEndsALineOfCodeIsMarkedWithItsLine) {
+    struct Case {
+        const char* Source;
+        bool Ends;
+    };
+    const Case cases[] = {
+        {"x = 1;  /* c */\n", true},
+        {"x = 1;\t// c\n", true},
+        {"/* a */ x = 1; // c\n", true},      // the one after code
+        {"/* c */\n", false},                 // no code before it
+        {"x = 1; /* c */ y = 2;\n", false},   // code after it
+        {"x = 1; /* b */ /* c */\n", false},  // another one after code
+        {"x = 1; /* c\n   d */\n", false},    // over two lines
+        {"x = 1; // c \\\n d\n", false},      // a // comment that goes on
+        {"#define X 1 /* c */\n", false},     // on a directive line
+    };
+    for (const Case& c : cases) {
+        c2bas::CleanSource clean = c2bas::Prepass(std::string("\n") + c.Source);
+        ASSERT_FALSE(clean.Comments.empty()) << c.Source;
+        const c2bas::SourceComment& last = clean.Comments.back();
+        EXPECT_EQ(last.EndsLine, c.Ends) << c.Source;
+        if (c.Ends) EXPECT_EQ(last.Line, 2u) << c.Source;
+    }
+}
+
 }  // namespace

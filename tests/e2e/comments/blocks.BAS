@@ -13,5 +13,4 @@ DIM c AS INTEGER
 ' a /* does not nest
 DIM d AS INTEGER
 ' *************
-DIM e AS INTEGER
-' stars *** inside
+DIM e AS INTEGER  ' stars *** inside

@@ -1,11 +1,9 @@
 
 SUB f (a AS INTEGER )
   IF a THEN
-      a = 1
-      ' the then-branch
+      a = 1  ' the then-branch
   ELSE
-      a = 2
+      a = 2  ' the else-branch
   END IF
-  ' the else-branch
 END SUB
 

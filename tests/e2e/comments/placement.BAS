@@ -1,7 +1,6 @@
 
 ' Before the first declaration.
-DIM total AS INTEGER
-' after a declaration, before the next one
+DIM total AS INTEGER  ' after a declaration, before the next one
 ' Before a prototype.
 DECLARE FUNCTION add (a AS INTEGER, b AS INTEGER ) AS INTEGER
 ' Before a function definition.

@@ -1,6 +1,6 @@
 /*
- * stop.c -- the translation stops at a declaration that follows a
- * statement; the message must name its line although the lines
+ * stop.c -- the translation stops at an else that follows no if;
+ * the message must name its line although the lines
  * above hold comments and directives.
  */
 #include <stdio.h>
@@ -13,8 +13,8 @@ void count()
 
     // a statement first
     i = START;
-    /* a declaration that is not at
-       the head of the block: */ int j;
+    /* an else that follows
+       no if: */ else j = i;
     j = i;
 }
 // never reached

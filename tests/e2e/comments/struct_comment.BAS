@@ -1,7 +1,6 @@
 ' A point on the screen.
 TYPE point
-  x, y AS INTEGER
-  ' column and row
+  x, y AS INTEGER  ' column and row
 END TYPE
 
 DIM n AS INTEGER

@@ -23,8 +23,8 @@ u(0) = 97 : u(1) = 98 : u(2) = 0
 DIM z () AS INTEGER
 SUB f ()
   DIM msg (6 ) AS BYTE
-msg(0) = 104 : msg(1) = 101 : msg(2) = 108 : msg(3) = 108 : msg(4) = 111 : msg(5) = 0
+  msg(0) = 104 : msg(1) = 101 : msg(2) = 108 : msg(3) = 108 : msg(4) = 111 : msg(5) = 0
   DIM k (1 ) AS INTEGER
-k(0) = 7
+  k(0) = 7
 END SUB
 

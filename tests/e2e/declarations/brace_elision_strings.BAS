@@ -22,6 +22,6 @@ DIM mm AS m
 mm.names(0,0) = 97 : mm.names(0,1) = 0 : mm.names(1,0) = 98 : mm.names(1,1) = 99 :  _mm.names(1,2) = 0 : mm.n = 5
 SUB f ()
   DIM here (1 ) AS p
-here(0).title(0) = 113 : here(0).title(1) = 0 : here(0).k = 9
+  here(0).title(0) = 113 : here(0).title(1) = 0 : here(0).k = 9
 END SUB
 

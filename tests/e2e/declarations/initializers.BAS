@@ -28,13 +28,13 @@ DIM handler AS DWORD
 ' handler is pointer to function( , ) returning INTEGER
 SUB init ()
   DIM k AS INTEGER
-k = 3
+  k = 3
   DIM arr (2 ) AS INTEGER
-arr(0) = 5 : arr(1) = 6
+  arr(0) = 5 : arr(1) = 6
   DIM u AS INTEGER, w AS INTEGER
-u = 1 : w = 2
+  u = 1 : w = 2
   DIM r AS INTEGER
-r = g (2 )
+  r = g (2 )
   handler = 0
 END SUB
 

@@ -15,10 +15,10 @@ DIM r AS rec
 r.code(0) = 111 : r.code(1) = 107 : r.code(2) = 0 : r.n = 2
 SUB f ()
   DIM t (2 ) AS INTEGER
-t(0) = 97 : t(1) = 0
+  t(0) = 97 : t(1) = 0
   DIM u (2 ) AS BYTE
-u(0) = 10 : u(1) = 0
+  u(0) = 10 : u(1) = 0
   DIM v AS INTEGER
-v = ASC("a")
+  v = ASC("a")
 END SUB
 

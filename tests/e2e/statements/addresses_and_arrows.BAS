@@ -6,7 +6,7 @@ END TYPE
 
 SUB walk (p AS node PTR )
   DIM q AS INTEGER PTR
-q = VARPTR32(@p.a)
+  q = VARPTR32(@p.a)
   DIM tab (4 ) AS node PTR
   DIM s AS BYTE PTR
   DIM y AS INTEGER, z AS INTEGER

@@ -5,11 +5,11 @@ DIM nl AS BYTE
 nl = 10
 FUNCTION digit (c AS INTEGER ) AS INTEGER
   DIM t (3 ) AS BYTE
-t(0) = 9 : t(1) = 34 : t(2) = 0
+  t(0) = 9 : t(1) = 34 : t(2) = 0
   DIM s (3 ) AS BYTE
-s(0) = ASC("h") : s(1) = ASC("i") : s(2) = 0
+  s(0) = ASC("h") : s(1) = ASC("i") : s(2) = 0
   DIM n AS INTEGER
-n = 0
+  n = 0
   IF c = 10 OR c = 13 THEN
       FUNCTION =  - 1
       EXIT FUNCTION

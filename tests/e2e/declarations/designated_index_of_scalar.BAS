@@ -1,0 +1,3 @@
+
+' An index designator in a scalar initializer is no C.
+x

@@ -1,0 +1,3 @@
+
+' A structure whose members are not known: its member designators have no exact form.
+today

@@ -1,0 +1,6 @@
+
+SUB f ()
+  x = 1
+  DIM j AS INTEGER
+END SUB
+
