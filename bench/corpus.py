@@ -397,7 +397,8 @@ def timed(argv, cwd, stdin_path=None):
 
 
 def header_bytes(c2bas, argv_tail, source, cwd):
-    """Bytes c2bas reads from files other than `source` (its headers), counted by strace."""
+    """Bytes c2bas reads from the files under `cwd` other than `source` (its headers; not
+    the shared libraries a dynamic build loads), counted by strace."""
     log = os.path.join(cwd, "strace.txt")
     subprocess.run(["strace", "-f", "-y", "-e", "trace=read", "-o", log, c2bas] + argv_tail, cwd=cwd,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -406,7 +407,7 @@ def header_bytes(c2bas, argv_tail, source, cwd):
     with open(log, errors="replace") as f:
         for line in f:
             m = re.search(r"read\(\d+<([^>]*)>.*\) = (\d+)$", line)
-            if m and m.group(1) != real and not m.group(1).startswith(("/dev/", "pipe:", "anon_inode:")):
+            if m and m.group(1) != real and m.group(1).startswith(os.path.realpath(cwd) + os.sep):
                 total += int(m.group(2))
     os.remove(log)
     return total
