@@ -46,7 +46,14 @@ With --speed it then measures what c2bas costs on real code, each figure the med
               which the joined source stops is left out (the source joined again without
               it), so that what one file declares does not change how the next reads.
 
-It prints a table per collection and the most frequent stop constructs, and saves the
+Every output (also of a stopped file) is read for the C that it still holds: the code
+lines (not empty, not a comment, not an asm line "! ...") that contain, outside string
+literals and comments, one of the C operators ++ -- += -= *= /= %= &= |= ^= <<= >>= ==
+!= && || -> { } [ ], a "?" that is not the type suffix of a number, or a "!" not
+followed by "=" (<< and >> are not counted: shifts are written as C by design).
+
+It prints a table per collection, the share of code lines holding C with the most
+frequent of those operators, and the most frequent stop constructs, and saves the
 result of every file as JSON (default: corpus-results.json beside the binary), so that
 `--compare OLD` can show which files changed category since an earlier run.
 """
@@ -177,6 +184,78 @@ def first_line(path, limit=200):
         return ""
 
 
+# The C operators looked for in the output, longest first; << and >> are read so that
+# they are not taken for < and < but are not counted.
+RESIDUE_OPERATORS = ["<<=", ">>=", "++", "--", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "==",
+                     "!=", "&&", "||", "->", "{", "}", "[", "]", "?", "!"]
+NOT_COUNTED = ["<<", ">>", "<=", ">="]
+
+
+def residue_of_line(line):
+    """The C operators that a line of BASIC holds outside its literals and comments, in
+    order; None when the line is no code line (empty, a comment, an asm line)."""
+    text = line.strip()
+    if not text or text.startswith("'") or text.startswith("!"):
+        return None
+    found = []
+    i = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if c == '"':
+            end = text.find('"', i + 1)
+            i = n if end < 0 else end + 1
+            continue
+        if c == "'":
+            break
+        if c == "?" and i > 0 and (text[i - 1].isalnum() or text[i - 1] == "?"):
+            # A type suffix: 10?? or &HFF???; the run of "?" follows a number.
+            j = i
+            while j > 0 and text[j - 1] == "?":
+                j -= 1
+            k = j
+            while k > 0 and (text[k - 1].isalnum() or text[k - 1] == "&"):
+                k -= 1
+            word = text[k:j]
+            if word and (word[0].isdigit() or word.upper().startswith("&H")):
+                i += 1
+                continue
+        skip = next((op for op in NOT_COUNTED if text.startswith(op, i)), None)
+        op = next((op for op in RESIDUE_OPERATORS if text.startswith(op, i)), None)
+        if skip is not None and (op is None or len(skip) >= len(op)):
+            i += len(skip)
+            continue
+        if op is not None:
+            found.append(op)
+            i += len(op)
+            continue
+        i += 1
+    return found
+
+
+def residue(output):
+    """The code lines of an output file, those that hold C, and per operator the number
+    of code lines holding it (an operator counts once per line)."""
+    result = {"code_lines": 0, "c_lines": 0, "c_operators": {}}
+    try:
+        with open(output, "rb") as f:
+            data = f.read().decode("latin-1")
+    except OSError:
+        return result
+    per = collections.Counter()
+    # A continuation break ends a line with a lone CR.
+    for line in re.split(r"\r\n|\r|\n", data):
+        ops = residue_of_line(line)
+        if ops is None:
+            continue
+        result["code_lines"] += 1
+        if ops:
+            result["c_lines"] += 1
+            per.update(set(ops))
+    result["c_operators"] = dict(per)
+    return result
+
+
 def translate(c2bas, in_place, corpus, work, rel, timeout):
     """Translates one corpus file and returns its record."""
     source = os.path.join(corpus, rel)
@@ -200,6 +279,7 @@ def translate(c2bas, in_place, corpus, work, rel, timeout):
     record["seconds"] = round(wall, 4)
     record["bytes"] = os.path.getsize(source)
     record["out_bytes"] = os.path.getsize(output) if os.path.exists(output) else None
+    record.update(residue(output))
     return record
 
 
@@ -330,6 +410,7 @@ def translate_batch(c2bas, corpus, copy, number, collection, dirs, files, jobs, 
         record["seconds"] = None  # the process's time is in its own record
         record["bytes"] = os.path.getsize(os.path.join(corpus, rel))
         record["out_bytes"] = os.path.getsize(output) if os.path.exists(output) else None
+        record.update(residue(output))
         records.append(record)
     return records, process
 
@@ -595,6 +676,34 @@ def show_token(token):
     return token if token == "end of file" else f"'{token}'"
 
 
+def residue_table(records, markdown):
+    """Per collection: the code lines of the outputs and those that still hold C; then
+    every C operator found, by the number of code lines holding it."""
+    names = collections_of(records)
+    def figures(rs):
+        code = sum(r.get("code_lines", 0) for r in rs)
+        c = sum(r.get("c_lines", 0) for r in rs)
+        return [code, c, percent(c, code)]
+    rows = [[name] + figures([r for r in records if r["collection"] == name]) for name in names]
+    rows.append(["total"] + figures(records))
+    out = table(["collection", "code lines", "with C", "share"], rows, markdown)
+    per = collections.Counter()
+    for r in records:
+        per.update(r.get("c_operators") or {})
+    if not per:
+        return out + "\n\nno code line holds C"
+    code = sum(r.get("code_lines", 0) for r in records)
+    op_rows = []
+    for op, n in sorted(per.items(), key=lambda kv: (-kv[1], kv[0])):
+        by = collections.Counter()
+        for r in records:
+            by[r["collection"]] += (r.get("c_operators") or {}).get(op, 0)
+        example = max(records, key=lambda r: ((r.get("c_operators") or {}).get(op, 0), r["file"]))
+        op_rows.append([op, n, percent(n, code)] + [by.get(name, 0) for name in names] + [example["file"]])
+    headings = ["operator", "lines", "of code lines"] + names + ["most in"]
+    return out + "\n\nC operators by the code lines holding them:\n\n" + table(headings, op_rows, markdown)
+
+
 def stop_table(records, markdown, count):
     stops = [r for r in records if r["status"] == "stopped"]
     if not stops:
@@ -775,6 +884,8 @@ def main():
     print(process_table(processes if processes is not None else
                         [{"collection": r["collection"], "files": 1, "seconds": r["seconds"] or 0.0} for r in records],
                         args.markdown))
+    print()
+    print(residue_table(records, args.markdown))
     print()
     print(stop_table(records, args.markdown, args.stops))
     if args.faults and faults(records):

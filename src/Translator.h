@@ -22,6 +22,7 @@
 #include "output/CommentPlacement.h"
 #include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
+#include "statements/ExpressionLines.h"
 #include "symbols/BasicNames.h"
 #include "preprocessor/Preprocessor.h"
 #include "symbols/BuiltinNames.h"
@@ -39,6 +40,12 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
+
+// Thrown when a construct was read that has no exact BASIC form: the translation stops at
+// the token the construct began with.
+struct Untranslatable {
+    Token At;
+};
 
 class Translator {
 public:
@@ -86,6 +93,15 @@ private:
     } Function;
     // The functions declared or defined so far.
     FunctionNames DeclaredFunctions;
+    // The scope of the parameter lists of the file-level declarator being read, set aside
+    // after each list: a definition's body sees them, and they are forgotten when the
+    // external declaration ends. -1 when there is none.
+    int ParameterScope = -1;
+    void ForgetParameterScope() {
+        if (ParameterScope < 0) return;
+        Symbols.ForgetScope(ParameterScope);
+        ParameterScope = -1;
+    }
 
     // The function declarator just read, which stays in the pending line while it may be
     // the header of a definition; Start is where its pieces begin.
@@ -111,6 +127,57 @@ private:
     // VARPTR32(@p.a); the operand ends the state.
     bool AddressOfPending = false;
 
+    // Where the expression being read stands in the whole expression it belongs to: how
+    // many groups (parentheses, arguments, subscripts, branches of a conditional, the
+    // operand of sizeof) enclose it, how many of them are parts C may leave unevaluated
+    // (after && or ||, a branch of a conditional, the operand of sizeof), and how many
+    // are the arguments of a call. The marks of the pieces depend on it.
+    struct ExpressionPlace {
+        int Groups = 0;
+        int Unevaluated = 0;
+        int Arguments = 0;
+        bool AtTop() const { return Groups == 0; }
+    } Place;
+    // The parts of an expression that change its place.
+    enum class ExpressionPart : std::uint8_t {
+        Parentheses,    // a group
+        Subscripts,     // a group
+        Arguments,      // a group, the arguments of a call
+        Branches,       // a group, the branches of a conditional: C evaluates one
+        SizeofOperand,  // a group C does not evaluate
+        ShortCircuit,   // what follows && or ||: not a group, evaluated as the operands before decide
+    };
+    // Enters one part of an expression for as long as it lives.
+    class PlaceScope {
+    public:
+        PlaceScope(ExpressionPlace& place, ExpressionPart part)
+            : P(place),
+              Group(part != ExpressionPart::ShortCircuit),
+              Unevaluated(part == ExpressionPart::Branches || part == ExpressionPart::SizeofOperand ||
+                          part == ExpressionPart::ShortCircuit),
+              Arguments(part == ExpressionPart::Arguments) {
+            P.Groups += Group;
+            P.Unevaluated += Unevaluated;
+            P.Arguments += Arguments;
+        }
+        ~PlaceScope() {
+            P.Groups -= Group;
+            P.Unevaluated -= Unevaluated;
+            P.Arguments -= Arguments;
+        }
+        PlaceScope(const PlaceScope&) = delete;
+        PlaceScope& operator=(const PlaceScope&) = delete;
+
+    private:
+        ExpressionPlace& P;
+        int Group, Unevaluated, Arguments;
+    };
+    // Marks the last pending piece, an operator of the expression being read: a side
+    // effect always, the other flags only at the top.
+    void MarkLast(PieceMark always, PieceMark atTop = PieceMark::None);
+    // Emits an increment's "++" or "--" with its marks; returns its position.
+    int EmitIncrement(bool prefix);
+
     // The loops around the statement being translated, innermost last: the step lines of
     // a for loop, which a continue in its body writes again before its ITERATE, or nothing.
     std::vector<std::string> LoopSteps;
@@ -124,6 +191,10 @@ private:
     // The statement translated last ends in a jump (break, continue, return, goto; an if
     // whose branches both do), so control does not go on from it to the next statement.
     bool EndsInJump = false;
+    // The pieces of a whole-statement expression while its lines are written, and the
+    // lines built from them.
+    PieceList HeldExpression;
+    ExpressionLines BuiltLines;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;
@@ -287,6 +358,7 @@ private:
     bool DeclarationSpecifiers();
     bool StorageClassSpecifier();
     bool StorageClassWord();
+    bool SpecifierModifier();
     bool TypeSpecifier();
     bool TypeWord();
     bool TypeQualifier();
@@ -311,10 +383,15 @@ private:
     bool IsBuiltinType(std::string_view word) const;
     bool IsModifier(std::string_view word) const;
     bool DeclaredAsNothing(std::string_view word) const;
-    bool StartsUnknownTypeName() const;
+    int SkipPointerLevels(int n) const;
+    bool StartsUnknownTypeNameAt(int n) const;
+    bool StartsUnknownTypeName() const { return StartsUnknownTypeNameAt(0); }
     bool StartsUnknownCastType() const;
-    bool StartsUnknownTypeArgument() const;
+    bool StartsUnknownTypeArgument(std::string_view end) const;
+    bool StartsUnknownModifier() const;
+    bool StartsSpecifierModifier() const;
     void TakeAsTypeName(const Token& name);
+    void TakeAsModifier(const Token& name);
 
     // ---- declarators: names, pointers, array bounds and parameter lists
     bool AtModifierWord() const;
@@ -327,6 +404,7 @@ private:
     bool PointerStar();
     bool ParameterPart();
     bool ParameterTypeList();
+    void TakeUnknownParameterType(bool inTypeList);
     bool ParameterDeclaration();
     bool IdentifierList();
     void AddParameterAs(const std::string& t);
@@ -366,8 +444,15 @@ private:
     static bool IsCharacterArray(const ObjectShape& shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
     ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
-    bool TypeName();
-    bool AbstractDeclarator();
+    // One step from the type a type name names towards the type of its specifiers.
+    enum class Derivation : std::uint8_t { Pointer, Array, Function };
+    struct TypeDerivation {
+        Derivation Of = Derivation::Pointer;
+        std::string Bound;  // of an array, as BASIC text; empty when it has none
+    };
+    bool TypeName(std::vector<TypeDerivation>& derivations);
+    bool AbstractDeclarator(std::vector<TypeDerivation>& derivations);
+    bool TypedefDerivations(int k, std::vector<TypeDerivation>& derivations);
 
     // ---- typedefs: recorded, then expanded where their names are used
     void TypedefDefinition();
@@ -408,7 +493,7 @@ private:
     bool SelectionStatement();
     bool ElsePart();
     bool IterationStatement();
-    void ForStepLine(Slot slot);
+    void WriteExpressionLines(int start, int head, ExpressionUse use, Slot* slot = nullptr);
     bool JumpStatement();
     void RepeatLoopStep();
     bool BareJump(const char* basicWord);
@@ -433,14 +518,24 @@ private:
     bool UnaryExpression();
     bool UnaryOperator();
     bool LookaheadStartsTypeName() const;
-    bool SizeofOperand();
+    // The size of a type name: its BASIC type and the bounds it is multiplied by.
+    struct SizeofType {
+        std::string Type;
+        std::vector<std::string> Bounds;
+    };
+    bool StartsUnknownSizeofType();
+    bool SizeofTypeName(SizeofType& size);
+    bool SizeofExpression();
+    void EmitSizeofType(int at, const SizeofType& size);
     bool PostfixExpression();
     // A postfix expression being read: where its pieces begin, whether its primary is a
-    // name, and whether a "->" has put its "@" in front of it.
+    // name, whether a "->" has put its "@" in front of it, and the increment read since
+    // then, whose operand holds that "@".
     struct PostfixChain {
         int Start = 0;
         bool Named = false;
         bool Arrow = false;
+        int Increment = 0;
     };
     bool PostfixOperator(PostfixChain& chain);
     void AddressOfChain(const PostfixChain& chain);
@@ -448,6 +543,7 @@ private:
     bool ArgumentExpressionList();
     bool PrimaryExpression();
     bool VariableArgumentFetch();
+    bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
     // a chain p->a->b->... then costs one step per arrow.

@@ -23,6 +23,9 @@ public:
     std::string Specifiers;
     // The typedef named among the specifiers (its key number), or 0.
     int Typedef = 0;
+    // The declarators being read follow specifiers (a declaration at file level may have
+    // none).
+    bool Specified = false;
     // The specifiers give no type clause (a typedef, a structure or union being defined).
     bool NoTypeClause = false;
     // The typedef whose declarator is being read for the levels it adds to the declarator
@@ -49,6 +52,7 @@ public:
     void StartSpecifiers() {
         Specifiers.clear();
         Typedef = 0;
+        Specified = false;
     }
     // Before each declarator of a declaration.
     void StartDeclarator() { CodeAddress = false; }
@@ -144,10 +148,12 @@ public:
         if (What != Nested::Members) {
             Specifiers = std::move(state.Specifiers);
             Typedef = state.Typedef;
+            Specified = state.Specified;
             NoTypeClause = state.NoTypeClause;
             LevelsOf = state.LevelsOf;
             state.Specifiers.clear();
             state.Typedef = 0;
+            state.Specified = false;
             state.NoTypeClause = false;
             state.LevelsOf = 0;
         }
@@ -169,6 +175,7 @@ public:
         if (What != Nested::Members) {
             State.Specifiers = std::move(Specifiers);
             State.Typedef = Typedef;
+            State.Specified = Specified;
             State.NoTypeClause = NoTypeClause;
             State.LevelsOf = LevelsOf;
         }
@@ -180,6 +187,8 @@ public:
             State.CodeAddresses = CodeAddresses;
         }
     }
+    // What the names declared around the nested construct are.
+    DeclaredNames OuterNames() const { return Names; }
     NestedDeclaration(const NestedDeclaration&) = delete;
     NestedDeclaration& operator=(const NestedDeclaration&) = delete;
 
@@ -189,6 +198,7 @@ private:
     DeclaredNames Names;
     std::string Specifiers;
     int Typedef = 0;
+    bool Specified = false;
     bool NoTypeClause = false;
     int LevelsOf = 0;
     std::vector<std::string> Types;

@@ -7,18 +7,28 @@
 namespace c2bas {
 
 // A modifier word that stands where a modifier may: not at the end of a declarator,
-// where it is the declared name (int far; declares far).
+// where it is the declared name (int far; declares far), nor before a parameter list
+// (interrupt(task, m) declares a function interrupt). Before "(" a modifier is followed
+// by a parenthesized declarator: "*", "(" or another modifier (void interrupt (far *v)()).
 bool Translator::AtModifierWord() const {
     if (!IsModifier(Cur())) return false;
     std::string_view t = Look();
+    if (TextIs(t, "(")) {
+        const Token& inner = Tokens.Peek(2);
+        return TextIs(inner.Text, "*") || TextIs(inner.Text, "(") || (IsIdentifierToken(inner) && IsModifier(inner.Text));
+    }
     return !(TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":"));
 }
 
 // declarator-modifier = "cdecl" | "far" | "FAR" | "_far" | "__far" | ... (the modifier
-//                       words of the built-in names)
-// The memory-model and calling-convention words leave no trace.
+//                       words of the built-in names) | a name taken for a modifier
+// The memory-model and calling-convention words leave no trace; so does a name declared
+// as nothing that an identifier or a "*" follows, a modifier macro.
 bool Translator::DeclaratorModifier() {
-    if (!AtModifierWord()) return false;
+    if (!AtModifierWord()) {
+        if (!StartsUnknownModifier()) return false;
+        TakeAsModifier(Tokens.Current());
+    }
     NextToken();
     return true;
 }
@@ -211,9 +221,18 @@ bool Translator::DeclaratorSuffix() {
     Emit("(", PieceKind::ParamOpen);
     bool typeList;
     {
-        // The parameters have their own specifiers; those of the declaration stay.
+        // The parameters have their own specifiers; those of the declaration stay. Their
+        // names are known to the end of the list, or, for a declarator at file level,
+        // which may head a definition, to the end of the external declaration.
         NestedDeclaration parameters(Decl, Nested::Parameters);
+        int scope = Symbols.OpenScope();
         typeList = ParameterPart();
+        if (parameters.OuterNames() == DeclaredNames::Ordinary && !Function.InBody) {
+            Symbols.SetScopeAside();
+            if (ParameterScope < 0) ParameterScope = scope;
+        } else {
+            Symbols.CloseScope(scope);
+        }
     }
     if (!Expect(")")) return false;
     Decl.Explain(") returning");
@@ -244,14 +263,18 @@ bool Translator::ParameterPart() {
 }
 
 // parameter-type-list = parameter-declaration ("," parameter-declaration)* ("," "...")?
-// Each type is written when the "," after its parameter is reached.
+// Each type is written when the "," after its parameter is reached. In a type list every
+// parameter has specifiers, so a name declared as nothing that stands alone there is a
+// type (int f(void *, word);).
 bool Translator::ParameterTypeList() {
+    TakeUnknownParameterType(false);
     if (!ParameterDeclaration()) return false;
     while (Accept(",")) {
         std::string t = Decl.PopType();
         if (!t.empty()) AddParameterAs(t);
         Emit(",", PieceKind::Other);
         Decl.Explain(",");
+        TakeUnknownParameterType(true);
         if (!ParameterDeclaration()) break;
     }
     if (Accept("...")) {
@@ -259,6 +282,18 @@ bool Translator::ParameterTypeList() {
         Decl.PushType("");
     }
     return true;
+}
+
+// At the start of a parameter: a name declared as nothing is a type when "*"s end the
+// parameter after it (an abstract declarator: int f(word *);), or, in a type list, when
+// it ends the parameter alone (int f(void *, word);). Alone first in the list, it may be
+// the name of an old-style parameter.
+void Translator::TakeUnknownParameterType(bool inTypeList) {
+    if (!IsIdentifier() || !DeclaredAsNothing(Cur())) return;
+    int end = LookIs("*") ? SkipPointerLevels(1) : (inTypeList ? 1 : 0);
+    if (end == 0) return;
+    std::string_view t = Tokens.Peek(end).Text;
+    if (TextIs(t, ",") || TextIs(t, ")")) TakeAsTypeName(Tokens.Current());
 }
 
 // parameter-declaration = declaration-specifiers declarator

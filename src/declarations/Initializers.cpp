@@ -341,39 +341,44 @@ bool Translator::Designator(InitTarget& target, ObjectShape& shape, ListPosition
 }
 
 // type-name = specifier-qualifier-list abstract-declarator?
-bool Translator::TypeName() {
+bool Translator::TypeName(std::vector<TypeDerivation>& derivations) {
     if (!SpecifierQualifierList()) return false;
-    AbstractDeclarator();
+    AbstractDeclarator(derivations);
     return true;
 }
 
 // abstract-declarator = declarator-modifier* ("*" type-qualifier* abstract-declarator?
 //     | ("(" abstract-declarator ")" ("(" parameter-type-list ")")*)? ("[" constant-expression "]")*)
-// Only array bounds write pieces: a pointer level is complete on its own, and a parameter
-// list leaves neither pieces nor types behind.
-bool Translator::AbstractDeclarator() {
+// Writes nothing: the steps from the type named to the specifiers' type are added to
+// `derivations`, outermost first (int *[4] is an array of pointers), each array with its
+// bound as BASIC text; a parameter list leaves neither pieces nor types behind.
+bool Translator::AbstractDeclarator(std::vector<TypeDerivation>& derivations) {
     NestingGuard guard(*this);
     while (DeclaratorModifier()) {
     }
     if (PointerStar()) {
-        AbstractDeclarator();
+        AbstractDeclarator(derivations);
+        derivations.push_back({Derivation::Pointer, {}});
         return true;
     }
     bool any = false;
     if (Accept("(")) {
-        if (AbstractDeclarator() && Accept(")")) {
+        if (AbstractDeclarator(derivations) && Accept(")")) {
             for (;;) {
                 if (Accept("(")) {
                     PieceList& line = Out.Active();
                     int pieces = line.Count();
                     {
                         NestedDeclaration parameters(Decl, Nested::TypeName);
+                        int scope = Symbols.OpenScope();
                         ParameterTypeList();
+                        Symbols.CloseScope(scope);
                         while (TypeQualifier()) {
                         }
                     }
                     line.Truncate(pieces);
                     if (!Expect(")")) return any;
+                    derivations.push_back({Derivation::Function, {}});
                     any = true;
                     continue;
                 }
@@ -383,10 +388,15 @@ bool Translator::AbstractDeclarator() {
         }
     }
     while (Accept("[")) {
-        Emit("(", PieceKind::BoundsOpen);
+        PieceList& line = Out.Active();
+        int pieces = line.Count();
         ConstantExpression();
+        TypeDerivation array{Derivation::Array, line.JoinedFrom(pieces + 1)};
+        // A bound of more than one piece is an expression: it is multiplied in parentheses.
+        if (line.Count() > pieces + 1) array.Bound = "( " + array.Bound + " )";
+        line.Truncate(pieces);
         if (!Expect("]")) return any;
-        Emit(")", PieceKind::BoundsClose);
+        derivations.push_back(std::move(array));
         any = true;
     }
     return any;

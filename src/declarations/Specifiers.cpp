@@ -8,17 +8,24 @@ namespace c2bas {
 
 namespace {
 
-// The two strings joined by one blank, without blanks at either end.
-std::string JoinWords(std::string_view a, std::string_view b) {
-    std::string s(a);
-    s += ' ';
-    s += b;
-    return std::string(TrimBlanks(s));
+// Adds type words after those in `words`, one blank apart, in place: a long run of type
+// words costs time in proportion to its length.
+void AppendWords(std::string& words, std::string_view more) {
+    more = TrimBlanks(more);
+    if (more.empty()) return;
+    if (!words.empty()) words += ' ';
+    words += more;
+}
+
+bool StartsWithSignWord(std::string_view words) {
+    return words.substr(0, 7) == "signed " || words == "signed" || words.substr(0, 9) == "unsigned " ||
+           words == "unsigned";
 }
 
 }  // namespace
 
-// declaration-specifiers = (type-specifier | storage-class-specifier | type-qualifier)+
+// declaration-specifiers = (specifier-modifier | type-specifier | storage-class-specifier
+//                           | type-qualifier)+
 // The type words are mapped to the declaration's own BASIC type, unless the specifiers
 // give no type clause. Storage classes and qualifiers without a type word are int.
 bool Translator::DeclarationSpecifiers() {
@@ -26,6 +33,7 @@ bool Translator::DeclarationSpecifiers() {
     bool any = false;
     bool typed = false;
     for (;;) {
+        if (SpecifierModifier()) continue;
         if (TypeSpecifier()) {
             typed = true;
         } else if (!StorageClassSpecifier() && !TypeQualifier()) {
@@ -34,6 +42,7 @@ bool Translator::DeclarationSpecifiers() {
         any = true;
     }
     if (!any) return false;
+    Decl.Specified = true;
     if (Decl.NoTypeClause) return true;
     Decl.PushType(MapType(typed ? std::string_view(Decl.Specifiers) : std::string_view("int")));
     return true;
@@ -48,6 +57,15 @@ bool Translator::StorageClassSpecifier() {
     Decl.NoTypeClause = true;
     // The typedef named in its type words has served it; the declaration adds no levels.
     Decl.Typedef = 0;
+    return true;
+}
+
+// specifier-modifier = a modifier word or a name declared as nothing, before a storage
+//                      class or a type (reg int i;)
+bool Translator::SpecifierModifier() {
+    if (!StartsSpecifierModifier()) return false;
+    if (!IsModifier(Cur())) TakeAsModifier(Tokens.Current());
+    NextToken();
     return true;
 }
 
@@ -72,7 +90,15 @@ bool Translator::TypeSpecifier() {
 bool Translator::TypeWord() {
     if (Tokens.CurrentKind() != TokenKind::Word) return false;
     if (Is("signed") || Is("unsigned")) {
-        Decl.Specifiers = JoinWords(Cur(), Decl.Specifiers);
+        // In front of the other words; a second one (which C does not allow) after them,
+        // so that a run of them is not moved once per word.
+        if (StartsWithSignWord(Decl.Specifiers)) {
+            AppendWords(Decl.Specifiers, Cur());
+        } else {
+            std::string words(Cur());
+            AppendWords(words, Decl.Specifiers);
+            Decl.Specifiers = std::move(words);
+        }
         NextToken();
         return true;
     }
@@ -83,14 +109,14 @@ bool Translator::TypeWord() {
     if (word != 0 && (word <= SymbolTables::BaseTypeWordCount || !named)) {
         // A C type word, or a TYPE name, which is written by its BASIC name.
         bool typeName = word > SymbolTables::BaseTypeWordCount;
-        Decl.Specifiers = JoinWords(Decl.Specifiers, typeName ? DeclaredName(NameKind::Type) : Cur());
+        AppendWords(Decl.Specifiers, typeName ? DeclaredName(NameKind::Type) : Cur());
         NextToken();
         return true;
     }
     if (named) return false;
     if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
         Decl.Typedef = k;
-        Decl.Specifiers = JoinWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        AppendWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
         NextToken();
         return true;
     }
@@ -112,10 +138,11 @@ bool Translator::TypeWord() {
 // type-qualifier = "const" | "volatile"
 bool Translator::TypeQualifier() { return Accept("const") || Accept("volatile"); }
 
-// specifier-qualifier-list = (type-specifier | type-qualifier)+
+// specifier-qualifier-list = (specifier-modifier | type-specifier | type-qualifier)+
 bool Translator::SpecifierQualifierList() {
     bool any = false;
-    while (TypeSpecifier() || TypeQualifier()) any = true;
+    while (SpecifierModifier() || TypeSpecifier() || TypeQualifier()) any = true;
+    if (any) Decl.Specified = true;
     return any;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace c2bas {
 
@@ -35,18 +36,23 @@ bool Translator::Run() {
     Out.IndentWidth = 0;
     Function.LoopDepth = 0;
     bool complete = false;
+    std::optional<Token> construct;  // the first token of a construct that has no BASIC form
     try {
         NextToken();
         complete = TranslationUnit();
         if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
+    } catch (const Untranslatable& untranslatable) {
+        complete = false;
+        construct = untranslatable.At;
     }
     if (!complete) {
-        StoppedAtEnd = Tokens.AtEnd();
-        StopToken = Cur();
-        StopFile = Tokens.Current().File;
-        StopLine = Tokens.Current().Line;
+        const Token& stop = construct ? *construct : Tokens.Current();
+        StoppedAtEnd = stop.Kind == TokenKind::End;
+        StopToken = stop.Text;
+        StopFile = stop.File;
+        StopLine = stop.Line;
     }
     // The preprocessing stage's warnings join the translator's in source order.
     for (const Preprocessor::Warning& w : Source.Warnings()) {
@@ -73,6 +79,7 @@ bool Translator::TranslationUnit() {
 // declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
     Comments.DropHold();
+    ForgetParameterScope();
     Names.NewFunction();
     Out.Muted = Tokens.Current().File != 0;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
@@ -172,6 +179,7 @@ void Translator::HoldFunctionDeclarator() {
 // the declarations of old-style parameters follow it, then the body and the END line.
 bool Translator::FinishExternalDeclaration() {
     if (Is(";")) {
+        ForgetParameterScope();
         HoldFunctionDeclarator();
         AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
@@ -197,6 +205,7 @@ bool Translator::FinishExternalDeclaration() {
     Function.InBody = true;
     bool body = CompoundStatement();
     Function.InBody = false;
+    ForgetParameterScope();
     if (!body) return false;
     Out.IndentWidth = 0;
     Emit(Function.EndLine, PieceKind::Other);

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -28,6 +31,32 @@ constexpr unsigned MaxWorkers = 256;
 
 // How far a file got, for the summary.
 enum class Outcome { Complete, Stopped, Failed };
+
+// The date and time of the translation for __DATE__ and __TIME__: the local time now, or,
+// when SOURCE_DATE_EPOCH holds a count of seconds (for a build that must give the same
+// output each time), that moment in UTC.
+void SetTranslationTime(PreprocessOptions& options) {
+    std::time_t now = std::time(nullptr);
+    std::tm when{};
+    bool fixed = false;
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+        char* end = nullptr;
+        errno = 0;
+        long long seconds = std::strtoll(epoch, &end, 10);
+        if (errno == 0 && *end == '\0' && seconds >= 0) {
+            now = static_cast<std::time_t>(seconds);
+            fixed = gmtime_r(&now, &when) != nullptr;
+        }
+    }
+    if (!fixed && localtime_r(&now, &when) == nullptr) return;
+    char date[32];
+    char time[32];
+    if (std::strftime(date, sizeof date, "%b %e %Y", &when) == 0 || std::strftime(time, sizeof time, "%H:%M:%S", &when) == 0) {
+        return;
+    }
+    options.Date = date;
+    options.Time = time;
+}
 
 Outcome OutcomeOf(const SourceResult& result) {
     if (result.Status >= 2) return Outcome::Failed;
@@ -257,8 +286,10 @@ int RunSources(const CommandLine& line, OutputFiles& files, OutputStream& consol
         }
     }
 
+    PreprocessOptions options = line.Preprocess;
+    SetTranslationTime(options);
     TranslateOne translate = [&](std::size_t i) {
-        return TranslateSourceFile(sources[i], outputs[i], line.Preprocess, files);
+        return TranslateSourceFile(sources[i], outputs[i], options, files);
     };
     Reporter reporter(sources, console, errors);
     const unsigned workers =

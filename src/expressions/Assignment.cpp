@@ -1,13 +1,20 @@
-// Expression lists and assignments.
+// Expression lists and assignments. The operators are written in their C text and marked;
+// the statement layer writes a whole-statement assignment out in BASIC from the marks.
 #include "Translator.h"
 
 namespace c2bas {
+
+void Translator::MarkLast(PieceMark always, PieceMark atTop) {
+    PieceMark mark = Place.AtTop() ? always | atTop : always;
+    if (mark != PieceMark::None) Out.Active().AddMark(0, mark);
+}
 
 // expression = assignment-expression ("," assignment-expression)*
 bool Translator::Expression() {
     if (!AssignmentExpression()) return false;
     while (Accept(",")) {
         Emit(",", PieceKind::Other);
+        MarkLast(PieceMark::None, PieceMark::Comma);
         if (!AssignmentExpression()) break;
     }
     return true;
@@ -22,41 +29,13 @@ bool Translator::AssignmentExpression() {
 }
 
 // assignment-operator = "=" | "*=" | "/=" | "%=" | "+=" | "-=" | "<<=" | ">>=" | "&=" | "^=" | "|="
-// A compound assignment that stands alone as name op= operand ";" at the start of its
-// chunk is written out: x += 2 becomes x = x + 2.
 bool Translator::AssignmentOperator() {
-    if (Accept("=")) {
-        Emit("=", PieceKind::Other);
-        return true;
-    }
-    if (Is("<<=") || Is(">>=")) {
-        EmitToken(PieceKind::Other);
-        NextToken();
-        return true;
-    }
     std::string_view t = Cur();
-    if (t.size() != 2 || t[1] != '=') return false;
-    const char* basic;
-    switch (t[0]) {
-        case '*': basic = "*"; break;
-        case '/': basic = "/"; break;
-        case '%': basic = "MOD"; break;
-        case '+': basic = "+"; break;
-        case '-': basic = "-"; break;
-        case '&': basic = "AND"; break;
-        case '^': basic = "XOR"; break;
-        case '|': basic = "OR"; break;
-        default: return false;
-    }
-    PieceList& line = Out.Active();
-    if (line.Count() == 1 && TextIs(Tokens.TokenAt(4), ";")) {
-        std::string left(line.Text(1));
-        Emit("=", PieceKind::Other);
-        Emit(left, PieceKind::Other);
-        Out.Active().EmitView(basic, PieceKind::Other);
-    } else {
-        EmitToken(PieceKind::Other);
-    }
+    bool assignment = TextIs(t, "=") || TextIs(t, "<<=") || TextIs(t, ">>=") ||
+                      (t.size() == 2 && t[1] == '=' && std::string_view("*/%+-&^|").find(t[0]) != std::string_view::npos);
+    if (!assignment || Tokens.CurrentKind() != TokenKind::Punctuator) return false;
+    EmitToken(PieceKind::Other);
+    MarkLast(PieceMark::SideEffect, PieceMark::Assignment);
     NextToken();
     return true;
 }

@@ -2,6 +2,8 @@
 // operators, written in C order with the BASIC operator words.
 #include "Translator.h"
 
+#include <optional>
+
 namespace c2bas {
 
 namespace {
@@ -58,6 +60,8 @@ bool Translator::ConditionalTail(int startMark) {
     if (!Accept("?")) return false;
     Emit(",", PieceKind::Other);
     Out.InsertOutputLine(startMark + 1, "Condition@%(", PieceKind::Other);
+    // C evaluates one of the branches only.
+    PlaceScope branches(Place, ExpressionPart::Branches);
     if (!Expression()) return false;
     if (!Expect(":")) return false;
     Emit(",", PieceKind::Other);
@@ -74,10 +78,15 @@ bool Translator::ConditionalTail(int startMark) {
 bool Translator::LogicalOrExpression() {
     if (!CastExpression()) return false;
     int tightestAllowed = 9;
+    // What follows a && or || of this expression is evaluated only as the operands
+    // before it decide.
+    std::optional<PlaceScope> shortCircuit;
     for (;;) {
         BinaryOperator op = ClassifyBinary(Cur());
         if (op.Level < 0 || op.Level > tightestAllowed) return true;
         Out.Active().EmitView(op.Basic, PieceKind::Other);
+        MarkLast(PieceMark::None, PieceMark::Operator);
+        if (op.Level <= 1 && !shortCircuit) shortCircuit.emplace(Place, ExpressionPart::ShortCircuit);
         NextToken();
         tightestAllowed = CastExpression() ? 9 : op.Level - 1;
     }

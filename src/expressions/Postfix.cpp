@@ -52,13 +52,16 @@ void Translator::AddressOfChain(const PostfixChain& chain) {
 //                  | "->" identifier | "++" | "--"
 // p->x becomes @p.x: the "@" goes in front of the whole operand, the expression from its
 // primary on (f()->x gives @f ().x), and a chain p->a->b gathers its marks in one piece
-// (@@p.a.b). A postfix increment that is the whole statement at the start of its chunk
-// becomes INCR or DECR.
+// (@@p.a.b). A postfix increment is marked with its operand, the chain before it.
 bool Translator::PostfixOperator(PostfixChain& chain) {
     if (Subscripts()) return true;
     if (Accept("(")) {
         Emit("(", PieceKind::Other);
-        ArgumentExpressionList();
+        MarkLast(PieceMark::SideEffect);
+        {
+            PlaceScope arguments(Place, ExpressionPart::Arguments);
+            ArgumentExpressionList();
+        }
         if (Accept(")")) {
             Emit(")", PieceKind::Other);
             return true;
@@ -79,10 +82,13 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
         if (chain.Named) {
             if (chain.Arrow) {
                 line.AddPointerMark(chain.Start);
+                // The operand of an increment before this arrow now reads differently.
+                if (chain.Increment != 0) line.ClearMark(chain.Increment, PieceMark::Movable);
             } else {
                 line.Insert(chain.Start, "@", PieceKind::Pointer);
                 chain.Arrow = true;
             }
+            chain.Increment = 0;
         } else {
             // A parenthesized or constant operand: the names, member dots and subscript
             // lists right before the arrow.
@@ -105,12 +111,9 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
         }
     }
     if (Is("++") || Is("--")) {
-        const char* word = Is("++") ? "INCR" : "DECR";
-        if (Out.OutputLineCount() == 1 && TextIs(Tokens.TokenAt(3), ";")) {
-            Out.InsertOutputLine(1, word, PieceKind::Other);
-        } else {
-            EmitToken(PieceKind::Other);
-        }
+        int at = EmitIncrement(false);
+        Out.Active().SetSpan(at, at - chain.Start);
+        if (chain.Arrow) chain.Increment = at;
         NextToken();
         return true;
     }
@@ -159,6 +162,7 @@ bool Translator::ArgumentExpressionList() {
 bool Translator::Subscripts() {
     if (!Accept("[")) return false;
     Emit("(", PieceKind::BoundsOpen);
+    PlaceScope subscripts(Place, ExpressionPart::Subscripts);
     for (;;) {
         if (!Expression() || !Expect("]")) return false;
         if (!Accept("[")) break;
@@ -199,8 +203,15 @@ bool Translator::PrimaryExpression() {
         NextToken();
         int open = Out.OutputLineCount() + 1;
         Emit("(", PieceKind::Other);
-        if (Expression() && Accept(")")) {
+        MarkLast(PieceMark::GroupOpen);
+        bool inner;
+        {
+            PlaceScope group(Place, ExpressionPart::Parentheses);
+            inner = Expression();
+        }
+        if (inner && Accept(")")) {
             Emit(")", PieceKind::Other);
+            MarkLast(PieceMark::GroupClose);
             LastParenthesized = ParenthesizedPieces{position, open, Out.OutputLineCount()};
             return true;
         }
@@ -208,21 +219,45 @@ bool Translator::PrimaryExpression() {
     return false;
 }
 
-// variable-argument-fetch = "va_arg" "(" assignment-expression "," type-name ")"
-// The type argument is written as its BASIC type: va_arg (ap, INTEGER ).
+// variable-argument-fetch = "va_arg" "(" assignment-expression "," type-argument ")"
+//                         | "offsetof" "(" type-argument "," identifier ("." identifier)* ")"
+// The library's macros with a type argument, which is written as its BASIC type:
+// va_arg (ap, INTEGER ), offsetof (node, next ).
 bool Translator::VariableArgumentFetch() {
     const BuiltinName* b = Builtin(Cur());
-    if (b == nullptr || b->Kind != BuiltinKind::ArgumentFetch) return false;
+    if (b == nullptr || (b->Kind != BuiltinKind::ArgumentFetch && b->Kind != BuiltinKind::MemberOffset)) return false;
     EmitToken(PieceKind::Name);
     NextToken();
     NextToken();  // "("
     Emit("(", PieceKind::Other);
-    if (!AssignmentExpression() || !Expect(",")) return false;
-    Emit(",", PieceKind::Other);
+    if (b->Kind == BuiltinKind::ArgumentFetch) {
+        if (!AssignmentExpression() || !Expect(",")) return false;
+        Emit(",", PieceKind::Other);
+        if (!TypeArgument(")")) return false;
+    } else {
+        if (!TypeArgument(",") || !Expect(",")) return false;
+        Emit(",", PieceKind::Other);
+        for (;;) {
+            if (!IsIdentifier()) return false;
+            EmitName(Names.UseMember(Cur()));
+            NextToken();
+            if (!Accept(".")) break;
+            Emit(".", PieceKind::MemberDot);
+        }
+    }
+    if (!Expect(")")) return false;
+    Emit(")", PieceKind::Other);
+    return true;
+}
+
+// type-argument = specifier-qualifier-list (declarator-modifier | pointer-star)*
+// Written as its BASIC type; a name declared as nothing there, before "*" or the token
+// `end` that ends the argument, is a type name.
+bool Translator::TypeArgument(std::string_view end) {
     std::string type;
     {
         NestedDeclaration argument(Decl, Nested::TypeName);
-        if (StartsUnknownTypeArgument()) TakeAsTypeName(Tokens.Current());
+        if (StartsUnknownTypeArgument(end)) TakeAsTypeName(Tokens.Current());
         if (!SpecifierQualifierList()) return false;
         type = MapType(Decl.Specifiers);
         // The pointer levels of a typedef, then those written here.
@@ -246,8 +281,6 @@ bool Translator::VariableArgumentFetch() {
         }
     }
     Emit(type, PieceKind::Other);
-    if (!Expect(")")) return false;
-    Emit(")", PieceKind::Other);
     return true;
 }
 

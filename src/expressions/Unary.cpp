@@ -31,9 +31,11 @@ bool Translator::CastExpression() {
         NextToken();
         bool typeName;
         {
-            // The type name is a declaration of its own, which writes nothing.
+            // The type name is a declaration of its own, which writes nothing: not even
+            // the bounds of a pointer to an array, (char (*)[4]).
             NestedDeclaration scope(Decl, Nested::TypeName);
-            typeName = TypeName();
+            std::vector<TypeDerivation> derivations;
+            typeName = TypeName(derivations);
         }
         if (typeName && Accept(")") && CastExpression()) return true;
     }
@@ -42,20 +44,16 @@ bool Translator::CastExpression() {
 
 // unary-expression = postfix-expression | ("++" | "--") unary-expression
 //                  | unary-operator cast-expression | "sizeof" (sizeof-operand | unary-expression)
-// An increment that is the whole statement at the start of its chunk becomes INCR or
-// DECR; sizeof becomes SIZEOF( ) around its operand.
+// sizeof becomes SIZEOF( ) around its operand.
 bool Translator::UnaryExpression() {
     NestingGuard guard(*this);
     if (PostfixExpression()) return true;
     if (Is("++") || Is("--")) {
-        bool whole = Out.OutputLineCount() == 0 && TextIs(Tokens.TokenAt(3), ";");
-        if (whole) {
-            Emit(Is("++") ? "INCR" : "DECR", PieceKind::Other);
-        } else {
-            EmitToken(PieceKind::Other);
-        }
+        int at = EmitIncrement(true);
         NextToken();
-        return UnaryExpression();
+        bool operand = UnaryExpression();
+        Out.Active().SetSpan(at, Out.OutputLineCount() - at);
+        return operand;
     }
     if (Is("&")) {
         UnaryOperator();
@@ -65,28 +63,118 @@ bool Translator::UnaryExpression() {
         return operand;
     }
     if (UnaryOperator()) return CastExpression();
-    if (Accept("sizeof")) {
+    if (Is("sizeof")) {
+        Untranslatable construct{Tokens.Current()};
+        NextToken();
         Emit("SIZEOF(", PieceKind::Other);
-        // A type name operand is a declaration of its own: its C words are the operand.
-        NestedDeclaration operand(Decl, Nested::TypeName);
-        bool ok = Is("(") ? SizeofOperand() : UnaryExpression();
-        if (ok) {
-            PieceList& line = Out.Active();
-            if (line.Text(line.Count()) == "SIZEOF(") Emit(Decl.Specifiers, PieceKind::Other);
-            Emit(")", PieceKind::Other);
+        int at = Out.OutputLineCount();
+        SizeofType size;
+        bool typeName = Is("(") && (LookaheadStartsTypeName() || StartsUnknownSizeofType());
+        bool ok;
+        {
+            // A type name operand is a declaration of its own; C does not evaluate the
+            // operand.
+            NestedDeclaration operand(Decl, Nested::TypeName);
+            PlaceScope unevaluated(Place, ExpressionPart::SizeofOperand);
+            ok = typeName ? SizeofTypeName(size) : SizeofExpression();
+        }
+        if (ok && typeName) {
+            // A type name read to its ")" that has no BASIC size.
+            if (size.Type.empty()) throw construct;
+            EmitSizeofType(at, size);
         }
         return ok;
     }
     return false;
 }
 
-// sizeof-operand = "(" (specifier-qualifier-list | unary-expression) ")"
-// A type's C words are written by the caller, as they stand. A name declared as nothing
-// alone in the parentheses is a type name.
-bool Translator::SizeofOperand() {
-    if (!Accept("(")) return false;
-    if (IsIdentifier() && LookIs(")") && DeclaredAsNothing(Cur())) TakeAsTypeName(Tokens.Current());
-    return (SpecifierQualifierList() || UnaryExpression()) && Accept(")");
+// After "sizeof": "(", a name declared as nothing, "*"s and ")", which only a type name
+// reads as; the name is taken as a type name.
+bool Translator::StartsUnknownSizeofType() {
+    const Token& name = Tokens.Lookahead();
+    if (!IsIdentifierToken(name) || !DeclaredAsNothing(name.Text)) return false;
+    int n = 2;
+    while (TextIs(Tokens.Peek(n).Text, "*")) ++n;
+    if (!TextIs(Tokens.Peek(n).Text, ")")) return false;
+    TakeAsTypeName(name);
+    return true;
+}
+
+// sizeof-type-name = "(" type-name ")"
+// The type of a plain type name is its C words as they stand (SIZEOF( int )). One with a
+// declarator, written or hidden in its typedef, is a BASIC type: a pointer is "BYTE PTR",
+// a pointer to a function a code address (DWORD), and an array is the size of its
+// element times its bounds. A type that has no such form (a pointer to an array, a
+// function type, an array without a bound) leaves the type empty.
+bool Translator::SizeofTypeName(SizeofType& size) {
+    NextToken();
+    std::vector<TypeDerivation> derivations;
+    if (!TypeName(derivations) || !Expect(")")) return false;
+    if (Decl.Typedef != 0) {
+        std::vector<TypeDerivation> hidden;
+        if (TypedefDerivations(Decl.Typedef, hidden)) derivations.insert(derivations.end(), hidden.begin(), hidden.end());
+    }
+    if (derivations.empty()) {
+        size.Type = Decl.Specifiers;
+        return true;
+    }
+    std::size_t i = 0;
+    for (; i < derivations.size() && derivations[i].Of == Derivation::Array; ++i) {
+        if (derivations[i].Bound.empty()) return true;
+        size.Bounds.push_back(derivations[i].Bound);
+    }
+    int pointers = 0;
+    for (; i < derivations.size() && derivations[i].Of == Derivation::Pointer; ++i) ++pointers;
+    if (i == derivations.size()) {
+        size.Type = MapType(Decl.Specifiers);
+    } else if (derivations[i].Of == Derivation::Function && pointers > 0) {
+        size.Type = "DWORD";
+        --pointers;
+    } else {
+        return true;
+    }
+    for (int p = 0; p < pointers; ++p) size.Type += " PTR";
+    return true;
+}
+
+// The size of a type name after the "SIZEOF(" piece at `at`: its type, ")", and each
+// bound multiplied in. The product is put in parentheses when a "*", "/" or MOD comes
+// before it, which would take the size alone.
+void Translator::EmitSizeofType(int at, const SizeofType& size) {
+    std::string_view before = Out.Active().Text(at - 1);
+    bool grouped = !size.Bounds.empty() && (before == "*" || before == "/" || before == "MOD");
+    if (grouped) Out.InsertOutputLine(at, "(", PieceKind::Other);
+    Emit(size.Type, PieceKind::Other);
+    Emit(")", PieceKind::Other);
+    for (const std::string& bound : size.Bounds) {
+        Emit("*", PieceKind::Other);
+        if (!grouped) MarkLast(PieceMark::None, PieceMark::Operator);
+        Emit(bound, PieceKind::Other);
+    }
+    if (grouped) Emit(")", PieceKind::Other);
+}
+
+// sizeof-expression = unary-expression
+// A parenthesized operand is written without its parentheses: SIZEOF( a + b ).
+bool Translator::SizeofExpression() {
+    PieceList& line = Out.Active();
+    int first = line.Count() + 1;
+    if (!UnaryExpression()) return false;
+    int last = line.Count();
+    if (last > first && Has(line.Mark(first), PieceMark::GroupOpen) && Has(line.Mark(last), PieceMark::GroupClose)) {
+        int depth = 0;
+        int k = first;
+        for (; k <= last; ++k) {
+            if (Has(line.Mark(k), PieceMark::GroupOpen)) ++depth;
+            if (Has(line.Mark(k), PieceMark::GroupClose) && --depth == 0) break;
+        }
+        if (k == last) {
+            line.Erase(last);
+            line.Erase(first);
+        }
+    }
+    Emit(")", PieceKind::Other);
+    return true;
 }
 
 // unary-operator = "&" | "*" | "+" | "-" | "!" | "~"
@@ -103,21 +191,37 @@ bool Translator::UnaryOperator() {
             break;
         case '+':
             Emit("+", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         case '-':
             Emit("-", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         case '!':
             Emit("ISFALSE", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         case '~':
             Emit("NOT", PieceKind::Other);
+            MarkLast(PieceMark::None, PieceMark::Operator);
             break;
         default:
             return false;
     }
     NextToken();
     return true;
+}
+
+// The "++" or "--" of an increment, marked: it may become an INCR or DECR line of its own
+// when C always evaluates it, and, for a postfix one, when it is not in the arguments of
+// a call, which sees the variable changed.
+int Translator::EmitIncrement(bool prefix) {
+    EmitToken(PieceKind::Other);
+    PieceMark mark = PieceMark::SideEffect | PieceMark::Increment;
+    if (prefix) mark = mark | PieceMark::Prefix;
+    if (Place.Unevaluated == 0 && (prefix || Place.Arguments == 0)) mark = mark | PieceMark::Movable;
+    Out.Active().AddMark(0, mark);
+    return Out.OutputLineCount();
 }
 
 }  // namespace c2bas

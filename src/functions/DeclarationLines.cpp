@@ -159,8 +159,9 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         TrimTrailingBlanks(text);
         // Comments held for the declaration's first line come before it, at file level.
         if (!Function.InBody) Comments.ReleaseHeld(to);
+        // A line that is not written (a header's) waits for nothing.
         std::size_t open = text.find('(');
-        if (open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
+        if (!Out.Muted && open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
             DeclaredFunctions.AwaitParameters(name, TextPlace{to, Out.WrittenLength(to) + open + 1});
         }
         Out.WriteLine(to, text);

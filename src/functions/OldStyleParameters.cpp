@@ -77,13 +77,20 @@ std::string Translator::OldStyleParameters() {
 }
 
 // old-style-parameter-declaration = declaration-specifiers declarator ("," declarator)* ";"
+//                                 | "va_dcl"
 // Each declarator's pieces with its "AS type" piece, kept for the header; a parameter
-// declared as a function is a pointer to one, as in a parameter list.
+// declared as a function is a pointer to one, as in a parameter list. va_dcl of
+// <varargs.h> stands for "int va_alist;": the parameter is int, as one without a
+// declaration.
 bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
                                               const std::unordered_set<std::string>& names, std::string& after) {
     // The declarations are part of the header's construct; the comments before the body
     // wait for the header's line, whose end one of them may end.
     if (!Is("{")) Comments.WriteBefore(Tokens.CurrentPosition());
+    if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::ArgumentList) {
+        NextToken();
+        return true;
+    }
     Decl.StartDeclaration();
     if (!DeclarationSpecifiers()) return false;
     for (;;) {

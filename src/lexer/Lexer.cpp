@@ -59,7 +59,7 @@ bool IsTwoCharOperator(char a, char b) {
 }
 
 // The kind of a token of the word and number run that begins with a dot: "." and "..."
-// are punctuation, ".5" is a number, anything else ("._", "..5") is no C token.
+// are punctuation, ".5" is a number, anything else ("..5", ".$") is no C token.
 TokenKind KindOfDotRun(std::string_view text) {
     if (text.find_first_not_of('.') == std::string_view::npos) return TokenKind::Punctuator;
     if (text.size() >= 2 && text[1] >= '0' && text[1] <= '9') return TokenKind::Number;
@@ -162,8 +162,8 @@ bool Lexer::Next(Token& token) {
                 return true;
             }
             case Dot:
-                if (at + 1 < n && IsAsciiLetter(s[at + 1])) {
-                    // The member dot after ")" or "]".
+                if (at + 1 < n && (IsAsciiLetter(s[at + 1]) || s[at + 1] == '_')) {
+                    // The member dot, before the member's name.
                     ++SourcePos;
                     token.Text = std::string_view(s + at, 1);
                     token.Kind = TokenKind::Punctuator;

@@ -83,16 +83,6 @@ void TokenStream::NextToken() {
     LoadLookahead();
 }
 
-void TokenStream::DiscardConsumedTokens() {
-    int n = Cursor - 1;
-    if (n > Count) n = Count;
-    if (n > 0) {
-        Base += n;
-        Count -= n;
-    }
-    Cursor = 1;
-}
-
 void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
     if (tokens.empty()) return;
     // They stand where the current token stood, in its file and on its line.

@@ -38,10 +38,6 @@ public:
     // Element i (1-based) of the current chunk; empty beyond the chunk.
     std::string_view TokenAt(int i) const;
 
-    // Drops the tokens of the chunk that are consumed; the lookahead then stands at
-    // index 1, so that tests of chunk positions count from the next statement.
-    void DiscardConsumedTokens();
-
     // Replaces the current token by `tokens` (at least one; their texts must live for the
     // whole run), the expansion of typedef `from`: the first becomes current, the rest
     // are read before the former lookahead. They take the current token's position.

@@ -12,6 +12,8 @@ void PieceList::EmitView(std::string_view text, PieceKind kind) {
     Piece& p = Items[static_cast<std::size_t>(Used)];
     p.Text = text;
     p.Kind = kind;
+    p.Mark = PieceMark::None;
+    p.Span = 0;
     ++Used;
     ++JoinCount;
 }
@@ -31,6 +33,8 @@ void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
     std::rotate(first, last - 1, last);
     first->Text = stored;
     first->Kind = kind;
+    first->Mark = PieceMark::None;
+    first->Span = 0;
     ++Used;
     ++JoinCount;
     ++Edits;
@@ -49,6 +53,43 @@ PieceKind PieceList::Kind(int i) const {
 void PieceList::SetText(int i, std::string_view text) {
     if (i < 1 || i > Used) return;
     Items[static_cast<std::size_t>(i - 1)].Text = Texts.Store(text);
+    ++Edits;
+}
+
+PieceMark PieceList::Mark(int i) const {
+    if (i < 1 || i > Used) return PieceMark::None;
+    return Items[static_cast<std::size_t>(i - 1)].Mark;
+}
+
+int PieceList::Span(int i) const {
+    if (i < 1 || i > Used) return 0;
+    return Items[static_cast<std::size_t>(i - 1)].Span;
+}
+
+void PieceList::AddMark(int i, PieceMark mark) {
+    if (i == 0) i = Used;
+    if (i < 1 || i > Used) return;
+    Piece& p = Items[static_cast<std::size_t>(i - 1)];
+    p.Mark = p.Mark | mark;
+}
+
+void PieceList::ClearMark(int i, PieceMark mark) {
+    if (i < 1 || i > Used) return;
+    Piece& p = Items[static_cast<std::size_t>(i - 1)];
+    p.Mark = Without(p.Mark, mark);
+}
+
+void PieceList::SetSpan(int i, int span) {
+    if (i < 1 || i > Used) return;
+    Items[static_cast<std::size_t>(i - 1)].Span = span;
+}
+
+void PieceList::Erase(int i) {
+    if (i < 1 || i > Used) return;
+    auto at = Items.begin() + (i - 1);
+    std::rotate(at, at + 1, Items.begin() + Used);
+    if (i <= JoinCount) --JoinCount;
+    --Used;
     ++Edits;
 }
 
@@ -129,6 +170,18 @@ void PieceList::Prepend(const std::vector<HeldPiece>& pieces) {
     std::vector<HeldPiece> rest = Take(1);
     for (const HeldPiece& p : pieces) Emit(p.Text, p.Kind);
     for (const HeldPiece& p : rest) Emit(p.Text, p.Kind);
+}
+
+void PieceList::Append(const Piece& piece) {
+    Emit(piece.Text, piece.Kind);
+    Piece& p = Items[static_cast<std::size_t>(Used - 1)];
+    p.Mark = piece.Mark;
+    p.Span = piece.Span;
+}
+
+std::span<const Piece> PieceList::Pieces(int from) const {
+    std::size_t begin = static_cast<std::size_t>(std::clamp(from, 1, Used + 1) - 1);
+    return std::span<const Piece>(Items.data() + begin, static_cast<std::size_t>(Used) - begin);
 }
 
 std::string& OutputWriter::Block(Slot slot) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,42 @@ enum class PieceKind : std::uint8_t {
     MemberDot,    // "." of a member access
 };
 
+// What the expression layer notes on a piece of an expression, so that the statement
+// layer can finish the line(s) of a whole-statement expression from it. "Top" means at
+// the top level of the expression: outside parentheses, arguments, subscripts and the
+// branches of a conditional. The notes are flags; a piece may carry several.
+enum class PieceMark : std::uint16_t {
+    None = 0,
+    SideEffect = 1 << 0,  // a call's "(", an assignment operator, an increment
+    Assignment = 1 << 1,  // an assignment operator at the top, in its C text
+    Comma = 1 << 2,       // a "," of the comma operator at the top
+    Operator = 1 << 3,    // a binary or unary operator at the top
+    Increment = 1 << 4,   // "++" or "--"; its operand is the Span pieces before it
+    Prefix = 1 << 5,      // ... or, with this flag, the Span pieces after it
+    Movable = 1 << 6,     // an increment C always evaluates: it may become a line of its own
+    GroupOpen = 1 << 7,   // "(" of a parenthesized expression
+    GroupClose = 1 << 8,  // ")" of a parenthesized expression
+};
+constexpr PieceMark operator|(PieceMark a, PieceMark b) {
+    return static_cast<PieceMark>(static_cast<std::uint16_t>(a) | static_cast<std::uint16_t>(b));
+}
+// `a` without the flags of `b`.
+constexpr PieceMark Without(PieceMark a, PieceMark b) {
+    return static_cast<PieceMark>(static_cast<std::uint16_t>(a) & ~static_cast<std::uint16_t>(b));
+}
+// True when `marks` has every flag of `flags`.
+constexpr bool Has(PieceMark marks, PieceMark flags) {
+    return (static_cast<std::uint16_t>(marks) & static_cast<std::uint16_t>(flags)) ==
+               static_cast<std::uint16_t>(flags) &&
+           flags != PieceMark::None;
+}
+
 // A pending piece: a view of its text, which stays in place until the line is written.
 struct Piece {
     std::string_view Text;
     PieceKind Kind = PieceKind::None;
+    PieceMark Mark = PieceMark::None;
+    int Span = 0;  // the operand length of an increment
 };
 
 // A piece taken out of a line, owning its text.
@@ -53,6 +86,14 @@ public:
     std::string_view Text(int i) const;
     PieceKind Kind(int i) const;
     void SetText(int i, std::string_view text);
+    PieceMark Mark(int i) const;
+    int Span(int i) const;
+    // Adds flags to piece i's marks; the last piece when i is 0.
+    void AddMark(int i, PieceMark mark);
+    void ClearMark(int i, PieceMark mark);
+    void SetSpan(int i, int span);
+    // Removes piece i.
+    void Erase(int i);
     // Piece i is a run of "@" marks: one more mark.
     void AddPointerMark(int i);
     void Truncate(int count);
@@ -71,6 +112,10 @@ public:
     // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
     std::vector<HeldPiece> Take(int from);
     void Prepend(const std::vector<HeldPiece>& pieces);
+    // Adds a copy of a piece of another list, marks included.
+    void Append(const Piece& piece);
+    // Pieces from..Count, as they stand until the list changes.
+    std::span<const Piece> Pieces(int from) const;
 
     // True when no blank follows piece i in a joined line: after "@" and ".", after a "("
     // that follows a name, and before "." and ",".

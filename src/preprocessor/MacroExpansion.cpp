@@ -347,6 +347,11 @@ bool Preprocessor::Expand(Token& name) {
         name.Kind = TokenKind::Number;
         return false;
     }
+    if (m.Builtin == BuiltinMacro::Date || m.Builtin == BuiltinMacro::Time) {
+        name.Text = Macros.Store("\"" + (m.Builtin == BuiltinMacro::Date ? Options.Date : Options.Time) + "\"");
+        name.Kind = TokenKind::StringLiteral;
+        return false;
+    }
     if (m.Builtin == BuiltinMacro::File) {
         std::string s = "\"";
         for (char c : Files[name.File].Path) {

@@ -16,7 +16,7 @@
 
 namespace c2bas {
 
-enum class BuiltinMacro : std::uint8_t { None, Line, File };
+enum class BuiltinMacro : std::uint8_t { None, Line, File, Date, Time };
 
 struct Macro {
     std::string_view Name;

@@ -20,6 +20,10 @@ struct MacroOption {
 struct PreprocessOptions {
     std::vector<std::string> IncludeDirs;  // -I directories, in order
     std::vector<MacroOption> Macros;       // -D and -U options, in order
+    // The date and time of the translation, which __DATE__ and __TIME__ give, as C writes
+    // them ("Mmm dd yyyy", "hh:mm:ss"); the driver sets them, the core never reads a clock.
+    std::string Date = "Jan  1 1970";
+    std::string Time = "00:00:00";
 };
 
 // A file found for an include line.

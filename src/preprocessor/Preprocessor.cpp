@@ -4,6 +4,7 @@
 #include "preprocessor/Preprocessor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "preprocessor/ConstantExpression.h"
 #include "preprocessor/DirectiveText.h"
@@ -34,10 +35,11 @@ Preprocessor::Preprocessor(std::string mainName, CleanSource main, const Preproc
     IncludeBudget = (std::size_t{1} << 26) + 16 * file.Clean.Text.size();
     ExpansionBudget = (std::size_t{1} << 21) + 16 * file.Clean.Text.size();
 
-    for (const char* name : {"__LINE__", "__FILE__"}) {
+    for (auto [name, builtin] : {std::pair{"__LINE__", BuiltinMacro::Line}, std::pair{"__FILE__", BuiltinMacro::File},
+                                 std::pair{"__DATE__", BuiltinMacro::Date}, std::pair{"__TIME__", BuiltinMacro::Time}}) {
         auto m = std::make_unique<Macro>();
         m->Name = name;
-        m->Builtin = name[2] == 'L' ? BuiltinMacro::Line : BuiltinMacro::File;
+        m->Builtin = builtin;
         Macros.Define(std::move(m));
     }
     for (const char* text : {"__STDC__ 1", "MSDOS 1", "__MSDOS__ 1", "_MSDOS 1"}) DefineFromText(text);

@@ -6,14 +6,14 @@ namespace c2bas {
 // compound-statement = "{" (declaration | statement)* "}"
 // The line pending in front of the block (a function head, an IF line) is written first.
 // A declaration is its DIM line where it stands, among the statements as C99 allows.
-// After the block the chunk is realigned, so that tests of chunk positions count from the
-// statement that follows.
 bool Translator::CompoundStatement() {
     if (!Accept("{")) return false;
     BlockScope scope(Names);
     EndsInJump = false;
     // A function declarator pending here heads the block: it is a definition.
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
+    // The names declared in the block are known to its end.
+    int declared = Symbols.OpenScope();
     for (;;) {
         if (MayStartDeclaration() && Declaration()) {
             AppendTypeClause();
@@ -22,9 +22,9 @@ bool Translator::CompoundStatement() {
             break;
         }
     }
+    Symbols.CloseScope(declared);
     if (!Is("}")) return false;
     WriteCommentsBeforeCurrent();
-    Tokens.DiscardConsumedTokens();
     NextToken();
     return true;
 }

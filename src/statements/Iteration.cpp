@@ -1,5 +1,6 @@
-// while as WHILE/WEND, do-while as DO/LOOP WHILE, for as its initializer line and a
-// WHILE/WEND loop whose step line, assembled before the body, is written after it.
+// while as WHILE/WEND, do-while as DO/LOOP WHILE, for as its initializer lines and a
+// WHILE/WEND loop whose step lines, assembled before the body, are written after it. The
+// initializer and the step are statements of their own.
 #include "Translator.h"
 
 namespace c2bas {
@@ -68,16 +69,17 @@ bool Translator::IterationStatement() {
         Slot slot = LoopStepSlot(++Function.LoopDepth);
         if (!Expect("(")) return false;
         // A declaration is its DIM line in front of the loop; it ends at its ";".
-        bool declared = Declaration();
-        if (declared) {
+        if (Declaration()) {
             AppendTypeClause();
             EmitDeclarationLine(Channel::Deferred);
         } else {
+            int init = Out.OutputLineCount() + 1;
             Expression();
-            EmitLine(Channel::Deferred);
+            if (!Is(";")) return false;
+            WriteExpressionLines(init, 0, ExpressionUse::Statement);
+            NextToken();
         }
         Emit("WHILE", PieceKind::Other);
-        if (!declared && !Expect(";")) return false;
         Out.Mode = EmitMode::Line;
         // No condition: a loop for ever.
         if (Is(";")) {
@@ -88,11 +90,13 @@ bool Translator::IterationStatement() {
         EmitLine(Channel::Deferred);
         if (!Expect(";")) return false;
         Out.Mode = EmitMode::Line;
+        int step = Out.OutputLineCount() + 1;
         Expression();
+        if (!Is(")")) return false;
         Out.IndentWidth += 6;
-        ForStepLine(slot);
+        WriteExpressionLines(step, 0, ExpressionUse::Statement, &slot);
         loop.SetStep(Out.BlockText(slot));
-        if (!Expect(")")) return false;
+        NextToken();
         if (!Statement()) return false;
         Out.FlushBlock(Channel::Deferred, slot);
         Out.IndentWidth -= 6;
@@ -102,24 +106,6 @@ bool Translator::IterationStatement() {
         return true;
     }
     return false;
-}
-
-// The step of a for loop, assembled into the block of its loop depth to be written after
-// the body. A bare increment or decrement step becomes INCR or DECR.
-void Translator::ForStepLine(Slot slot) {
-    PieceList& line = Out.Line;
-    if (line.JoinCount == 2) {
-        if (line.Text(1) == "++") {
-            line.SetText(1, "INCR");
-        } else if (line.Text(1) == "--") {
-            line.SetText(1, "DECR");
-        }
-        if (line.Text(2) == "++" || line.Text(2) == "--") {
-            line.Insert(1, line.Text(2) == "++" ? "INCR" : "DECR", PieceKind::Other);
-            line.JoinCount = 2;
-        }
-    }
-    Out.AssembleLine(slot);
 }
 
 }  // namespace c2bas

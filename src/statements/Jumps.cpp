@@ -34,20 +34,23 @@ bool Translator::JumpStatement() {
             Emit("FUNCTION = ", PieceKind::Other);
             EmitLine(Channel::Deferred);
         } else if (!Is(";") && !Tokens.AtEnd()) {
-            Emit("FUNCTION = ", PieceKind::Other);
             PieceList& line = Out.Active();
+            int head = line.Count() + 1;
+            Emit("FUNCTION = ", PieceKind::Other);
             int value = line.Count() + 1;  // the first piece of the value
             std::uint32_t start = Is("(") ? Tokens.CurrentPosition() : UINT32_MAX;
             LastParenthesized = ParenthesizedPieces{};
             Expression();
+            if (!Is(";")) return false;
             const ParenthesizedPieces& p = LastParenthesized;
-            if (Is(";") && p.Position == start && p.Open == value && p.Close == line.Count()) {
+            if (p.Position == start && p.Open == value && p.Close == line.Count()) {
                 // The value is one parenthesized expression, from the "(" after return to
                 // the ")" before ";": it is written without its parentheses.
-                std::vector<HeldPiece> pieces = line.Take(value);
-                for (std::size_t i = 1; i + 1 < pieces.size(); ++i) line.Emit(pieces[i].Text, pieces[i].Kind);
+                line.Erase(line.Count());
+                line.Erase(value);
             }
-            EmitLine(Channel::Deferred);
+            // Increments of the value get lines of their own around the FUNCTION = line.
+            WriteExpressionLines(head, 1, ExpressionUse::ReturnValue);
         }
         Emit(exitText, PieceKind::Other);
         if (Accept(";")) {
@@ -95,8 +98,19 @@ bool Translator::BareJump(const char* basicWord) {
     return true;
 }
 
-// exit-statement = "exit" "(" expression ")" ";"
-bool Translator::ExitStatement() { return Accept("exit") && CallAsStatement("END"); }
+// exit-statement = "exit" "(" expression? ")" ";"
+// Without an argument (as old programs wrote it) the program ends with no status: END.
+bool Translator::ExitStatement() {
+    if (!Accept("exit")) return false;
+    if (Is("(") && LookIs(")")) {
+        NextToken();
+        NextToken();
+        Emit("END", PieceKind::Other);
+        EmitLine(Channel::Deferred);
+        return Expect(";");
+    }
+    return CallAsStatement("END");
+}
 
 // atexit-statement = "atexit" "(" expression ")" ";"
 bool Translator::AtExitStatement() { return Accept("atexit") && CallAsStatement("SetOnExit"); }

@@ -77,12 +77,13 @@ bool Translator::PrintfArgument() {
     return Expression();
 }
 
-// printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ";"
+// printf-statement = "printf" "(" (string-literal+ | expression) printf-argument* ")" ("," expression)? ";"
 // With a literal format (adjacent literals joined, escapes decoded before the
 // conversions are looked for) whose conversions need no width, precision or "*", a PRINT
 // line: the texts between the conversions and the arguments, separated by ";", ending in
 // ";" unless the format ends in a newline; the argument of a %c as CHR$( argument ).
-// Otherwise a call of the BASIC routine Printf.
+// Otherwise (also when a string equate stands among the literals) a call of the BASIC
+// routine Printf.
 bool Translator::PrintfStatement() {
     if (!Accept("printf")) return false;
     if (!Expect("(")) return false;
@@ -96,7 +97,12 @@ bool Translator::PrintfStatement() {
             EmitLine(Channel::Deferred);
         }
     };
-    if (!IsLiteral()) {
+    // A string equate in the format hides its text: its conversions are not known.
+    bool equate = false;
+    for (int n = 0; IsLiteralKind(Tokens.Peek(n).Kind) || Tokens.Peek(n).Kind == TokenKind::Equate; ++n) {
+        if (Tokens.Peek(n).Kind == TokenKind::Equate) equate = true;
+    }
+    if (!IsLiteral() || equate) {
         Emit("Printf ", PieceKind::Other);
         Emit("(", PieceKind::Other);
         Expression();
@@ -144,6 +150,13 @@ bool Translator::PrintfStatement() {
                 EmitLine(Channel::Deferred);
             }
         }
+    }
+    // The first operand of a comma expression: the operands after it are statements of
+    // their own.
+    if (Accept(",")) {
+        int start = Out.OutputLineCount() + 1;
+        if (!Expression() || !Is(";")) return false;
+        WriteExpressionLines(start, 0, ExpressionUse::Statement);
     }
     return Expect(";");
 }

@@ -11,8 +11,6 @@ bool Translator::ParenthesizedExpression() {
 
 // selection-statement = "if" "(" expression ")" statement else-part?
 //                     | "switch" "(" expression ")" statement
-// The chunk is realigned after the condition of an if, so that its statement begins a
-// chunk of its own.
 bool Translator::SelectionStatement() {
     if (Accept("if")) {
         Emit("IF", PieceKind::Other);
@@ -20,7 +18,6 @@ bool Translator::SelectionStatement() {
             Emit("THEN", PieceKind::Other);
             EmitLine(Channel::Deferred);
             Out.IndentWidth += 4;
-            Tokens.DiscardConsumedTokens();
             NextToken();
             EndsInJump = false;
             if (Statement()) {

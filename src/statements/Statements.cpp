@@ -48,12 +48,61 @@ bool Translator::Statement() {
     if (AtExitStatement()) return translated(false);
     if (ExitStatement()) return translated(false);
     if (PrintfStatement()) return translated(false);
+    int start = Out.OutputLineCount() + 1;
     if (Expression() && Is(";")) {
-        EmitLine(Channel::Deferred);
+        WriteExpressionLines(start, 0, ExpressionUse::Statement);
         NextToken();
         return translated(false);
     }
     return false;
+}
+
+// The lines of the expression whose pieces stand from `start` on, after `head` pieces of
+// its own line's head (FUNCTION = of a return); the pieces before `start` (a label) go in
+// front of the first line. They are written, or assembled into the block of `slot`.
+void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Slot* slot) {
+    auto finish = [&] {
+        if (slot != nullptr) {
+            Out.AssembleLine(*slot);
+        } else {
+            EmitLine(Channel::Deferred);
+        }
+    };
+    PieceList& line = Out.Line;
+    // Most statements are written as read: one assignment with "=", a call. They need no
+    // copy. (Pieces that went to the trailer of a declaration that failed stay as read.)
+    bool asRead = Out.Mode != EmitMode::Line;
+    if (!asRead) {
+        int assignments = 0;
+        asRead = true;
+        for (int i = start + head; i <= line.Count() && asRead; ++i) {
+            PieceMark mark = line.Mark(i);
+            if (Has(mark, PieceMark::Assignment)) {
+                ++assignments;
+                asRead = assignments == 1 && line.Text(i) == "=";
+            }
+            if (Has(mark, PieceMark::Comma) || Has(mark, PieceMark::Increment)) asRead = false;
+        }
+    }
+    if (asRead) {
+        finish();
+        return;
+    }
+    // The pieces are copied aside, so that each line can be built in the pending line.
+    HeldExpression.Clear();
+    for (const Piece& p : line.Pieces(start)) HeldExpression.Append(p);
+    line.Truncate(start - 1);
+    std::span<const Piece> held = HeldExpression.Pieces(1);
+    std::span<const Piece> heads = held.first(static_cast<std::size_t>(head));
+    BuiltLines.Build(held.subspan(heads.size()), use);
+    for (std::size_t i = 0; i < BuiltLines.Count(); ++i) {
+        if (i == BuiltLines.Main()) {
+            for (const Piece& p : heads) line.EmitView(p.Text, p.Kind);
+        }
+        for (const Piece& p : BuiltLines.Line(i)) line.EmitView(p.Text, p.Kind);
+        finish();
+    }
+    HeldExpression.Clear();
 }
 
 // labelled-statement = identifier ":" statement

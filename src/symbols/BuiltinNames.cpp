@@ -26,6 +26,8 @@ constexpr BuiltinName Table[] = {
     {"va_start", BuiltinKind::ArgumentMacro, ""},
     {"va_end", BuiltinKind::ArgumentMacro, ""},
     {"va_arg", BuiltinKind::ArgumentFetch, ""},
+    {"va_dcl", BuiltinKind::ArgumentList, ""},
+    {"offsetof", BuiltinKind::MemberOffset, ""},
 
     // The spellings of the DOS compilers: lower case, upper case (their headers' macros)
     // and with one or two underscores.

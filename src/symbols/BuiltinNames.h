@@ -1,6 +1,6 @@
 // The names that the standard headers and the DOS compilers give a meaning to, for the
 // programs whose headers are not read: the library's type names, the variable-argument
-// macros, and the memory-model and calling-convention words. A program that declares
+// macros (of <stdarg.h> and of the older <varargs.h>), and the memory-model and calling-convention words. A program that declares
 // one of these names itself overrides the meaning given here (the translator checks
 // that; this table only knows the names).
 #pragma once
@@ -15,6 +15,8 @@ enum class BuiltinKind : std::uint8_t {
     Type,           // a library type: written as its BASIC type
     ArgumentMacro,  // va_start and va_end: called like functions
     ArgumentFetch,  // va_arg: its second argument is a type name
+    ArgumentList,   // va_dcl of <varargs.h>: the declaration of the parameter va_alist
+    MemberOffset,   // offsetof: its first argument is a type name
     Modifier,       // a memory-model or calling-convention word: leaves no trace
 };
 

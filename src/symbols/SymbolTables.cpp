@@ -130,10 +130,21 @@ void SymbolTables::NoteOrdinary(std::string_view name, OrdinaryUse use) {
     if (name.empty()) return;
     int k = OrdinaryTable.SymLookup(name);
     if (k == 0) {
-        OrdinaryTable.SymInsert(name);
-        OrdinaryUses.push_back(use);
-    } else if (use > OrdinaryUses[static_cast<std::size_t>(k)]) {
-        OrdinaryUses[static_cast<std::size_t>(k)] = use;
+        k = OrdinaryTable.SymInsert(name);
+        OrdinaryUses.push_back(OrdinaryUse::None);
+    }
+    OrdinaryUse& known = OrdinaryUses[static_cast<std::size_t>(k)];
+    if (use <= known) return;
+    // A call is remembered for the whole file, as C compilers take an undeclared function.
+    if (OpenScopes > 0 && use == OrdinaryUse::Declared) ScopeUndo.push_back(ScopedUse{k, known});
+    known = use;
+}
+
+void SymbolTables::ForgetScope(int mark) {
+    while (static_cast<int>(ScopeUndo.size()) > mark) {
+        const ScopedUse& u = ScopeUndo.back();
+        OrdinaryUses[static_cast<std::size_t>(u.Key)] = u.Before;
+        ScopeUndo.pop_back();
     }
 }
 

@@ -66,10 +66,33 @@ public:
     // True unless `s` is one of the C keywords (exact, case-sensitive).
     static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
+    // Names that nothing declares, taken for modifier macros (of a header that is not
+    // read) from the tokens around them: they leave no trace, like the DOS modifier words.
+    SymbolTable ModifierTable{50};
+    void AddModifierName(std::string_view name) { ModifierTable.SymInsert(name); }
+    bool IsModifierName(std::string_view name) const { return ModifierTable.SymLookup(name) != 0; }
     int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
 
-    // Records a use of an ordinary identifier; a declaration outweighs a call.
+    // Records a use of an ordinary identifier; a declaration outweighs a call. A
+    // declaration made while a scope is open lasts until that scope is closed.
     void NoteOrdinary(std::string_view name, OrdinaryUse use);
+
+    // The scopes of ordinary identifiers (a block, a parameter list): OpenScope returns a
+    // mark; CloseScope(mark) forgets the declarations made since it, each name going back
+    // to how it was known before. SetScopeAside leaves the scope open, so that its names
+    // stay known, while the declarations that follow belong to the scope around it (the
+    // parameters of a function definition, which its body sees); ForgetScope(mark) then
+    // forgets its names.
+    int OpenScope() {
+        ++OpenScopes;
+        return static_cast<int>(ScopeUndo.size());
+    }
+    void CloseScope(int mark) {
+        --OpenScopes;
+        ForgetScope(mark);
+    }
+    void SetScopeAside() { --OpenScopes; }
+    void ForgetScope(int mark);
     OrdinaryUse OrdinaryUseOf(std::string_view name) const {
         return OrdinaryUses[static_cast<std::size_t>(OrdinaryTable.SymLookup(name))];
     }
@@ -81,6 +104,18 @@ public:
     }
 
     static const char* const Keywords[34];
+
+private:
+    // Per declaration made in an open scope: the name's key number and how it was known
+    // before.
+    struct ScopedUse {
+        int Key;
+        OrdinaryUse Before;
+    };
+    std::vector<ScopedUse> ScopeUndo;
+    int OpenScopes = 0;
+
+public:
     // The C type words, the first keys of the base type table; TYPE names follow them.
     static constexpr int BaseTypeWordCount = 9;
     static const char* const BaseTypeWords[BaseTypeWordCount];

@@ -58,6 +58,13 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (t == "(" || t == "[") ++depth;
             if (t == ")" || t == "]") --depth;
+            // Before the name, a name declared as nothing that an identifier, a "*" or
+            // "(" "*" follows is a modifier macro, as in a declarator.
+            if (name.empty() && IsIdentifierToken(tokens[i]) && i + 1 < tokens.size() && DeclaredAsNothing(t)) {
+                std::string_view next = tokens[i + 1].Text;
+                bool pointer = TextIs(next, "(") && i + 2 < tokens.size() && TextIs(tokens[i + 2].Text, "*");
+                if (IsIdentifierToken(tokens[i + 1]) || TextIs(next, "*") || pointer) TakeAsModifier(tokens[i]);
+            }
             if (name.empty() && IsIdentifierToken(tokens[i]) && (!IsModifier(t) || endsDeclarator(i + 1))) {
                 name = t;
             }
@@ -107,6 +114,72 @@ void Translator::AppendTypedefLevels(int k) {
     }
     int base = Symbols.TypedefBases[static_cast<std::size_t>(k)];
     if (base != 0 && base != k) AppendTypedefLevels(base);
+}
+
+// The steps of typedef `k`'s declarator from the name it defines to its type words
+// (typedef char *STR; is a pointer), then those of the typedef its type words come from,
+// added to `derivations`. False when a declarator is not read this way: an array bound
+// other than one number or name.
+bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivations) {
+    for (int depth = 0; k != 0 && depth < 100; ++depth) {
+        const std::vector<StoredToken>& tokens = TypedefTokens(k);
+        const std::string& name = Symbols.TypedefTable.KeyText(k);
+        std::size_t i = 0;
+        auto is = [&](std::string_view t) { return i < tokens.size() && tokens[i].Text == t; };
+        // declarator = "*" type-qualifier* declarator | ("(" declarator ")" | name) suffix*
+        auto declarator = [&](auto& self, int nesting) -> bool {
+            if (nesting > 100) return false;
+            if (is("*")) {
+                ++i;
+                while (is("const") || is("volatile")) ++i;
+                if (!self(self, nesting + 1)) return false;
+                derivations.push_back({Derivation::Pointer, {}});
+                return true;
+            }
+            if (is("(")) {
+                ++i;
+                if (!self(self, nesting + 1) || !is(")")) return false;
+                ++i;
+            } else if (is(name)) {
+                ++i;
+            } else {
+                return false;
+            }
+            for (;;) {
+                if (is("[")) {
+                    ++i;
+                    TypeDerivation array{Derivation::Array, {}};
+                    if (i < tokens.size() && tokens[i].Kind == TokenKind::Number) {
+                        array.Bound = TranslateNumericConstant(tokens[i].Text);
+                    } else if (i < tokens.size() && tokens[i].Kind == TokenKind::Word) {
+                        array.Bound = tokens[i].Text;
+                    } else {
+                        return false;
+                    }
+                    ++i;
+                    if (!is("]")) return false;
+                    ++i;
+                    derivations.push_back(std::move(array));
+                } else if (is("(")) {
+                    // A parameter list: its tokens up to the matching ")".
+                    int open = 0;
+                    for (; i < tokens.size(); ++i) {
+                        if (tokens[i].Text == "(") ++open;
+                        if (tokens[i].Text == ")" && --open == 0) break;
+                    }
+                    if (i == tokens.size()) return false;
+                    ++i;
+                    derivations.push_back({Derivation::Function, {}});
+                } else {
+                    return true;
+                }
+            }
+        };
+        if (!declarator(declarator, 0) || i != tokens.size()) return false;
+        int base = Symbols.TypedefBases[static_cast<std::size_t>(k)];
+        k = base == k ? 0 : base;
+    }
+    return true;
 }
 
 }  // namespace c2bas

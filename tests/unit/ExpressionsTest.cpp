@@ -49,61 +49,66 @@ void CheckStatements(const std::vector<StatementCase>& cases, const std::string&
     }
 }
 
-TEST(Expressions, AssignmentsAndCompoundExpansion) {
-    CheckStatements({
-        {"a = b + c * d;", "a = b + c * d"},
-        {"x += 2;", "x = x + 2"},
-        {"x -= 1;", "x = x - 1"},
-        {"x *= 4;", "x = x * 4"},
-        {"x /= 2;", "x = x / 2"},
-        {"x %= 3;", "x = x MOD 3"},
-        {"x &= m;", "x = x AND m"},
-        {"x ^= m;", "x = x XOR m"},
-        {"x |= m;", "x = x OR m"},
-        {"count -= n;", "count = count - n"},
-        {"x <<= 1;", "x <<= 1"},
-        {"x >>= 1;", "x >>= 1"},
-        // Only name op= single token ; is expanded.
-        {"x += y + 1;", "x += y + 1"},
-        {"x %= y + 1;", "x %= y + 1"},
-        {"*p += 2;", "@p += 2"},
-        {"a[i] += 2;", "a (i ) += 2"},
-        {"a = b = 0;", "a = b = 0"},
-        {"i = 0, j = 1;", "i = 0, j = 1"},
-        {"a, b, c;", "a, b, c"},
-        {"x = ;", "x ="},
-    });
+// Statements written as several lines: the lines without the body's indentation.
+struct StatementLinesCase {
+    std::string C;
+    Lines Basic;
+};
+
+void CheckStatementLines(const std::vector<StatementLinesCase>& cases) {
+    for (const StatementLinesCase& c : cases) {
+        SCOPED_TRACE("statement: " + c.C);
+        Lines expected;
+        for (const std::string& l : c.Basic) expected.push_back("  " + l);
+        EXPECT_EQ(Body(c.C), expected);
+    }
 }
 
-TEST(Expressions, CompoundExpansionOnlyAtTheStartOfAChunk) {
-    // After the condition of an if, after ";" and after "}" the statement begins its chunk.
-    EXPECT_EQ(Body("if (a) x += 2;"), (Lines{"  IF a THEN", "      x = x + 2", "  END IF"}));
-    EXPECT_EQ(Body("y = 1; x += 2;"), (Lines{"  y = 1", "  x = x + 2"}));
-    EXPECT_EQ(Body("{ y = 1; } x += 2;"), (Lines{"  y = 1", "  x = x + 2"}));
-    EXPECT_EQ(Body("{ x += 2; }"), (Lines{"  x = x + 2"}));
-    // After "else", a loop header, "do" or a case label it shares its chunk.
-    EXPECT_EQ(Body("if (a) y = 1; else x += 2;"),
-              (Lines{"  IF a THEN", "      y = 1", "  ELSE", "      x += 2", "  END IF"}));
-    EXPECT_EQ(Body("while (a) x += 2;"), (Lines{"  WHILE a", "        x += 2", "  WEND"}));
-    EXPECT_EQ(Body("do x += 2; while (a);"), (Lines{"  DO", "        x += 2", "  LOOP WHILE a"}));
-    EXPECT_EQ(Body("switch (n) { case 1: x += 2; break; }"),
-              (Lines{"  SELECT CASE n", "    CASE 1", "          x += 2", "    ", "    EXIT", "  END SELECT"}));
+TEST(Expressions, AssignmentsAndCompoundExpansion) {
+    CheckStatementLines({
+        {"a = b + c * d;", {"a = b + c * d"}},
+        {"x += 2;", {"x = x + 2"}},
+        {"x %= 3;", {"x = x MOD 3"}},
+        {"x &= m;", {"x = x AND m"}},
+        {"x ^= m;", {"x = x XOR m"}},
+        {"x |= m;", {"x = x OR m"}},
+        {"x <<= 1;", {"x = x << 1"}},
+        {"x += y + 1;", {"x = x + ( y + 1 )"}},
+        {"x -= -1;", {"x = x - ( - 1 )"}},
+        {"x += f(a, b);", {"x = x + f (a, b )"}},
+        {"*p += 2;", {"@p = @p + 2"}},
+        {"a[i] += 2;", {"a (i ) = a (i ) + 2"}},
+        // The target would be evaluated twice.
+        {"a[f()] += 2;", {"a (f () ) += 2"}},
+        {"a = b = 0;", {"b = 0", "a = b"}},
+        {"a = b += 2;", {"b = b + 2", "a = b"}},
+        {"a[f()] = b[g()] = 0;", {"a (f () ) = b (g () ) = 0"}},
+        {"i = 0, j = 1;", {"i = 0", "j = 1"}},
+        {"x = (a, b);", {"x = ( a, b )"}},
+        {"x = ;", {"x ="}},
+    });
 }
 
 TEST(Expressions, IncrementAndDecrement) {
-    CheckStatements({
-        {"++i;", "INCR i"},
-        {"--n;", "DECR n"},
-        {"i++;", "INCR i"},
-        {"n--;", "DECR n"},
-        {"x = ++i;", "x = ++ i"},
-        {"y = i++;", "y = i ++"},
-        {"y = n--;", "y = n --"},
-        {"a[i]++;", "a (i ) ++"},
-        {"p->n++;", "@p.n ++"},
+    CheckStatementLines({
+        {"++i;", {"INCR i"}},
+        {"n--;", {"DECR n"}},
+        {"(*p)++;", {"INCR @p"}},
+        {"a[f()]++;", {"INCR a (f () )"}},
+        {"y = i++;", {"y = i", "INCR i"}},
+        {"x = --n;", {"DECR n", "x = n"}},
+        {"*p++ = *q++;", {"@p = @q", "INCR p", "INCR q"}},
+        {"*p++;", {"INCR p"}},
+        {"a[i++]++;", {"INCR a (i )", "INCR i"}},
+        // Named twice, evaluated only as && decides, or seen by the called function.
+        {"a[i++] = i;", {"a (i ++ ) = i"}},
+        {"x = a && b++;", {"x = a AND b ++"}},
+        {"f(i++);", {"f (i ++ )"}},
+        {"f(++i);", {"INCR i", "f (i )"}},
     });
     EXPECT_EQ(Body("if (a) i++; else i++;"),
-              (Lines{"  IF a THEN", "      INCR i", "  ELSE", "      i ++", "  END IF"}));
+              (Lines{"  IF a THEN", "      INCR i", "  ELSE", "      INCR i", "  END IF"}));
+    EXPECT_EQ(Body("while (i--) s--;"), (Lines{"  WHILE i --", "        DECR s", "  WEND"}));
 }
 
 TEST(Expressions, BinaryOperators) {

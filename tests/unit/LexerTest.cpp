@@ -111,6 +111,7 @@ TEST(Lexer, WordsNumbersAndDots) {
         {"y = 1.5e3 * .5;", {"y", "=", "1.5e3", "*", ".5", ";"}},
         {"a . b", {"a", ".", "b"}},
         {"s.x", {"s", ".", "x"}},
+        {"s._fd", {"s", ".", "_fd"}},
         {"f().x", {"f", "(", ")", ".", "x"}},
         {"0x1F 10L 1e5 x2 2x", {"0x1F", "10L", "1e5", "x2", "2x"}},
         {"_a $b @c #d", {"_a", "$b", "@c", "#d"}},
@@ -248,11 +249,11 @@ TEST(Lexer, EveryTokenHasItsKind) {
         // Character constants stand between double quotes too, but keep their kind.
         {"'c' '\\n' '\"'", TokenKind::CharacterConstant},
         {"+= ; ( ) [ ] { } , ? : ~ ! -> <<= >> ... \\", TokenKind::Punctuator},
-        // Dots: the member dot before a letter, a dot before a blank, runs of dots.
+        // Dots: the member dot before a name, a dot before a blank, runs of dots.
         {"a.b", TokenKind::Punctuator},
         {" . .. ...", TokenKind::Punctuator},
         // Characters no C token begins with, and what they run into.
-        {"#define $b @c \f ._ ..5 \xE9t", TokenKind::Other},
+        {"#define $b @c \f .$ ..5 \xE9t", TokenKind::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("source: " + c.Source);

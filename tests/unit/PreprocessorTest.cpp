@@ -157,6 +157,14 @@ TEST(Preprocessor, CommandLineMacrosApplyInOrderAfterThePredefinedOnes) {
 
 // ---- macros
 
+TEST(Preprocessor, TheDateAndTimeOfTheTranslation) {
+    c2bas::PreprocessOptions o;
+    o.Date = "Mar  7 1991";
+    o.Time = "13:25:09";
+    EXPECT_EQ(Tokens("#define STAMP __DATE__ \" \" __TIME__\nSTAMP __DATE__\n", {}, o),
+              "\"Mar  7 1991\" \" \" \"13:25:09\" \"Mar  7 1991\"");
+}
+
 TEST(Preprocessor, MacroExpansion) {
     CheckTokens({
         {"#define EMPTY\na EMPTY b\n", "a b"},
@@ -174,6 +182,8 @@ TEST(Preprocessor, MacroExpansion) {
         {"#define f(x) x f\nf(1)(2)\n", "1 f ( 2 )"},
         {"#define L __LINE__\nL\nL\n", "2 3"},
         {"__FILE__\n", "\"main.c\""},
+        // Without a date and time from the driver, those of the epoch.
+        {"__DATE__ __TIME__\n", "\"Jan  1 1970\" \"00:00:00\""},
         {"#define X 1\n#undef X\nX\n", "X"},
         {"#define G(x) x\nG(\n#define IN_ARG (y)\nIN_ARG)\n", "( y )"},
     });

@@ -173,31 +173,6 @@ TEST(TokenStream, EmptyLiteralIsNoEndOfInput) {
     EXPECT_EQ(CurrentTokens("s = \"\";"), (Tokens{"s", "=", "\"\"", ";"}));
 }
 
-TEST(TokenStream, DiscardConsumedTokensRealignsTheChunk) {
-    Stream s("if (a) x += 2;");
-    s.Ts.NextToken();
-    while (s.Ts.CurrentToken() != ")" && !s.Ts.AtEnd()) s.Ts.NextToken();
-    ASSERT_EQ(s.Ts.CurrentToken(), ")");
-    s.Ts.DiscardConsumedTokens();
-    EXPECT_EQ(Chunk(s.Ts), (Tokens{"x", "+=", "2", ";"}));
-    s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken(), "x");
-    EXPECT_EQ(s.Ts.LookaheadToken(), "+=");
-    EXPECT_EQ(s.Ts.TokenAt(4), ";");
-}
-
-TEST(TokenStream, DiscardRightAfterARefillKeepsTheChunk) {
-    // The current token ";" was the last of the first chunk: nothing of the new one is consumed.
-    Stream s("a; b c;");
-    s.Ts.NextToken();
-    s.Ts.NextToken();
-    ASSERT_EQ(s.Ts.CurrentToken(), ";");
-    s.Ts.DiscardConsumedTokens();
-    EXPECT_EQ(Chunk(s.Ts), (Tokens{"b", "c", ";"}));
-    s.Ts.NextToken();
-    EXPECT_EQ(s.Ts.CurrentToken(), "b");
-}
-
 TEST(TokenStream, AsmLineEndsEndChunksWhenKept) {
     Stream s("asm mov ax,1\r\nnop\r\n");
     s.Ts.SetKeepLineEnds(true);

@@ -11,16 +11,19 @@ FUNCTION count (n AS INTEGER, v AS INTEGER PTR ) AS INTEGER
         s = s + v (i )
         INCR i
   WEND
-  i = 0, j = n
+  i = 0
+  j = n
   WHILE i < j
         IF v (i ) = 0 THEN
             IF v (j ) = 0 THEN
-                i ++, j --
+                INCR i
+                DECR j
                 ITERATE
             END IF
         END IF
         s = s + 1
-        i ++, j --
+        INCR i
+        DECR j
   WEND
   i = 0
   WHILE i < n
@@ -38,7 +41,7 @@ FUNCTION count (n AS INTEGER, v AS INTEGER PTR ) AS INTEGER
         LOOP WHILE -- k
         SELECT CASE v (i )
           CASE 0
-                i += 2
+                i = i + 2
                 ITERATE
           
         END SELECT
@@ -52,10 +55,10 @@ FUNCTION count (n AS INTEGER, v AS INTEGER PTR ) AS INTEGER
               INCR j
         WEND
         IF s > 100 THEN
-            i += 2
+            i = i + 2
             ITERATE
         END IF
-        i += 2
+        i = i + 2
   WEND
   
   WHILE 1

@@ -39,7 +39,7 @@ SUB choose (a AS INTEGER, b AS INTEGER )
   IF a THEN
       INCR a
   ELSE
-      b ++
+      INCR b
   END IF
 END SUB
 

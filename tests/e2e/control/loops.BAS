@@ -31,11 +31,11 @@ FUNCTION sum (n AS INTEGER ) AS INTEGER
   i = 0
   WHILE i < n
         IF i = 3 THEN
-            i += 2
+            i = i + 2
             ITERATE
         END IF
         s = s - i
-        i += 2
+        i = i + 2
   WEND
   i = n
   WHILE i > 0

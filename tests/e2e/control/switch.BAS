@@ -15,7 +15,7 @@ SUB dispatch (x AS INTEGER, y AS INTEGER )
     
     EXIT
     CASE ASC("a")
-          y += 2
+          y = y + 2
     
     EXIT
     CASE 3

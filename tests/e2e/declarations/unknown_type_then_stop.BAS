@@ -5,4 +5,3 @@ DIM flag AS Boolean_T
 DIM count AS WORD
 FUNCTION f () AS INTEGER
   DIM i AS Index_T
-  FUNCTION =

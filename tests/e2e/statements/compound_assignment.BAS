@@ -10,14 +10,18 @@ SUB f ()
   x = x XOR 1
   x = x OR 1
   count = count - n
-  x <<= 1
-  x >>= 1
-  x += y + 1
-  x %= y + 1
-  @p += 2
-  a (i ) += 2
-  a = b = 0
-  i = 0, j = 1
-  a, b, c
+  x = x << 1
+  x = x >> 1
+  x = x + ( y + 1 )
+  x = x MOD ( y + 1 )
+  @p = @p + 2
+  a (i ) = a (i ) + 2
+  b = 0
+  a = b
+  i = 0
+  j = 1
+  a
+  b
+  c
 END SUB
 

@@ -4,14 +4,14 @@ SUB f ()
   IF a THEN
       x = x + 2
   ELSE
-      x += 2
+      x = x + 2
   END IF
   y = 1
   x = x + 2
-  lbl : x += 2
+  lbl : x = x + 2
   
   CASE 1
-        x += 2
+        x = x + 2
   
   y = y - 1
 END SUB

@@ -4,22 +4,25 @@ SUB f ()
   DECR n
   INCR i
   DECR n
-  y = i ++
-  x = ++ i
-  x = -- n
-  a (i ) ++
-  @p.n ++
+  y = i
+  INCR i
+  INCR i
+  x = i
+  DECR n
+  x = n
+  INCR a (i )
+  INCR @p.n
   IF a THEN
       INCR i
   ELSE
-      i ++
+      INCR i
   END IF
   IF a THEN
       INCR i
   ELSE
-      -- n
+      DECR n
   END IF
-  l2 : i ++
+  l2 : INCR i
   
   i = i + 1
 END SUB

@@ -2,12 +2,13 @@
 SUB f ()
   x = x + 1
   y = @a.b (i ).c
-  i <<= 2
+  i = i << 2
   p = VARPTR32(x)
   y = 1.5e3 * .5
   a = a AND b
   x = x OR 1
-  x = -- y
+  DECR y
+  x = y
   x = - 1
   x = a < - 1
   x = a.b

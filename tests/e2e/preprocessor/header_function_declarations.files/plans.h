@@ -1,0 +1,2 @@
+/* Declarations with empty parameter lists, of functions the program defines. */
+extern int *find(), *make();

@@ -1,0 +1,3 @@
+
+SUB f (n AS INTEGER )
+  n = SIZEOF( INTEGER ) * 3
