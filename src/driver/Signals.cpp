@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,23 +23,39 @@ SignalCleanup::SignalCleanup(OutputFiles& outputs) : Outputs(outputs) {
     if (pthread_sigmask(SIG_BLOCK, &Caught, &Previous) != 0) return;
     SignalFd = signalfd(-1, &Caught, SFD_CLOEXEC);
     StopFd = eventfd(0, EFD_CLOEXEC);
-    Started = SignalFd >= 0 && StopFd >= 0 && pthread_create(&Watcher, nullptr, Watch, this) == 0;
-    if (Started) return;
-    // Without the thread the signals keep their default effect, temporaries and all.
+    Blocked = SignalFd >= 0 && StopFd >= 0;
+    if (Blocked) return;
+    // Without the descriptors the signals keep their default effect, temporaries and all.
     pthread_sigmask(SIG_SETMASK, &Previous, nullptr);
     if (SignalFd >= 0) close(SignalFd);
     if (StopFd >= 0) close(StopFd);
 }
 
-SignalCleanup::~SignalCleanup() {
-    if (!Started) return;
-    std::uint64_t one = 1;
-    while (write(StopFd, &one, sizeof one) < 0 && errno == EINTR) {
+void SignalCleanup::WatchFor(const std::vector<std::string>& sources) {
+    if (sources.size() == 1) {
+        struct stat status {};
+        if (stat(sources[0].c_str(), &status) != 0 || status.st_size < LongSource) return;
     }
-    pthread_join(Watcher, nullptr);
+    StartWatching();
+}
+
+void SignalCleanup::StartWatching() {
+    if (!Blocked || Started) return;
+    Started = pthread_create(&Watcher, nullptr, Watch, this) == 0;
+}
+
+SignalCleanup::~SignalCleanup() {
+    if (!Blocked) return;
+    if (Started) {
+        std::uint64_t one = 1;
+        while (write(StopFd, &one, sizeof one) < 0 && errno == EINTR) {
+        }
+        pthread_join(Watcher, nullptr);
+    }
     close(SignalFd);
     close(StopFd);
-    // A signal that came after the watcher stopped now has its default effect.
+    // A signal that came after the watcher stopped (or while none watched) now has its
+    // default effect.
     pthread_sigmask(SIG_SETMASK, &Previous, nullptr);
 }
 

@@ -5,6 +5,9 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <string>
+#include <vector>
+
 #include "driver/OutputFile.h"
 
 namespace c2bas {
@@ -24,8 +27,16 @@ public:
     SignalCleanup(const SignalCleanup&) = delete;
     SignalCleanup& operator=(const SignalCleanup&) = delete;
 
+    // Starts the watching thread unless the run translates one source of less than
+    // LongSource bytes: such a run ends within milliseconds, and a signal it gets meanwhile
+    // stays pending until it has written its output, then ends the process. Starting the
+    // thread and stopping it took a sixth of a small file's run.
+    void WatchFor(const std::vector<std::string>& sources);
+    static constexpr long long LongSource = 1 << 20;
+
 private:
     static void* Watch(void* self);
+    void StartWatching();
 
     OutputFiles& Outputs;
     sigset_t Caught;
@@ -33,7 +44,8 @@ private:
     pthread_t Watcher;
     int SignalFd = -1;  // the caught signals, readable when one is pending
     int StopFd = -1;    // readable once the watcher is to stop
-    bool Started = false;
+    bool Blocked = false;  // the signals are blocked and read from SignalFd
+    bool Started = false;  // the watching thread runs
 };
 
 }  // namespace c2bas
