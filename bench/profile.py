@@ -2,7 +2,7 @@
 """Splits the instructions of a callgrind profile of c2bas by subsystem.
 
     valgrind --tool=callgrind --callgrind-out-file=cg.out build-prof/c2bas in10.c >/dev/null
-    python3 bench/profile.py cg.out [TOKENS]
+    python3 bench/profile.py [--files] cg.out [TOKENS]
 
 The c2bas binary needs debug information (configure with -DCMAKE_CXX_FLAGS=-g; the code
 is the same), so that each function's source file is known: a function of the project
@@ -10,7 +10,8 @@ counts for the subsystem of its file (SUBSYSTEMS below). The instructions of a f
 from outside the project (the C and C++ libraries: allocation, copies, hashing, string
 searches) count for the subsystems of its callers, in proportion to what each call
 cost, so that every subsystem's figure holds what it makes the libraries do. With
-TOKENS (the count from c2bas-tokens) every figure is also given per token.
+TOKENS (the count from c2bas-tokens) every figure is also given per token; --files also
+splits each subsystem by source file (a library function under its callers' files).
 """
 
 import collections
@@ -90,9 +91,15 @@ def classify(fn, path):
     return None
 
 
-def split(self_cost, calls, file_of):
-    """Instructions per subsystem."""
-    own = {fn: classify(fn, file_of.get(fn)) for fn in set(self_cost) | {c for _, c in calls} | {c for c, _ in calls}}
+def split(self_cost, calls, file_of, by_file=False):
+    """Instructions per subsystem, or per (subsystem, source file)."""
+    def key(fn):
+        subsystem = classify(fn, file_of.get(fn))
+        if subsystem is None or not by_file:
+            return subsystem
+        return (subsystem, re.sub(r".*/src/", "src/", file_of.get(fn) or "?"))
+
+    own = {fn: key(fn) for fn in set(self_cost) | {c for _, c in calls} | {c for c, _ in calls}}
     callers = collections.defaultdict(list)
     for (caller, callee), cost in calls.items():
         if caller != callee:
@@ -107,7 +114,7 @@ def split(self_cost, calls, file_of):
             return share[fn]
         total = sum(cost for caller, cost in callers[fn] if caller not in seen)
         if total == 0:
-            result = {"start-up and other": 1.0}
+            result = {("start-up and other", "-") if by_file else "start-up and other": 1.0}
         else:
             result = collections.Counter()
             for caller, cost in callers[fn]:
@@ -127,11 +134,22 @@ def split(self_cost, calls, file_of):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    args = sys.argv[1:]
+    by_file = bool(args) and args[0] == "--files"
+    if by_file:
+        args = args[1:]
+    if len(args) not in (1, 2):
         sys.stderr.write(__doc__)
         return 2
-    self_cost, calls, file_of = parse(sys.argv[1])
-    tokens = int(sys.argv[2]) if len(sys.argv) == 3 else None
+    self_cost, calls, file_of = parse(args[0])
+    tokens = int(args[1]) if len(args) == 2 else None
+    if by_file:
+        parts = split(self_cost, calls, file_of, True)
+        for (subsystem, source), cost in sorted(parts.items(), key=lambda kv: (ORDER.index(kv[0][0]), -kv[1])):
+            if cost >= 1e6:
+                print("%-28s %-45s %6.0f M%s" % (subsystem, source, cost / 1e6,
+                                                 " %5.0f per token" % (cost / tokens) if tokens else ""))
+        print()
     result = split(self_cost, calls, file_of)
     total = sum(result.values())
     head = "| subsystem | million instructions | share |" + (" per token |" if tokens else "")
