@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,19 +14,33 @@
 #include "driver/Translate.h"
 #include "preprocessor/MemorySources.h"
 
+namespace {
+
+const std::map<std::string, std::string> Headers = {
+    {"h.h", "#ifndef H_H\n#define H_H\ntypedef int Count;\nstruct pair { int a, b; };\n#define LIMIT 10\n"
+            "#define TWICE(x) ((x) * 2)\nint helper(int);\n#endif\n"},
+    {"loop.h", "int loop;\n#include \"loop.h\"\n"},
+    {"inc/sys.h", "#define BUFSIZ 512\n#define EOF (-1)\ntypedef struct { int fd; } FILE;\n"},
+};
+
+// The bytes of every header: what a run may read besides its input.
+std::size_t HeaderBytes() {
+    std::size_t n = 0;
+    for (const auto& [path, text] : Headers) n += text.size();
+    return n;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view source(reinterpret_cast<const char*>(data), size);
-    c2bas::MemorySources headers({
-        {"h.h", "#ifndef H_H\n#define H_H\ntypedef int Count;\nstruct pair { int a, b; };\n#define LIMIT 10\n"
-                "#define TWICE(x) ((x) * 2)\nint helper(int);\n#endif\n"},
-        {"loop.h", "int loop;\n#include \"loop.h\"\n"},
-        {"inc/sys.h", "#define BUFSIZ 512\n#define EOF (-1)\ntypedef struct { int fd; } FILE;\n"},
-    });
+    c2bas::MemorySources headers(Headers);
     c2bas::PreprocessOptions options;
     options.IncludeDirs = {"inc"};
     options.Macros = {{c2bas::MacroOption::Action::Define, "DEBUG", "1"}};
     c2bas::TranslationResult r = c2bas::TranslateSource(source, "fuzz.c", options, &headers);
-    std::string problem = c2bas::check::Problem(r);
+    static const std::size_t headerBytes = HeaderBytes();
+    std::string problem = c2bas::check::Problem(r, size + headerBytes);
     if (!problem.empty()) {
         std::fprintf(stderr, "c2bas_fuzz: %s\n", problem.c_str());
         std::abort();

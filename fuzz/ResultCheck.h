@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/Translate.h"
+#include "text/ExpansionBudget.h"
 
 namespace c2bas::check {
 
@@ -52,13 +53,55 @@ inline std::vector<std::string> ConsoleLines(std::string_view console) {
     return lines;
 }
 
-// What is wrong with a result (empty when nothing is): the status is 0 or 1, every line
-// of the output ends in CR LF (a lone CR only after the "_" of a continuation break),
-// the console shows exactly the lines of the output, the diagnostics are warnings and
-// notes and, for a stopped translation, one last line that says where.
-inline std::string Problem(const TranslationResult& r) {
+// A control character that is not the line end `lineEnd`: the bytes below 32 and 127.
+// TAB may stand in a comment, after a "'" on its line; `lineEnd` ends the lines, and
+// `breakCr` is also allowed as a continuation break, after a "_".
+inline std::string StrayControl(std::string_view text, std::string_view what, char lineEnd, bool breakCr) {
+    bool comment = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == static_cast<unsigned char>(lineEnd)) {
+            comment = false;
+            continue;
+        }
+        if (c == '\'') comment = true;
+        if (c >= 32 && c != 127) continue;
+        if (c == '\t' && comment) continue;
+        if (c == '\r' && (breakCr || (i + 1 < text.size() && text[i + 1] == lineEnd))) continue;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", c);
+        return std::string("control character ") + hex + " in the " + std::string(what) + " at " + std::to_string(i) +
+               ": " + Shown(text.substr(i >= 40 ? i - 40 : 0, 80));
+    }
+    return {};
+}
+
+// The most output a translated text of `bytes` (the source and what its expansions and
+// repetitions added) may give.
+constexpr std::size_t OutputPerTranslatedByte = 16;
+inline std::size_t OutputBound(std::size_t bytes) { return OutputPerTranslatedByte * bytes + 256; }
+
+// What is wrong with a result of sources of `sourceBytes` (the file and the headers it may
+// include; empty when nothing is): the
+// text added stays within the budget and the output within its bound for the text
+// translated, the status is 0 or 1, every line of the output ends in CR LF (a lone CR
+// only after the "_" of a continuation break), no other control character stands in the
+// output or on the console but a TAB in a comment, the console shows exactly the lines
+// of the output, the diagnostics are warnings and notes and, for a stopped translation,
+// one last line that says where.
+inline std::string Problem(const TranslationResult& r, std::size_t sourceBytes) {
     if (r.Status != 0 && r.Status != 1) return "status " + std::to_string(r.Status);
     const std::string& out = r.Output;
+    if (r.AddedBytes > ExpansionBudget::LimitFor(sourceBytes)) {
+        return std::to_string(r.AddedBytes) + " bytes added to a source of " + std::to_string(sourceBytes);
+    }
+    std::size_t translated = sourceBytes + r.AddedBytes;
+    if (out.size() > OutputBound(translated)) {
+        return "an output of " + std::to_string(out.size()) + " bytes from " + std::to_string(sourceBytes) +
+               " bytes of source and " + std::to_string(r.AddedBytes) + " added";
+    }
+    if (std::string control = StrayControl(out, "output", '\n', true); !control.empty()) return control;
+    if (std::string control = StrayControl(r.Console, "console", '\n', false); !control.empty()) return control;
     if (out.size() < 2 || out.compare(out.size() - 2, 2, "\r\n") != 0) return "output does not end with CR LF";
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (out[i] == '\0') return "NUL byte in the output at " + std::to_string(i);
@@ -83,6 +126,9 @@ inline std::string Problem(const TranslationResult& r) {
     // translation stopped; each "c2bas: FILE:LINE: ..." ended by a line end.
     const std::string& d = r.Diagnostics;
     if (!d.empty() && d.back() != '\n') return "diagnostics do not end with a line end: " + Shown(d);
+    for (char c : d) {
+        if ((static_cast<unsigned char>(c) < 32 && c != '\n') || c == 127) return "control character in the diagnostics: " + Shown(d);
+    }
     int stops = 0;
     bool lastIsStop = false;
     for (const std::string& line : ConsoleLines(d)) {

@@ -27,6 +27,7 @@
 #include "preprocessor/Preprocessor.h"
 #include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
+#include "text/ExpansionBudget.h"
 
 namespace c2bas {
 
@@ -40,6 +41,13 @@ inline bool TextIs(std::string_view t, const char (&s)[N]) {
 // Thrown when constructs nest deeper than the translator follows; the translation
 // stops there like at any other construct it cannot translate.
 struct NestingTooDeep {};
+// Thrown when a control character that is no C white space becomes the current token
+// outside assembler text: the translation stops at it.
+struct ControlCharacter {};
+// Thrown when a construct would add more text than the translator allows (a declarator
+// whose typedefs expand too far, a repetition the budget refuses): the translation stops
+// there.
+struct TooMuchText {};
 
 // Thrown when a construct was read that has no exact BASIC form: the translation stops at
 // the token the construct began with.
@@ -50,8 +58,9 @@ struct Untranslatable {
 class Translator {
 public:
     // Translates the main file `main` (its pre-pass), named `displayName`, with the
-    // headers it includes read through `provider`.
-    Translator(std::string displayName, CleanSource main, const PreprocessOptions& options = {},
+    // headers it includes read through `provider`. `budget` bounds the text the
+    // translation adds to what it reads; it must outlive the translator.
+    Translator(std::string displayName, CleanSource main, ExpansionBudget& budget, const PreprocessOptions& options = {},
                SourceProvider* provider = nullptr);
 
     // Runs the whole translation; returns true when the whole input was translated.
@@ -71,8 +80,23 @@ public:
     const Preprocessor& Stage() const { return Source; }
 
     static constexpr int MaxNesting = 2000;
+    // The most text the typedefs of one declarator may add to it.
+    static constexpr std::size_t MaxDeclaratorExpansion = std::size_t{256} << 10;
 
 private:
+    // The text the translation may add to the source; one warning when it first refuses.
+    ExpansionBudget& Budget;
+    bool BudgetWarned = false;
+    void WarnOfSpentBudget() {
+        if (!BudgetWarned && Budget.Refused()) WarnOnceOfSpentBudget();
+    }
+    void WarnOnceOfSpentBudget();
+    // Takes text repeated in the output (an initializer target, a loop step written again)
+    // from the budget; when it does not fit, the translation stops.
+    void TakeRepeatedText(std::size_t bytes);
+    // The text typedefs have added to the declarator being read.
+    std::size_t DeclaratorExpansion = 0;
+
     Preprocessor Source;
     TokenStream Tokens;
     SymbolTables Symbols;
@@ -114,7 +138,7 @@ private:
     // The function declarators of the declaration taken out of its line, each to become a
     // DECLARE line after it: the pieces with their type clause, and the explanation.
     struct HeldFunction {
-        std::vector<HeldPiece> Pieces;
+        HeldPieces Pieces;
         std::string Explanation;
         bool Intricate = false;
     };
@@ -286,7 +310,13 @@ private:
         if (!(t.Text.size() == 1 && (t.Text[0] == ';' || t.Text[0] == '{'))) Code.Consumed = t.File == 0 ? t.Line : 0;
         Code.Closed = false;
         Tokens.NextToken();
+        if (Tokens.CurrentKind() == TokenKind::Control) PassControlCharacters();
     }
+    // At a control character: inside assembler text it is a blank, passed over;
+    // anywhere else the translation stops at it.
+    void PassControlCharacters();
+    // The tokens being read are assembler text.
+    bool InAsmText = false;
 
     // ---- names: the BASIC name of the identifier that is the current token
     std::string_view DeclaredName(NameKind kind);
@@ -335,8 +365,9 @@ private:
     // Pending pieces set aside while a construct writes lines of its own in the middle of
     // another one (a structure body or an enumeration inside a declaration).
     struct PendingStash {
-        std::vector<HeldPiece> Line;
-        std::vector<HeldPiece> Trailer;
+        HeldPieces Line;
+        HeldPieces Trailer;
+        OutputWriter::SettledText SettledTrailer;
         EmitMode Mode = EmitMode::Line;
         int JoinCount = 0;
     };
@@ -417,31 +448,72 @@ private:
     void HoldFunctionDeclarator();
 
     // ---- initializers as assignment lines; type names of casts and sizeof
-    // An initialization target: a name, then the array indices that follow it.
-    struct InitTarget {
-        std::string Base;
-        std::vector<std::string> Indices;
+    // An initialization target: the declared name with the members and array indices that
+    // lead to the element being filled. The initializer goes into an element by adding to
+    // it and takes the addition back when it leaves, so that no level copies it.
+    class InitTarget {
+    public:
+        explicit InitTarget(std::string name) : Path(std::move(name)) {}
+        void PushIndex(std::string index) { Indices.push_back(std::move(index)); }
+        void PopIndex() { Indices.pop_back(); }
+        // What entering a member changed, to be taken back when it is left.
+        struct MemberMark {
+            std::size_t PathLength = 0;
+            std::size_t SegmentStart = 0;
+        };
+        MemberMark EnterMember(std::string_view member);
+        void LeaveMember(MemberMark mark);
         std::string Text() const;
+
+    private:
+        std::string Path;           // the name and the members reached, with the indices before each member
+        std::vector<std::string> Indices;  // the indices added; those from SegmentStart on follow Path
+        std::size_t SegmentStart = 0;
+        void AppendSegment(std::string& s) const;
+    };
+    // An object's shape from one of its array bounds on: an element of an array is the
+    // same shape one bound further, with nothing copied. A scalar in braces is untyped:
+    // its type no longer counts for the braces inside it.
+    struct ShapeView {
+        const ObjectShape* Of = nullptr;
+        std::size_t FirstBound = 0;
+        bool Untyped = false;
+        bool HasBounds() const { return FirstBound < Of->Bounds.size(); }
+        long Bound() const { return Of->Bounds[FirstBound]; }
+        const std::string& TypeName() const;
+    };
+    // The element of an aggregate that an initializer has entered, and how to leave it.
+    struct EnteredElement {
+        ShapeView Shape;
+        enum class Undo : std::uint8_t { Nothing, Index, Member } Leave = Undo::Nothing;
+        InitTarget::MemberMark Mark;
+    };
+    // Where the scalars of a list without inner braces have got to: whether the next one
+    // is the first, whether the list has ended, and how many have been taken.
+    struct ElisionState {
+        bool First = true;
+        bool Stopped = false;
+        long Taken = 0;
     };
     bool Initialization(int start);
     void SizeFromInitializer(int start, long elements);
-    bool Initializer(const InitTarget& target, const ObjectShape& shape, long* elements = nullptr);
-    bool ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped);
-    bool CharacterCodes(const InitTarget& target, long bound, long* elements = nullptr);
+    bool Initializer(InitTarget& target, ShapeView shape, long* elements = nullptr);
+    bool ElidedAggregate(InitTarget& target, ShapeView shape, ElisionState& state);
+    bool CharacterCodes(InitTarget& target, long bound, long* elements = nullptr);
     void BeginAssignment(const InitTarget& target);
-    void SubObject(const InitTarget& target, const ObjectShape& shape, long position, InitTarget& subTarget,
-                   ObjectShape& subShape, const std::string& from = {}) const;
+    EnteredElement EnterElement(InitTarget& target, ShapeView shape, long position, const std::string& from = {}) const;
+    static void LeaveElement(InitTarget& target, const EnteredElement& element);
     // Where an element of a braced list stands: its position, counted from `From` when
     // a designator gave an index that is no number.
     struct ListPosition {
         long Position = 0;
         std::string From;
     };
-    bool Designation(const InitTarget& target, const ObjectShape& shape, ListPosition& at, InitTarget& subTarget,
-                     ObjectShape& subShape, bool& nested);
-    bool Designator(InitTarget& target, ObjectShape& shape, ListPosition& at);
-    bool IsElidable(const ObjectShape& shape) const;
-    static bool IsCharacterArray(const ObjectShape& shape);
+    bool Designation(InitTarget& target, ShapeView shape, ListPosition& at, std::vector<EnteredElement>& entered,
+                     ShapeView& sub, bool& nested);
+    bool Designator(InitTarget& target, ShapeView& shape, ListPosition& at, std::vector<EnteredElement>& entered);
+    bool IsElidable(ShapeView shape) const;
+    static bool IsCharacterArray(ShapeView shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
     ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
     // One step from the type a type name names towards the type of its specifiers.
@@ -471,7 +543,7 @@ private:
 
     // ---- old-style definitions: the parameter declarations give the header its types
     // Per declared parameter name: the declarator's pieces and its "AS type" piece.
-    using OldStyleParameterPieces = std::unordered_map<std::string, std::vector<HeldPiece>>;
+    using OldStyleParameterPieces = std::unordered_map<std::string, HeldPieces>;
     std::string OldStyleParameters();
     bool OldStyleParameterDeclaration(OldStyleParameterPieces& parameters,
                                       const std::unordered_set<std::string>& names, std::string& after);
@@ -485,7 +557,7 @@ private:
     bool MayStartDeclaration() const;
     bool AsmStatement();
     bool AsmBlock();
-    bool AsmLine();
+    bool AsmLine(bool last);
     bool AsmLineEnd();
     bool AsmToken();
     void SkipLineEnds();

@@ -315,7 +315,10 @@ bool Translator::ParameterDeclaration() {
 void Translator::CompleteDeclarator(int start, DeclaratorPlace place) {
     // Not where an expansion's tokens stand: a typedef text the parse cannot close would
     // otherwise be read again and again there.
-    if (Decl.Typedef != 0 && Tokens.CurrentExpandedFrom() == 0) AppendTypedefLevels(Decl.Typedef);
+    if (Decl.Typedef != 0 && Tokens.CurrentExpandedFrom() == 0) {
+        DeclaratorExpansion = 0;
+        AppendTypedefLevels(Decl.Typedef);
+    }
     bool codeAddress = CollapseCodeAddress(start);
     bool parameter = place == DeclaratorPlace::Parameter || place == DeclaratorPlace::OldStyleParameter;
     if (parameter && !codeAddress && IsFunctionDeclarator(start)) {

@@ -65,13 +65,17 @@ bool Translator::EnumSpecifier() {
 // enumerator = identifier ("=" constant-expression)?
 // One DIM line of INTEGER variables and a line of their values after it, written where
 // the enumeration stands. An enumerator without a value counts on from the one before:
-// as a number when that one's value is an integer constant, else as "previous + 1".
+// as a number when that one's value is an integer constant, else as "previous + 1". The
+// DIM line is made as text and the values line is settled enumerator by enumerator, so
+// that a long list costs little more than its lines.
 bool Translator::EnumeratorList() {
     PendingStash stash = StashPending();
     NestedDeclaration enumerators(Decl, Nested::TypeName);
-    std::vector<std::pair<std::string, std::string>> values;  // name, value text
+    std::string dim = "DIM";
+    std::string previousName;
     std::optional<long long> previous;
     bool recognized = false;
+    bool any = false;
     for (;;) {
         if (!IsIdentifier()) break;
         recognized = true;
@@ -83,34 +87,31 @@ bool Translator::EnumeratorList() {
             ConstantExpression();
             value = Out.Line.JoinedFrom(1);
             Out.Line.Clear();
-        } else if (values.empty()) {
+        } else if (!any) {
             value = "0";
         } else if (previous) {
             value = std::to_string(*previous + 1);
         } else {
-            value = values.back().first + " + 1";
+            value = previousName + " + 1";
         }
         previous = IntegerValue(value);
-        values.emplace_back(std::move(name), std::move(value));
+        dim += any ? ", " : " ";
+        dim += name;
+        dim += " AS INTEGER";
+        Out.SettleTrailer();
+        if (any) Out.Trailer.Emit(":", PieceKind::Other);
+        Out.Trailer.Emit(name, PieceKind::Name);
+        Out.Trailer.Emit("=", PieceKind::Other);
+        Out.Trailer.Emit(value, PieceKind::Other);
+        previousName = std::move(name);
+        any = true;
         if (!Accept(",")) break;
     }
-    if (!values.empty()) {
+    if (any) {
         int savedIndent = Out.IndentWidth;
         if (Structures.InBody()) Out.IndentWidth = Structures.OuterIndent();
         Out.Line.Clear();
-        Out.Line.Emit("DIM", PieceKind::Dim);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) {
-                Out.Line.Emit(",", PieceKind::Other);
-                Out.Trailer.Emit(":", PieceKind::Other);
-            }
-            Out.Line.Emit(values[i].first, PieceKind::Name);
-            Out.Line.Emit("AS", PieceKind::Other);
-            Out.Line.Emit("INTEGER", PieceKind::Type);
-            Out.Trailer.Emit(values[i].first, PieceKind::Name);
-            Out.Trailer.Emit("=", PieceKind::Other);
-            Out.Trailer.Emit(values[i].second, PieceKind::Other);
-        }
+        Out.Line.EmitView(dim, PieceKind::Dim);
         Out.TrailerIndent = Out.IndentWidth;  // the values line stands where the enumeration does
         Out.EmitLine(Channel::Deferred);
         Out.IndentWidth = savedIndent;

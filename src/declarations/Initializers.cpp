@@ -32,21 +32,43 @@ long BoundValue(const std::string& text) {
 
 }  // namespace
 
-std::string Translator::InitTarget::Text() const {
-    std::string s = Base;
-    if (!Indices.empty()) {
-        s += '(';
-        for (std::size_t i = 0; i < Indices.size(); ++i) {
-            if (i > 0) s += ',';
-            s += Indices[i];
-        }
-        s += ')';
+void Translator::InitTarget::AppendSegment(std::string& s) const {
+    if (SegmentStart >= Indices.size()) return;
+    s += '(';
+    for (std::size_t i = SegmentStart; i < Indices.size(); ++i) {
+        if (i > SegmentStart) s += ',';
+        s += Indices[i];
     }
+    s += ')';
+}
+
+std::string Translator::InitTarget::Text() const {
+    std::string s = Path;
+    AppendSegment(s);
     return s;
 }
 
-bool Translator::IsCharacterArray(const ObjectShape& shape) {
-    return shape.Bounds.size() == 1 && shape.IsCharacter && !shape.IsPointer;
+Translator::InitTarget::MemberMark Translator::InitTarget::EnterMember(std::string_view member) {
+    MemberMark mark{Path.size(), SegmentStart};
+    AppendSegment(Path);
+    Path += '.';
+    Path += member;
+    SegmentStart = Indices.size();
+    return mark;
+}
+
+void Translator::InitTarget::LeaveMember(MemberMark mark) {
+    Path.resize(mark.PathLength);
+    SegmentStart = mark.SegmentStart;
+}
+
+const std::string& Translator::ShapeView::TypeName() const {
+    static const std::string none;
+    return Untyped ? none : Of->TypeName;
+}
+
+bool Translator::IsCharacterArray(ShapeView shape) {
+    return shape.Of->Bounds.size() == shape.FirstBound + 1 && shape.Of->IsCharacter && !shape.Of->IsPointer;
 }
 
 ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type, std::string& name) {
@@ -91,6 +113,12 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
         shape.Bounds.clear();
         shape.IsPointer = true;
     }
+    for (std::size_t i = shape.Bounds.size(); i-- > 0;) {
+        if (shape.Bounds[i] < 0) {
+            shape.KnownFrom = i + 1;
+            break;
+        }
+    }
     // Arrays of char, signed char and unsigned char take a string literal as character
     // codes, whatever BASIC type their elements have.
     std::string_view words = Decl.Specifiers;
@@ -107,9 +135,9 @@ bool Translator::Initialization(int start) {
     std::string type = Decl.OwnType();
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
     Out.Mode = EmitMode::Trailer;
-    InitTarget target{name, {}};
+    InitTarget target(name);
     long elements = -1;
-    if (Initializer(target, shape, &elements)) {
+    if (Initializer(target, ShapeView{&shape}, &elements)) {
         Out.Mode = EmitMode::Line;
         if (!shape.Bounds.empty() && shape.Bounds[0] < 0 && elements >= 0) SizeFromInitializer(start, elements);
         return true;
@@ -132,56 +160,69 @@ void Translator::SizeFromInitializer(int start, long elements) {
 }
 
 void Translator::BeginAssignment(const InitTarget& target) {
-    // Several assignments share the trailer line, separated by ":".
-    if (Out.Trailer.Count() > 0) Emit(":", PieceKind::Other);
-    Emit(target.Text(), PieceKind::Other);
+    // Several assignments share the trailer line, separated by ":". The assignments
+    // before are complete.
+    Out.SettleTrailer();
+    if (!Out.TrailerEmpty()) Emit(":", PieceKind::Other);
+    std::string text = target.Text();
+    TakeRepeatedText(text.size());
+    Emit(text, PieceKind::Other);
     Emit("=", PieceKind::Other);
 }
 
-void Translator::SubObject(const InitTarget& target, const ObjectShape& shape, long position,
-                           InitTarget& subTarget, ObjectShape& subShape, const std::string& from) const {
-    if (!shape.Bounds.empty()) {
-        subTarget = target;
+// Enters element `position` of the aggregate: the next index of an array (counted from
+// the index text `from` when a designator gave one that is no number), a member of a
+// structure; a scalar in braces, or a structure whose members are unknown, gets one index
+// per brace level.
+Translator::EnteredElement Translator::EnterElement(InitTarget& target, ShapeView shape, long position,
+                                                    const std::string& from) const {
+    EnteredElement element;
+    if (shape.HasBounds()) {
         if (from.empty()) {
-            subTarget.Indices.push_back(std::to_string(position));
+            target.PushIndex(std::to_string(position));
         } else {
-            subTarget.Indices.push_back(position == 0 ? from : from + " + " + std::to_string(position));
+            target.PushIndex(position == 0 ? from : from + " + " + std::to_string(position));
         }
-        subShape = shape;
-        subShape.Bounds.erase(subShape.Bounds.begin());
-        return;
+        element.Shape = ShapeView{shape.Of, shape.FirstBound + 1, shape.Untyped};
+        element.Leave = EnteredElement::Undo::Index;
+        return element;
     }
-    const std::vector<MemberInfo>* members = shape.IsPointer ? nullptr : Structures.MembersOf(shape.TypeName);
+    const std::vector<MemberInfo>* members = shape.Of->IsPointer ? nullptr : Structures.MembersOf(shape.TypeName());
     if (members && position < static_cast<long>(members->size())) {
         const MemberInfo& m = (*members)[static_cast<std::size_t>(position)];
-        subTarget = InitTarget{target.Text() + "." + m.Name, {}};
-        subShape = m.Shape;
-        return;
+        element.Mark = target.EnterMember(m.Name);
+        element.Shape = ShapeView{&m.Shape};
+        element.Leave = EnteredElement::Undo::Member;
+        return element;
     }
-    // A scalar in braces, or a structure whose members are unknown: one index per brace level.
-    bool aggregate = !shape.IsPointer && !IsBasicType(shape.TypeName);
-    subShape = shape;
-    subShape.TypeName.clear();
-    subTarget = target;
-    if (position > 0 || aggregate) subTarget.Indices.push_back(std::to_string(position));
+    bool aggregate = !shape.Of->IsPointer && !IsBasicType(shape.TypeName());
+    element.Shape = ShapeView{shape.Of, shape.FirstBound, true};
+    if (position > 0 || aggregate) {
+        target.PushIndex(std::to_string(position));
+        element.Leave = EnteredElement::Undo::Index;
+    }
+    return element;
 }
 
-bool Translator::IsElidable(const ObjectShape& shape) const {
-    if (!shape.Bounds.empty()) {
-        for (long b : shape.Bounds) {
-            if (b < 0) return false;
-        }
-        return true;
+void Translator::LeaveElement(InitTarget& target, const EnteredElement& element) {
+    switch (element.Leave) {
+        case EnteredElement::Undo::Index: target.PopIndex(); break;
+        case EnteredElement::Undo::Member: target.LeaveMember(element.Mark); break;
+        case EnteredElement::Undo::Nothing: break;
     }
-    if (shape.IsPointer) return false;
-    const std::vector<MemberInfo>* members = Structures.MembersOf(shape.TypeName);
+}
+
+bool Translator::IsElidable(ShapeView shape) const {
+    if (shape.HasBounds()) return shape.FirstBound >= shape.Of->KnownFrom;
+    if (shape.Of->IsPointer) return false;
+    const std::vector<MemberInfo>* members = Structures.MembersOf(shape.TypeName());
     return members && !members->empty();
 }
 
 // character-codes = string-literal+
 // One assignment per byte of the literals and one for the terminating 0, as far as the
 // array's bound leaves room; `elements`, when given, gets their count.
-bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elements) {
+bool Translator::CharacterCodes(InitTarget& target, long bound, long* elements) {
     std::string bytes;
     while (IsStringLiteral()) {
         bytes += DecodeLiteral(Cur());
@@ -191,9 +232,9 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elem
     if (bound >= 0 && static_cast<std::size_t>(bound) < n) n = static_cast<std::size_t>(bound);
     if (elements) *elements = static_cast<long>(n);
     for (std::size_t i = 0; i < n; ++i) {
-        InitTarget element = target;
-        element.Indices.push_back(std::to_string(i));
-        BeginAssignment(element);
+        target.PushIndex(std::to_string(i));
+        BeginAssignment(target);
+        target.PopIndex();
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
         Emit(std::to_string(code), PieceKind::Other);
     }
@@ -201,30 +242,36 @@ bool Translator::CharacterCodes(const InitTarget& target, long bound, long* elem
 }
 
 // Fills the scalars of an aggregate in order from a list without inner braces. A string
-// literal met where a character array begins fills that array as a whole.
-bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& shape, bool& first, bool& stopped) {
+// literal met where a character array begins fills that array as a whole. The elements
+// of an array are all alike: when the first takes no scalar (a bound of 0 in it), none
+// does, and the rest are passed over at once.
+bool Translator::ElidedAggregate(InitTarget& target, ShapeView shape, ElisionState& state) {
     NestingGuard guard(*this);
-    bool wholeString = IsCharacterArray(shape) &&
-                       (first ? IsStringLiteral() : Is(",") && Tokens.LookaheadKind() == TokenKind::StringLiteral);
+    bool wholeString = IsCharacterArray(shape) && (state.First ? IsStringLiteral()
+                                                               : Is(",") && Tokens.LookaheadKind() == TokenKind::StringLiteral);
     if (IsElidable(shape) && !wholeString) {
-        long count = shape.Bounds.empty() ? static_cast<long>(Structures.MembersOf(shape.TypeName)->size()) : shape.Bounds[0];
-        for (long i = 0; i < count && !stopped; ++i) {
-            InitTarget subTarget;
-            ObjectShape subShape;
-            SubObject(target, shape, i, subTarget, subShape);
-            if (!ElidedAggregate(subTarget, subShape, first, stopped)) return false;
+        bool array = shape.HasBounds();
+        long count = array ? shape.Bound() : static_cast<long>(Structures.MembersOf(shape.TypeName())->size());
+        for (long i = 0; i < count && !state.Stopped; ++i) {
+            long taken = state.Taken;
+            EnteredElement element = EnterElement(target, shape, i);
+            bool ok = ElidedAggregate(target, element.Shape, state);
+            LeaveElement(target, element);
+            if (!ok) return false;
+            if (array && state.Taken == taken) break;
         }
         return true;
     }
-    if (!first) {
+    if (!state.First) {
         // A designator names an element of the braced list around: the run ends before it.
         if (!Is(",") || LookIs("}") || LookIs("[") || LookIs(".") || Tokens.AtEnd()) {
-            stopped = true;
+            state.Stopped = true;
             return true;
         }
         NextToken();
     }
-    first = false;
+    state.First = false;
+    ++state.Taken;
     return Initializer(target, shape);
 }
 
@@ -234,82 +281,83 @@ bool Translator::ElidedAggregate(const InitTarget& target, const ObjectShape& sh
 // braces are left out, the scalars are filled in order. A designator names the element
 // or member, and the elements after it go on from there. `elements`, when given, gets the
 // number of elements of an array as C counts them.
-bool Translator::Initializer(const InitTarget& target, const ObjectShape& shape, long* elements) {
+bool Translator::Initializer(InitTarget& target, ShapeView shape, long* elements) {
     NestingGuard guard(*this);
     if (Accept("{")) {
         if (IsCharacterArray(shape) && IsStringLiteral()) {
-            CharacterCodes(target, shape.Bounds[0], elements);
+            CharacterCodes(target, shape.Bound(), elements);
             Accept(",");
         } else {
             ListPosition at;
             long count = 0;         // the elements as C counts them: the last one given plus one
             bool counted = true;    // no designator gave an index that is no number
             bool nested = false;    // the element before had designators into one of its parts
+            std::vector<EnteredElement> entered;  // the levels entered for the element, outermost first
             while (!Is("}") && !Tokens.AtEnd()) {
-                InitTarget subTarget;
-                ObjectShape subShape;
+                entered.clear();
+                ShapeView sub;
                 if (Is("[") || Is(".")) {
-                    if (!Designation(target, shape, at, subTarget, subShape, nested)) return false;
+                    if (!Designation(target, shape, at, entered, sub, nested)) return false;
                     counted = counted && at.From.empty();
                 } else {
                     // After a designator into a part, C goes on inside that part.
                     if (nested) return false;
-                    SubObject(target, shape, at.Position, subTarget, subShape, at.From);
+                    entered.push_back(EnterElement(target, shape, at.Position, at.From));
+                    sub = entered.back().Shape;
                 }
                 bool ok;
-                if (Is("{") || !IsElidable(subShape) || (IsCharacterArray(subShape) && IsStringLiteral())) {
-                    ok = Initializer(subTarget, subShape);
+                if (Is("{") || !IsElidable(sub) || (IsCharacterArray(sub) && IsStringLiteral())) {
+                    ok = Initializer(target, sub);
                 } else {
-                    bool first = true;
-                    bool stopped = false;
-                    ok = ElidedAggregate(subTarget, subShape, first, stopped);
+                    ElisionState state;
+                    ok = ElidedAggregate(target, sub, state);
                 }
+                for (std::size_t k = entered.size(); k-- > 0;) LeaveElement(target, entered[k]);
                 if (!ok) return false;
                 ++at.Position;
                 if (at.From.empty()) count = std::max(count, at.Position);
                 if (!Accept(",")) break;
             }
-            if (elements && !shape.Bounds.empty()) {
+            if (elements && shape.HasBounds()) {
                 // An array sized by its initializer needs the number of its elements.
-                if (!counted && shape.Bounds[0] < 0) return false;
+                if (!counted && shape.Bound() < 0) return false;
                 *elements = count;
             }
         }
         return Expect("}");
     }
-    if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bounds[0], elements);
+    if (IsCharacterArray(shape) && IsStringLiteral()) return CharacterCodes(target, shape.Bound(), elements);
     BeginAssignment(target);
     return AssignmentExpression();
 }
 
 // designation = designator+ "="
 // The element of the braced list of `shape` that the first designator names becomes the
-// list's position, from which the elements after it go on; `subTarget` and `subShape` get
-// the object the last one names. `nested` tells whether that is a part of the element.
-bool Translator::Designation(const InitTarget& target, const ObjectShape& shape, ListPosition& at,
-                             InitTarget& subTarget, ObjectShape& subShape, bool& nested) {
-    subTarget = target;
-    subShape = shape;
-    if (!Designator(subTarget, subShape, at)) return false;
+// list's position, from which the elements after it go on; the target enters every
+// object a designator names (`entered`, to be left after the element), and `sub` gets
+// the shape of the last one. `nested` tells whether that is a part of the element.
+bool Translator::Designation(InitTarget& target, ShapeView shape, ListPosition& at,
+                             std::vector<EnteredElement>& entered, ShapeView& sub, bool& nested) {
+    sub = shape;
+    if (!Designator(target, sub, at, entered)) return false;
     nested = false;
     while (Is("[") || Is(".")) {
         ListPosition inner;
-        if (!Designator(subTarget, subShape, inner)) return false;
+        if (!Designator(target, sub, inner, entered)) return false;
         nested = true;
     }
     return Expect("=");
 }
 
 // designator = "[" constant-expression "]" | "." identifier
-// Moves `target` and `shape` to the element or member named, whose position in the list
-// `at` gets: an element's index as a number, or as the text of its expression; a
-// member's place among the members of its TYPE. An index of anything but an array, or a
-// member of a structure whose members are unknown, has no BASIC form here.
-bool Translator::Designator(InitTarget& target, ObjectShape& shape, ListPosition& at) {
-    InitTarget subTarget;
-    ObjectShape subShape;
+// Enters the element or member named, whose position in the list `at` gets: an
+// element's index as a number, or as the text of its expression; a member's place among
+// the members of its TYPE. An index of anything but an array, or a member of a
+// structure whose members are unknown, has no BASIC form here.
+bool Translator::Designator(InitTarget& target, ShapeView& shape, ListPosition& at,
+                            std::vector<EnteredElement>& entered) {
     if (Accept("[")) {
-        if (shape.Bounds.empty()) return false;
+        if (!shape.HasBounds()) return false;
         PieceList& pieces = Out.Active();
         int mark = pieces.Count();
         if (!ConstantExpression()) return false;
@@ -322,21 +370,20 @@ bool Translator::Designator(InitTarget& target, ObjectShape& shape, ListPosition
         }
         if (value && (*value < 0 || *value > 0x7FFFFFFF)) return false;
         at = value ? ListPosition{static_cast<long>(*value), {}} : ListPosition{0, index};
-        SubObject(target, shape, at.Position, subTarget, subShape, at.From);
+        entered.push_back(EnterElement(target, shape, at.Position, at.From));
     } else {
         if (!Accept(".") || !IsIdentifier()) return false;
         const std::vector<MemberInfo>* members =
-            shape.IsPointer || !shape.Bounds.empty() ? nullptr : Structures.MembersOf(shape.TypeName);
+            shape.Of->IsPointer || shape.HasBounds() ? nullptr : Structures.MembersOf(shape.TypeName());
         if (members == nullptr) return false;
         std::string_view name = Names.UseMember(Cur());
         auto member = std::find_if(members->begin(), members->end(), [&](const MemberInfo& m) { return m.Name == name; });
         if (member == members->end()) return false;
         NextToken();
         at = ListPosition{static_cast<long>(member - members->begin()), {}};
-        SubObject(target, shape, at.Position, subTarget, subShape);
+        entered.push_back(EnterElement(target, shape, at.Position));
     }
-    target = std::move(subTarget);
-    shape = std::move(subShape);
+    shape = entered.back().Shape;
     return true;
 }
 

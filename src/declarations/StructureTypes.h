@@ -2,6 +2,7 @@
 // their names, their members, and the bodies being read.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -10,12 +11,14 @@
 namespace c2bas {
 
 // The shape of an initialized object: its array bounds (-1 when not a constant) and,
-// for a structure, its TYPE name.
+// for a structure, its TYPE name. KnownFrom is the first bound from which on every
+// bound is a constant.
 struct ObjectShape {
     std::vector<long> Bounds;
     std::string TypeName;
     bool IsPointer = false;
     bool IsCharacter = false;
+    std::size_t KnownFrom = 0;
 };
 
 struct MemberInfo {
@@ -29,12 +32,17 @@ public:
     // when the caller takes a tag instead).
     std::string NextAnonymousName() { return "Type" + std::to_string(++AnonymousCount); }
 
-    // Records the members of a complete TYPE block, for initializers of its type.
-    void Define(const std::string& name, std::vector<MemberInfo> members) { Members[name] = std::move(members); }
+    // Records the members of a complete TYPE block, for initializers of its type. A
+    // second block of the same name takes its place for what follows; the members of the
+    // first stay where they are, for an initializer that is reading them.
+    void Define(const std::string& name, std::vector<MemberInfo> members) {
+        Lists.push_back(std::move(members));
+        Members[name] = &Lists.back();
+    }
     // The members of a TYPE block, or nullptr when it is unknown or incomplete.
     const std::vector<MemberInfo>* MembersOf(const std::string& name) const {
         auto it = Members.find(name);
-        return it == Members.end() ? nullptr : &it->second;
+        return it == Members.end() ? nullptr : it->second;
     }
 
     // A structure body begins at the indentation `indent` of the code around it.
@@ -58,7 +66,8 @@ public:
 
 private:
     int AnonymousCount = 0;
-    std::unordered_map<std::string, std::vector<MemberInfo>> Members;
+    std::deque<std::vector<MemberInfo>> Lists;  // never moved: shapes of members are read in place
+    std::unordered_map<std::string, const std::vector<MemberInfo>*> Members;
     std::vector<std::vector<MemberInfo>> Open;  // members of the bodies being read, innermost last
     int IndentAround = 0;
 };

@@ -12,6 +12,7 @@ Translator::PendingStash Translator::StashPending() {
     s.JoinCount = Out.Line.JoinCount;
     s.Line = Out.Line.Take(1);
     s.Trailer = Out.Trailer.Take(1);
+    s.SettledTrailer = Out.TakeSettledTrailer();
     s.Mode = Out.Mode;
     Out.Mode = EmitMode::Line;
     return s;
@@ -22,6 +23,7 @@ void Translator::RestorePending(const PendingStash& s) {
     Out.Line.Prepend(s.Line);
     Out.Line.JoinCount = s.JoinCount + leftover;
     Out.Trailer.Prepend(s.Trailer);
+    Out.PutBackSettledTrailer(s.SettledTrailer);
     Out.Mode = s.Mode;
 }
 

@@ -22,14 +22,32 @@ void PutAsClause(PieceList& line, int at, const std::string& t) {
 
 }  // namespace
 
-Translator::Translator(std::string displayName, CleanSource main, const PreprocessOptions& options,
-                       SourceProvider* provider)
-    : Source(std::move(displayName), std::move(main), options, provider),
+Translator::Translator(std::string displayName, CleanSource main, ExpansionBudget& budget,
+                       const PreprocessOptions& options, SourceProvider* provider)
+    : Budget(budget),
+      Source(std::move(displayName), std::move(main), options, provider),
       Tokens(Source),
       Names(Source.MainText()),
       Comments(Out) {
     Source.SetCommentQueue(&Comments);
+    Source.SetBudget(&budget);
+    Out.Budget = &budget;
     Out.Listener = &Lines;
+}
+
+void Translator::WarnOnceOfSpentBudget() {
+    BudgetWarned = true;
+    Diagnostics.Report(Tokens.CurrentPosition(), Severity::Warning,
+                       "the text added by expansions and repetitions has reached its limit of " +
+                           std::to_string(Budget.Allowed()) +
+                           " bytes for this file: from here on macros, typedef levels and indentation are left "
+                           "out, and a repeated text stops the translation");
+}
+
+void Translator::TakeRepeatedText(std::size_t bytes) {
+    if (Budget.Take(bytes)) return;
+    WarnOfSpentBudget();
+    throw TooMuchText{};
 }
 
 bool Translator::Run() {
@@ -43,10 +61,15 @@ bool Translator::Run() {
         if (complete) Comments.WriteRest();
     } catch (const NestingTooDeep&) {
         complete = false;
+    } catch (const ControlCharacter&) {
+        complete = false;
+    } catch (const TooMuchText&) {
+        complete = false;
     } catch (const Untranslatable& untranslatable) {
         complete = false;
         construct = untranslatable.At;
     }
+    WarnOfSpentBudget();
     if (!complete) {
         const Token& stop = construct ? *construct : Tokens.Current();
         StoppedAtEnd = stop.Kind == TokenKind::End;
@@ -78,6 +101,7 @@ bool Translator::TranslationUnit() {
 // in front of a structure declaration wait for its first line, a TYPE line. A
 // declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
+    WarnOfSpentBudget();
     Comments.DropHold();
     ForgetParameterScope();
     Names.NewFunction();
@@ -153,17 +177,12 @@ void Translator::HoldFunctionDeclarator() {
     PendingFunction.Active = false;
     if (Out.Mode != EmitMode::Line) return;
     int start = PendingFunction.Start;
-    std::vector<HeldPiece> pieces = Out.Line.Take(start);
-    if (start > 1 && Out.Line.Text(start - 1) == ",") Out.Line.Truncate(start - 2);
     std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
     HeldFunction f;
-    {
-        PieceList& line = ScratchLine;
-        line.Clear();
-        for (const HeldPiece& p : pieces) line.Emit(p.Text, p.Kind);
-        if (!Decl.NoTypeClause) PutAsClause(line, line.Count() + 1, type);
-        for (int i = 1; i <= line.Count(); ++i) f.Pieces.push_back(HeldPiece{std::string(line.Text(i)), line.Kind(i)});
-    }
+    // The type clause goes at the end of the declarator, which ends the line.
+    if (!Decl.NoTypeClause && Out.Line.Count() >= start) PutAsClause(Out.Line, Out.Line.Count() + 1, type);
+    f.Pieces = Out.Line.Take(start);
+    if (start > 1 && Out.Line.Text(start - 1) == ",") Out.Line.Truncate(start - 2);
     f.Explanation = Decl.TakeExplanation(PendingFunction.ExplanationMark);
     if (!Decl.NoTypeClause) {
         f.Explanation += ' ';

@@ -104,11 +104,10 @@ void RunWithLargeStack(F& work) {
     if (context.Error) std::rethrow_exception(context.Error);
 }
 
-// A token as it is named in a message: control characters shown as "?", long ones cut.
+// A token as it is named in a message: control characters escaped, long ones cut.
 std::string ShowToken(const std::string& token) {
     constexpr std::size_t Limit = 40;
-    std::string s;
-    for (char c : token.substr(0, Limit)) s += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+    std::string s = ShownName(std::string_view(token).substr(0, Limit));
     if (token.size() > Limit) s += "...";
     return s;
 }
@@ -136,7 +135,7 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
             messages += std::to_string(d.Line);
         }
         messages += d.Kind == Severity::Warning ? ": warning: " : ": note: ";
-        messages += d.Text;
+        messages += ShownName(d.Text);  // a header name or #warning text may hold control characters
         messages += '\n';
     }
 }
@@ -148,7 +147,8 @@ Translation::Translation(std::string source, std::string_view displayName, const
     CleanSource clean = Prepass(source);
     const std::size_t cleanedBytes = clean.Text.size();
     const int lineCount = clean.LineCount;
-    Translator translator(std::string(displayName), std::move(clean), options, provider);
+    ExpansionBudget budget(source.size());
+    Translator translator(std::string(displayName), std::move(clean), budget, options, provider);
     // The source's storage, whose pages are already in memory, takes the deferred text.
     source.clear();
     translator.Out.DeferredText.swap(source);
@@ -157,6 +157,8 @@ Translation::Translation(std::string source, std::string_view displayName, const
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);
     Out = std::move(translator.Out);
+    Out.Budget = nullptr;
+    Added = budget.Spent();
     const Preprocessor& stage = translator.Stage();
     AppendDiagnostics(Messages, translator.Diagnostics, ShownName(displayName), stage.MainText(), stage);
     if (complete) return;
@@ -189,6 +191,7 @@ TranslationResult TranslateSource(std::string_view source, std::string_view disp
     t.ProduceConsole([&result](std::string_view chunk) { result.Console.append(chunk); });
     result.Diagnostics = t.Diagnostics();
     result.Status = t.Status();
+    result.AddedBytes = t.AddedBytes();
     return result;
 }
 

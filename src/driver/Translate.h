@@ -37,6 +37,8 @@ public:
 
     // 0: the whole input was translated; 1: the translation stopped early.
     int Status() const { return StatusCode; }
+    // The text the translation added to the source: expansions and repetitions.
+    std::size_t AddedBytes() const { return Added; }
     // Messages for stderr, each ended by "\n".
     const std::string& Diagnostics() const { return Messages; }
 
@@ -53,6 +55,7 @@ public:
 private:
     OutputWriter Out;
     int StatusCode = 0;
+    std::size_t Added = 0;
     std::string Messages;
 };
 
@@ -61,6 +64,7 @@ struct TranslationResult {
     std::string Console;      // every line as it was produced, with "\n" line ends
     std::string Diagnostics;  // messages for stderr, each ended by "\n"
     int Status = 0;           // 0: all translated; 1: the translation stopped early
+    std::size_t AddedBytes = 0;  // the text added to the source by expansions and repetitions
 };
 
 // The whole translation as strings.

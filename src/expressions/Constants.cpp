@@ -2,6 +2,7 @@
 // "&H", integer suffixes as BASIC type suffixes, floating constants as written.
 #include "Translator.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "text/Text.h"
@@ -10,8 +11,36 @@ namespace c2bas {
 
 namespace {
 
-// The exact decimal value of a string of octal digits, of any length.
+// Octal constants with more significant digits than this are written in hexadecimal:
+// still the exact value, and in time proportional to their length, where the decimal
+// value would cost the square of it.
+constexpr std::size_t MaxDecimalOctalDigits = 64;
+
+// The exact value of a string of octal digits as "&H" and hexadecimal digits.
+std::string OctalToHexadecimal(std::string_view digits) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    // Four octal digits are three hexadecimal ones, taken from the end.
+    std::string reversed;
+    reversed.reserve(digits.size() * 3 / 4 + 3);
+    for (std::size_t end = digits.size(); end > 0;) {
+        std::size_t begin = end >= 4 ? end - 4 : 0;
+        unsigned bits = 0;
+        for (std::size_t i = begin; i < end; ++i) bits = bits * 8 + static_cast<unsigned>(digits[i] - '0');
+        for (int k = 0; k < 3; ++k) {
+            reversed += Hex[bits & 15];
+            bits >>= 4;
+        }
+        end = begin;
+    }
+    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
+    return "&H" + std::string(reversed.rbegin(), reversed.rend());
+}
+
+// The exact decimal value of a string of octal digits.
 std::string OctalToDecimal(std::string_view digits) {
+    std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.remove_prefix(first);
+    if (digits.size() > MaxDecimalOctalDigits) return OctalToHexadecimal(digits);
     constexpr std::uint64_t LimbBase = 1000000000;  // decimal limbs, least significant first
     std::vector<std::uint64_t> limbs{0};
     std::size_t i = 0;

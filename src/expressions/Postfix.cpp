@@ -93,9 +93,9 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
             // A parenthesized or constant operand: the names, member dots and subscript
             // lists right before the arrow.
             int p = FindOperandStart(line.Count());
-            if (p >= 2 && line.Kind(p - 1) == PieceKind::Pointer &&
-                line.Text(p - 1).find_first_not_of('@') == std::string::npos) {
-                // Right after the "@" of an earlier "->": one more mark in that piece.
+            if (p >= 2 && line.Kind(p - 1) == PieceKind::Pointer && line.Text(p - 1).substr(0, 1) == "@") {
+                // Right after the "@" marks of an earlier "->" (a pointer piece that begins
+                // with "@" is a run of them, never "PTR"): one more mark in that piece.
                 line.AddPointerMark(p - 1);
                 mark = p - 1;
             } else if (p != 0) {

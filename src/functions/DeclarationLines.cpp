@@ -112,7 +112,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         Comments.ReleaseHeld(channel);
         Out.EmitLine(channel);
         if (intricate) WriteExplanation(channel, Out.IndentWidth, Decl.Explanation());
-    } else if (Out.Trailer.Count() > 0) {
+    } else if (!Out.TrailerEmpty()) {
         // Every variable shares an earlier DIM: the initializers alone.
         Comments.ReleaseHeld(channel);
         Out.FlushTrailer(channel);
@@ -133,7 +133,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
 // The comment line "' " + the explanation.
 void Translator::WriteExplanation(Channel channel, int indent, const std::string& explanation) {
     std::string comment = "' " + explanation;
-    comment.insert(0, static_cast<std::size_t>(std::max(indent, 0)), ' ');
+    comment.insert(0, Out.Indentation(indent), ' ');
     Out.WriteLine(channel, comment);
 }
 
@@ -149,7 +149,8 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
     for (HeldFunction& f : held) {
         PieceList& line = ScratchLine;
         line.Clear();
-        for (const HeldPiece& p : f.Pieces) line.Emit(p.Text, p.Kind);
+        // Views of the held texts, which stay while the line is assembled.
+        for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
         std::string name(FirstName(line));
         if (name.empty() || !DeclaredFunctions.Declare(name)) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);

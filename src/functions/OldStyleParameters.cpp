@@ -13,17 +13,15 @@ namespace {
 
 // The parameter list of the function declarator in `header`: the positions of its "("
 // and ")" (0-based), when it is a list of names; the names go to `names`.
-bool FindIdentifierList(const std::vector<HeldPiece>& header, std::size_t& open, std::size_t& close,
+bool FindIdentifierList(const HeldPieces& header, std::size_t& open, std::size_t& close,
                         std::unordered_set<std::string>& names) {
-    auto first = std::find_if(header.begin(), header.end(), [](const HeldPiece& p) {
-        return p.Kind == PieceKind::ParamOpen;
-    });
+    auto first = std::find_if(header.begin(), header.end(), [](HeldPiece p) { return p.Kind == PieceKind::ParamOpen; });
     if (first == header.end()) return false;
-    open = static_cast<std::size_t>(first - header.begin());
+    open = first.Index();
     for (std::size_t i = open + 1; i < header.size(); ++i) {
-        const HeldPiece& p = header[i];
+        HeldPiece p = header[i];
         if (p.Kind == PieceKind::Name) {
-            names.insert(p.Text);
+            names.emplace(p.Text);
         } else if (p.Text == ")") {
             close = i;
             return true;
@@ -42,7 +40,7 @@ bool FindIdentifierList(const std::vector<HeldPiece>& header, std::size_t& open,
 // the comments among the declarations, the explanations of the intricate ones, and a
 // DIM line for a declared name that is no parameter.
 std::string Translator::OldStyleParameters() {
-    std::vector<HeldPiece> header = Out.Line.Take(1);
+    HeldPieces header = Out.Line.Take(1);
     std::size_t open = 0, close = 0;
     std::unordered_set<std::string> names;
     bool list = FindIdentifierList(header, open, close, names);
@@ -58,20 +56,20 @@ std::string Translator::OldStyleParameters() {
         Out.IndentWidth = savedIndent;
     }
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const HeldPiece& p = header[i];
+        HeldPiece p = header[i];
         bool parameter = list && i > open && i < close && p.Kind == PieceKind::Name;
         if (!parameter) {
             Out.Line.Emit(p.Text, p.Kind);
             continue;
         }
-        auto declared = parameters.find(p.Text);
+        auto declared = parameters.find(std::string(p.Text));
         if (declared == parameters.end()) {
             // A parameter without a declaration is int.
             Out.Line.Emit(p.Text, PieceKind::Name);
             Out.Line.Emit("AS INTEGER", PieceKind::Type);
             continue;
         }
-        for (const HeldPiece& q : declared->second) Out.Line.Emit(q.Text, q.Kind);
+        for (HeldPiece q : declared->second) Out.Line.Emit(q.Text, q.Kind);
     }
     return after;
 }
@@ -105,10 +103,10 @@ bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameter
         bool intricate = Decl.CodeAddresses > codeAddressMark || IsIntricateLine(Out.Line);
         std::string explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
         std::string name;
-        std::vector<HeldPiece> pieces;
+        HeldPieces pieces;
         for (int i = start; i <= Out.Line.Count(); ++i) {
             if (name.empty() && Out.Line.Kind(i) == PieceKind::Name) name = Out.Line.Text(i);
-            pieces.push_back(HeldPiece{std::string(Out.Line.Text(i)), Out.Line.Kind(i)});
+            pieces.Add(Out.Line.Text(i), Out.Line.Kind(i));
         }
         if (names.count(name) == 0) {
             // Declared but no parameter: a variable of its own, as it stands.
@@ -117,7 +115,7 @@ bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameter
         }
         Out.Line.Clear();
         if (intricate) {
-            after.append(static_cast<std::size_t>(std::max(Out.IndentWidth, 0)), ' ');
+            after.append(Out.Indentation(Out.IndentWidth), ' ');
             after += "' " + explanation + "\r\n";
         }
         if (!name.empty()) parameters.emplace(std::move(name), std::move(pieces));

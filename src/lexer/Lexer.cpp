@@ -9,7 +9,7 @@ namespace c2bas {
 namespace {
 
 // Word and Digit come first: a class up to Digit continues a word.
-enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul };
+enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul, Control };
 
 constexpr CharClass Classify(unsigned char c) {
     switch (c) {
@@ -30,6 +30,7 @@ constexpr CharClass Classify(unsigned char c) {
         case '\0':
             return Nul;
         default:
+            if (c < 32 || c == 127) return Control;
             return (c >= '0' && c <= '9') ? Digit : Word;
     }
 }
@@ -163,6 +164,12 @@ bool Lexer::Next(Token& token) {
                                      : TokenKind::CharacterConstant;
             return true;
         }
+        case Control:
+            // No part of a word: a token of its own, which no construct takes.
+            SourcePos = at + 1;
+            token.Text = std::string_view(s + at, 1);
+            token.Kind = TokenKind::Control;
+            return true;
         case Punctuation:
             SourcePos = at + 1;
             token.Text = std::string_view(s + at, 1);

@@ -18,6 +18,7 @@ enum class TokenKind : std::uint8_t {
     Unterminated,       // a literal that the end of the text cut off: no closing quote
     Other,              // characters no C token begins with ("#", "$", "@", ...) and what follows them
     Equate,             // a use of an equate the preprocessing stage made: "%NAME" or "$NAME"
+    Control,            // one control character that is no C white space: no token of C at all
 };
 
 inline bool IsLiteralKind(TokenKind kind) {

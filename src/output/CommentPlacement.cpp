@@ -5,18 +5,16 @@
 namespace c2bas {
 
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
-    while (Next < Records.size() && Records[Next].Position < position) {
-        if (Records[Next].Equate) {
-            for (const std::string& text : Records[Next].Lines) Out.WriteLineUnmuted(Channel::Output, text);
-            ++Next;
+    while (!Records.empty() && Records.PositionOf(0) < position) {
+        SourceComment record = Records[0];
+        Records.PopFront();
+        if (record.Equate) {
+            for (const std::string& text : record.Lines) Out.WriteLineUnmuted(Channel::Output, text);
             continue;
         }
-        if (Records[Next].EndsLine && PutAtEndOfCode(Records[Next], channel)) {
-            ++Next;
-            continue;
-        }
-        for (const std::string& text : Records[Next].Lines) {
-            std::string line(static_cast<std::size_t>(std::max(indent, 0)), ' ');
+        if (record.EndsLine && PutAtEndOfCode(record, channel)) continue;
+        for (const std::string& text : record.Lines) {
+            std::string line(Out.Indentation(indent), ' ');
             line += text.empty() ? "'" : "' " + text;
             if (Block) {
                 *Block += line;
@@ -25,7 +23,6 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
                 Out.WriteLineUnmuted(channel, line);
             }
         }
-        ++Next;
     }
 }
 
@@ -87,8 +84,8 @@ void CommentPlacement::ForgetBlock(const std::string* block) {
 }
 
 void CommentPlacement::HoldBefore(std::uint32_t position) {
-    while (Next < Records.size() && Records[Next].Position < position && Records[Next].Trailing) {
-        WriteBefore(Records[Next].Position + 1);
+    while (!Records.empty() && Records.PositionOf(0) < position && Records.TrailingAt(0)) {
+        WriteBefore(Records.PositionOf(0) + 1);
     }
     HeldBefore = position;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,15 @@ namespace c2bas {
 class CommentPlacement final : public CommentQueue {
 public:
     explicit CommentPlacement(OutputWriter& out, std::vector<SourceComment> comments = {})
-        : Out(out), Records(std::move(comments)) {}
+        : Out(out) {
+        for (const SourceComment& c : comments) Records.Add(c);
+    }
     CommentPlacement(const CommentPlacement&) = delete;
     CommentPlacement& operator=(const CommentPlacement&) = delete;
 
     // Adds a record behind the others; records come in source order, so that a record is
     // appended before the parser reaches its position.
-    void Append(SourceComment comment) override { Records.push_back(std::move(comment)); }
+    void Append(SourceComment comment) override { Records.Add(comment); }
 
     // Writes the comments that stood before `position` as comment lines at the writer's
     // indentation: into the block being collected (see Collect), else to `channel`.
@@ -70,8 +73,7 @@ public:
 
 private:
     OutputWriter& Out;
-    std::vector<SourceComment> Records;
-    std::size_t Next = 0;            // the first record not written yet
+    CommentRecords Records;  // those not written yet, let go once they are
     std::uint32_t HeldBefore = 0;    // the position held for, 0 when none
     std::string* Block = nullptr;    // where comment lines are collected, or none
 

@@ -2,18 +2,27 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "text/Text.h"
 
 namespace c2bas {
 
+PieceList::Item PieceList::ItemOf(std::string_view text, PieceKind kind) {
+    if (text.size() > UINT32_MAX) throw std::length_error("a piece longer than 4 GB");
+    return Item{text.data(), static_cast<std::uint32_t>(text.size()), kind};
+}
+
 void PieceList::EmitView(std::string_view text, PieceKind kind) {
-    if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
-    Piece& p = Items[static_cast<std::size_t>(Used)];
-    p.Text = text;
-    p.Kind = kind;
-    p.Mark = PieceMark::None;
-    p.Span = 0;
+    if (text.size() > UINT32_MAX) [[unlikely]] throw std::length_error("a piece longer than 4 GB");
+    auto k = static_cast<std::size_t>(Used);
+    if ((k & (BlockItems - 1)) == 0) Reach(k);
+    Item& item = At(k);
+    item.Data = text.data();
+    item.Size = static_cast<std::uint32_t>(text.size());
+    item.Kind = kind;
+    item.Mark = PieceMark::None;
+    item.Span = 0;
     ++Used;
     ++JoinCount;
 }
@@ -25,16 +34,11 @@ void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
         Emit(text, kind);
         return;
     }
-    std::string_view stored = Texts.Store(text);
-    if (static_cast<std::size_t>(Used) >= Items.size()) Items.emplace_back();
-    // Rotate the spare element at the end into place; only the line's own pieces move.
-    auto first = Items.begin() + (position - 1);
-    auto last = Items.begin() + Used + 1;
-    std::rotate(first, last - 1, last);
-    first->Text = stored;
-    first->Kind = kind;
-    first->Mark = PieceMark::None;
-    first->Span = 0;
+    Item item = ItemOf(Texts.Store(text), kind);
+    Reach(static_cast<std::size_t>(Used));
+    // Only the line's own pieces after the position move.
+    for (std::size_t k = static_cast<std::size_t>(Used); k > static_cast<std::size_t>(position - 1); --k) At(k) = At(k - 1);
+    At(static_cast<std::size_t>(position - 1)) = item;
     ++Used;
     ++JoinCount;
     ++Edits;
@@ -42,52 +46,54 @@ void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
 
 std::string_view PieceList::Text(int i) const {
     if (i < 1 || i > Used) return {};
-    return Items[static_cast<std::size_t>(i - 1)].Text;
+    return At(static_cast<std::size_t>(i - 1)).Text();
 }
 
 PieceKind PieceList::Kind(int i) const {
     if (i < 1 || i > Used) return PieceKind::None;
-    return Items[static_cast<std::size_t>(i - 1)].Kind;
+    return At(static_cast<std::size_t>(i - 1)).Kind;
 }
 
 void PieceList::SetText(int i, std::string_view text) {
     if (i < 1 || i > Used) return;
-    Items[static_cast<std::size_t>(i - 1)].Text = Texts.Store(text);
+    Item& item = At(static_cast<std::size_t>(i - 1));
+    Item stored = ItemOf(Texts.Store(text), item.Kind);
+    item.Data = stored.Data;
+    item.Size = stored.Size;
     ++Edits;
 }
 
 PieceMark PieceList::Mark(int i) const {
     if (i < 1 || i > Used) return PieceMark::None;
-    return Items[static_cast<std::size_t>(i - 1)].Mark;
+    return At(static_cast<std::size_t>(i - 1)).Mark;
 }
 
 int PieceList::Span(int i) const {
     if (i < 1 || i > Used) return 0;
-    return Items[static_cast<std::size_t>(i - 1)].Span;
+    return At(static_cast<std::size_t>(i - 1)).Span;
 }
 
 void PieceList::AddMark(int i, PieceMark mark) {
     if (i == 0) i = Used;
     if (i < 1 || i > Used) return;
-    Piece& p = Items[static_cast<std::size_t>(i - 1)];
+    Item& p = At(static_cast<std::size_t>(i - 1));
     p.Mark = p.Mark | mark;
 }
 
 void PieceList::ClearMark(int i, PieceMark mark) {
     if (i < 1 || i > Used) return;
-    Piece& p = Items[static_cast<std::size_t>(i - 1)];
+    Item& p = At(static_cast<std::size_t>(i - 1));
     p.Mark = Without(p.Mark, mark);
 }
 
 void PieceList::SetSpan(int i, int span) {
     if (i < 1 || i > Used) return;
-    Items[static_cast<std::size_t>(i - 1)].Span = span;
+    At(static_cast<std::size_t>(i - 1)).Span = span;
 }
 
 void PieceList::Erase(int i) {
     if (i < 1 || i > Used) return;
-    auto at = Items.begin() + (i - 1);
-    std::rotate(at, at + 1, Items.begin() + Used);
+    for (auto k = static_cast<std::size_t>(i); k < static_cast<std::size_t>(Used); ++k) At(k - 1) = At(k);
     if (i <= JoinCount) --JoinCount;
     --Used;
     ++Edits;
@@ -95,14 +101,16 @@ void PieceList::Erase(int i) {
 
 void PieceList::AddPointerMark(int i) {
     if (i < 1 || i > Used) return;
-    Piece& p = Items[static_cast<std::size_t>(i - 1)];
-    std::size_t length = p.Text.size() + 1;
+    Item& p = At(static_cast<std::size_t>(i - 1));
+    std::size_t length = p.Size + std::size_t{1};
     if (length > LongestMarkRun) {
         LongestMarkRun = std::max<std::size_t>(2 * LongestMarkRun, 64);
         MarkRuns.push_back(std::make_unique<char[]>(LongestMarkRun));
         std::memset(MarkRuns.back().get(), '@', LongestMarkRun);
     }
-    p.Text = std::string_view(MarkRuns.back().get(), length);
+    Item run = ItemOf(std::string_view(MarkRuns.back().get(), length), p.Kind);
+    p.Data = run.Data;
+    p.Size = run.Size;
 }
 
 void PieceList::Truncate(int count) {
@@ -112,6 +120,7 @@ void PieceList::Truncate(int count) {
     if (JoinCount > Used) JoinCount = Used;
     ++Edits;
     if (Used == 0) Texts.Reset();
+    ReleaseBlocks();
 }
 
 void PieceList::Clear() {
@@ -119,8 +128,14 @@ void PieceList::Clear() {
     JoinCount = 0;
     ++Edits;
     Texts.Reset();
+    ReleaseBlocks();
 }
 
+void PieceList::ReleaseBlocks() {
+    if (Blocks.size() <= 1) return;
+    std::size_t needed = std::max<std::size_t>(1, (static_cast<std::size_t>(Used) + BlockItems - 1) >> BlockBits);
+    if (Blocks.size() > needed) Blocks.resize(needed);
+}
 
 void PieceList::AppendPiece(std::string& out, int i) const {
     std::string_view p = Text(i);
@@ -130,19 +145,33 @@ void PieceList::AppendPiece(std::string& out, int i) const {
 }
 
 void PieceList::AppendJoined(std::string& out) const {
-    int n = std::min(JoinCount, Used);
+    auto n = static_cast<std::size_t>(std::min(JoinCount, Used));
+    auto used = static_cast<std::size_t>(Used);
+    if (n == 0) return;
     // Sized first, then filled through a pointer: a line costs one growth of `out`.
     std::size_t length = 0;
-    for (int i = 0; i < n; ++i) length += Items[static_cast<std::size_t>(i)].Text.size() + 1;
+    for (std::size_t b = 0; b * BlockItems < n; ++b) {
+        const Item* items = Blocks[b].get();
+        std::size_t count = std::min(BlockItems, n - b * BlockItems);
+        for (std::size_t j = 0; j < count; ++j) length += items[j].Size + std::size_t{1};
+    }
     std::size_t begin = out.size();
     out.resize(begin + length);
     char* w = out.data() + begin;
-    for (int i = 1; i <= n; ++i) {
-        std::string_view p = Items[static_cast<std::size_t>(i - 1)].Text;
-        if (p.empty()) continue;
-        std::memcpy(w, p.data(), p.size());
-        w += p.size();
-        if (!GluesToNext(i)) *w++ = ' ';
+    // The piece before, the piece and the piece after it, stepped along the blocks; the
+    // piece after counts as long as it is one of the line's.
+    const Item* before = nullptr;
+    const Item* p = &At(0);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t after = k + 1;
+        const Item* next = after >= used ? nullptr : (after & (BlockItems - 1)) != 0 ? p + 1 : &At(after);
+        if (p->Size != 0) {
+            std::memcpy(w, p->Data, p->Size);
+            w += p->Size;
+            if (!Glues(before, *p, next)) *w++ = ' ';
+        }
+        before = p;
+        p = next;
     }
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
@@ -154,34 +183,55 @@ std::string PieceList::JoinedRange(int from, int to) const {
     return s;
 }
 
-std::vector<HeldPiece> PieceList::Take(int from) {
-    std::vector<HeldPiece> taken;
+void HeldPieces::Add(std::string_view text, PieceKind kind) {
+    if (Texts.size() + text.size() > UINT32_MAX) throw std::length_error("held pieces longer than 4 GB");
+    Items.push_back(Entry{static_cast<std::uint32_t>(Texts.size()), static_cast<std::uint32_t>(text.size()), kind});
+    Texts.append(text);
+}
+
+HeldPieces PieceList::Take(int from) {
+    HeldPieces taken;
+    std::size_t pieces = 0, bytes = 0;
     for (int i = std::max(from, 1); i <= Used; ++i) {
-        const Piece& p = Items[static_cast<std::size_t>(i - 1)];
-        taken.push_back(HeldPiece{std::string(p.Text), p.Kind});
+        ++pieces;
+        bytes += At(static_cast<std::size_t>(i - 1)).Size;
+    }
+    taken.Reserve(pieces, bytes);
+    for (int i = std::max(from, 1); i <= Used; ++i) {
+        const Item& p = At(static_cast<std::size_t>(i - 1));
+        taken.Add(p.Text(), p.Kind);
     }
     Truncate(from - 1);
     if (Used == 0) Texts.Reset();
     return taken;
 }
 
-void PieceList::Prepend(const std::vector<HeldPiece>& pieces) {
+void PieceList::Prepend(const HeldPieces& pieces) {
     if (pieces.empty()) return;
-    std::vector<HeldPiece> rest = Take(1);
-    for (const HeldPiece& p : pieces) Emit(p.Text, p.Kind);
-    for (const HeldPiece& p : rest) Emit(p.Text, p.Kind);
+    HeldPieces rest = Take(1);
+    for (HeldPiece p : pieces) Emit(p.Text, p.Kind);
+    for (HeldPiece p : rest) Emit(p.Text, p.Kind);
 }
 
-void PieceList::Append(const Piece& piece) {
-    Emit(piece.Text, piece.Kind);
-    Piece& p = Items[static_cast<std::size_t>(Used - 1)];
-    p.Mark = piece.Mark;
-    p.Span = piece.Span;
+void PieceList::AppendFrom(const PieceList& other, int from) {
+    for (int i = std::max(from, 1); i <= other.Used; ++i) {
+        const Item& piece = other.At(static_cast<std::size_t>(i - 1));
+        Emit(piece.Text(), piece.Kind);
+        Item& p = At(static_cast<std::size_t>(Used - 1));
+        p.Mark = piece.Mark;
+        p.Span = piece.Span;
+    }
 }
 
-std::span<const Piece> PieceList::Pieces(int from) const {
-    std::size_t begin = static_cast<std::size_t>(std::clamp(from, 1, Used + 1) - 1);
-    return std::span<const Piece>(Items.data() + begin, static_cast<std::size_t>(Used) - begin);
+std::vector<Piece> PieceList::Pieces(int from) const {
+    auto begin = static_cast<std::size_t>(std::clamp(from, 1, Used + 1) - 1);
+    std::vector<Piece> pieces;
+    pieces.reserve(static_cast<std::size_t>(Used) - begin);
+    for (std::size_t k = begin; k < static_cast<std::size_t>(Used); ++k) {
+        const Item& p = At(k);
+        pieces.push_back(Piece{p.Text(), p.Kind, p.Mark, p.Span});
+    }
+    return pieces;
 }
 
 std::string& OutputWriter::Block(Slot slot) {
@@ -238,7 +288,7 @@ void OutputWriter::AssembleLineInto(std::string& block) {
 
 std::size_t OutputWriter::AppendLine(std::string& block) {
     std::size_t begin = block.size();
-    block.append(static_cast<std::size_t>(std::max(IndentWidth, 0)), ' ');
+    block.append(Indentation(IndentWidth), ' ');
     std::size_t lineStart = block.size();
     Line.AppendJoined(block);
     while (block.size() > lineStart && block.back() == ' ') block.pop_back();
@@ -248,8 +298,13 @@ std::size_t OutputWriter::AppendLine(std::string& block) {
 }
 
 std::string OutputWriter::AssembleTrailer() const {
-    std::string line;
-    int width = 0;
+    std::string line = SettledTrailer;
+    int width = SettledWidth;
+    AppendTrailerPieces(line, width);
+    return std::string(TrimBlanks(line));
+}
+
+void OutputWriter::AppendTrailerPieces(std::string& line, int& width) const {
     for (int i = 1; i <= Trailer.Count(); ++i) {
         std::string_view p = Trailer.Text(i);
         if (p.empty()) continue;
@@ -262,20 +317,47 @@ std::string OutputWriter::AssembleTrailer() const {
         line += p;
         if (!Trailer.GluesToNext(i)) line += ' ';
     }
-    return std::string(TrimBlanks(line));
+}
+
+void OutputWriter::SettleTrailer() {
+    if (Trailer.Count() == 0) return;
+    AppendTrailerPieces(SettledTrailer, SettledWidth);
+    Trailer.Clear();
+}
+
+OutputWriter::SettledText OutputWriter::TakeSettledTrailer() {
+    SettledText taken{std::move(SettledTrailer), SettledWidth};
+    SettledTrailer.clear();
+    SettledWidth = 0;
+    return taken;
+}
+
+void OutputWriter::PutBackSettledTrailer(SettledText settled) {
+    // What was settled meanwhile follows it.
+    settled.Text += SettledTrailer;
+    if (!SettledTrailer.empty()) settled.Width = SettledWidth;
+    SettledTrailer = std::move(settled.Text);
+    SettledWidth = settled.Width;
 }
 
 void OutputWriter::FlushTrailer(Channel channel) {
-    if (Trailer.Count() > 0) {
-        std::string trailer = AssembleTrailer();
-        if (!trailer.empty()) {
-            trailer.insert(0, static_cast<std::size_t>(std::max(TrailerIndent, 0)), ' ');
-            trailer += "\r\n";
+    if (!TrailerEmpty()) {
+        SettleTrailer();
+        std::string_view text = TrimBlanks(SettledTrailer);
+        if (!text.empty()) {
             std::size_t begin = ChannelText(channel).size();
-            Write(channel, trailer);
+            Write(channel, std::string(Indentation(TrailerIndent), ' '));
+            Write(channel, text);
+            Write(channel, "\r\n");
             if (!Muted) Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
         }
-        Trailer.Clear();
+        // A long trailer gives its memory back.
+        if (SettledTrailer.capacity() > (std::size_t{1} << 16)) {
+            std::string().swap(SettledTrailer);
+        } else {
+            SettledTrailer.clear();
+        }
+        SettledWidth = 0;
     }
     TrailerIndent = 0;
 }
@@ -293,6 +375,8 @@ void OutputWriter::EmitLine(Channel channel) {
     if (Muted) {
         Line.Clear();
         Trailer.Clear();
+        SettledTrailer.clear();
+        SettledWidth = 0;
         TrailerIndent = 0;
         return;
     }

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <cstring>
-#include <span>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "output/TextArena.h"
+#include "text/ExpansionBudget.h"
 
 namespace c2bas {
 
@@ -65,14 +67,67 @@ struct Piece {
     int Span = 0;  // the operand length of an increment
 };
 
-// A piece taken out of a line, owning its text.
+// A piece taken out of a line, as its list of held pieces gives it.
 struct HeldPiece {
-    std::string Text;
+    std::string_view Text;
     PieceKind Kind = PieceKind::None;
 };
 
+// Pieces taken out of a line, owning their texts: the texts stand one after the other in
+// one string, so that a long run of pieces costs 12 bytes per piece beyond its text.
+class HeldPieces {
+public:
+    void Add(std::string_view text, PieceKind kind);
+    // Room for `pieces` more pieces of `bytes` of text in all.
+    void Reserve(std::size_t pieces, std::size_t bytes) {
+        Items.reserve(Items.size() + pieces);
+        Texts.reserve(Texts.size() + bytes);
+    }
+    std::size_t size() const { return Items.size(); }
+    bool empty() const { return Items.empty(); }
+    HeldPiece operator[](std::size_t i) const {
+        const Entry& e = Items[i];
+        return HeldPiece{std::string_view(Texts).substr(e.Offset, e.Size), e.Kind};
+    }
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using value_type = HeldPiece;
+        using pointer = void;
+        using reference = HeldPiece;
+        Iterator(const HeldPieces* of, std::size_t at) : Of(of), At(at) {}
+        HeldPiece operator*() const { return (*Of)[At]; }
+        Iterator& operator++() {
+            ++At;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return At == other.At; }
+        bool operator!=(const Iterator& other) const { return At != other.At; }
+        std::size_t Index() const { return At; }
+
+    private:
+        const HeldPieces* Of;
+        std::size_t At;
+    };
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, Items.size()); }
+
+private:
+    struct Entry {
+        std::uint32_t Offset;
+        std::uint32_t Size;
+        PieceKind Kind;
+    };
+    std::string Texts;
+    std::vector<Entry> Items;
+};
+
 // A list of pending pieces, 1-based as the translators address them. Elements past the
-// count read as empty pieces; storage is reused from line to line.
+// count read as empty pieces; storage is reused from line to line. A piece takes 24
+// bytes, in blocks that are never moved as the list grows, so that a line of a million
+// pieces costs no more than that.
 class PieceList {
 public:
     int Count() const { return Used; }
@@ -110,33 +165,55 @@ public:
     std::string JoinedRange(int from, int to) const;
 
     // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
-    std::vector<HeldPiece> Take(int from);
-    void Prepend(const std::vector<HeldPiece>& pieces);
-    // Adds a copy of a piece of another list, marks included.
-    void Append(const Piece& piece);
+    HeldPieces Take(int from);
+    void Prepend(const HeldPieces& pieces);
+    // Adds copies of pieces from..Count of another list, marks included.
+    void AppendFrom(const PieceList& other, int from);
     // Pieces from..Count, as they stand until the list changes.
-    std::span<const Piece> Pieces(int from) const;
+    std::vector<Piece> Pieces(int from) const;
 
     // True when no blank follows piece i in a joined line: after "@" and ".", after a "("
     // that follows a name, and before "." and ",".
     bool GluesToNext(int i) const {
         if (i < 1 || i > Used) return false;
-        const Piece* items = Items.data();
-        std::string_view p = items[i - 1].Text;
-        if (p.size() == 1) {
-            char c = p[0];
-            if (c == '@' || c == '.') return true;
-            if (c == '(' && i >= 2 && items[i - 2].Kind == PieceKind::Name) return true;
-        } else if (!p.empty() && p[0] == '@' && p.find_first_not_of('@') == std::string_view::npos) {
-            return true;  // a run of "@" marks in one piece
-        }
-        if (i >= Used) return false;
-        std::string_view next = items[i].Text;
-        return next.size() == 1 && (next[0] == '.' || next[0] == ',');
+        auto k = static_cast<std::size_t>(i - 1);
+        return Glues(i >= 2 ? &At(k - 1) : nullptr, At(k), i < Used ? &At(k + 1) : nullptr);
     }
 
 private:
-    std::vector<Piece> Items;
+    struct Item {
+        const char* Data = nullptr;
+        std::uint32_t Size = 0;
+        PieceKind Kind = PieceKind::None;
+        PieceMark Mark = PieceMark::None;
+        int Span = 0;
+        std::string_view Text() const { return {Data, Size}; }
+    };
+    static bool Glues(const Item* before, const Item& p, const Item* next) {
+        if (p.Size == 1) {
+            char c = p.Data[0];
+            if (c == '@' || c == '.') return true;
+            if (c == '(' && before != nullptr && before->Kind == PieceKind::Name) return true;
+        } else if (p.Size > 1 && p.Data[0] == '@' && p.Text().find_first_not_of('@') == std::string_view::npos) {
+            return true;  // a run of "@" marks in one piece
+        }
+        return next != nullptr && next->Size == 1 && (next->Data[0] == '.' || next->Data[0] == ',');
+    }
+    static Item ItemOf(std::string_view text, PieceKind kind);
+
+    // The items in blocks of 1024 that never move: item k is At(k).
+    static constexpr std::size_t BlockBits = 10;
+    static constexpr std::size_t BlockItems = std::size_t{1} << BlockBits;
+    std::vector<std::unique_ptr<Item[]>> Blocks;
+    Item& At(std::size_t k) { return Blocks[k >> BlockBits][k & (BlockItems - 1)]; }
+    const Item& At(std::size_t k) const { return Blocks[k >> BlockBits][k & (BlockItems - 1)]; }
+    // Gives back the blocks past those the pieces need (one is kept): a long line does not
+    // hold its memory for the rest of the run.
+    void ReleaseBlocks();
+    // Makes room for item k.
+    void Reach(std::size_t k) {
+        while (Blocks.size() * BlockItems <= k) Blocks.push_back(std::make_unique<Item[]>(BlockItems));
+    }
     int Used = 0;
     TextArena Texts;  // copies of the texts given to Emit, until the list is cleared
     // Runs of "@" marks of growing lengths; a longer run gets a new one, so views stay.
@@ -182,6 +259,14 @@ class OutputWriter {
 public:
     EmitMode Mode = EmitMode::Line;
     int IndentWidth = 0;
+    // Where the blanks that indent the lines are taken from; without it, there is no bound.
+    ExpansionBudget* Budget = nullptr;
+    // The blanks in front of a line indented by `width`: none once the budget refuses them.
+    std::size_t Indentation(int width) {
+        if (width <= 0) return 0;
+        auto blanks = static_cast<std::size_t>(width);
+        return Budget == nullptr || Budget->Take(blanks) ? blanks : 0;
+    }
     // Blanks in front of the next trailer line; initializer lines have none.
     int TrailerIndent = 0;
 
@@ -232,6 +317,18 @@ public:
 
     // The trailer text as it is written: joined pieces with continuation breaks.
     std::string AssembleTrailer() const;
+    // Joins the trailer's pieces so far into its text: they do not change any more, and a
+    // trailer of a million assignments holds the pieces of one at a time.
+    void SettleTrailer();
+    bool TrailerEmpty() const { return Trailer.Count() == 0 && SettledTrailer.empty(); }
+    // The settled text of the trailer, taken out and put back around a construct that
+    // writes lines of its own in the middle of a declaration.
+    struct SettledText {
+        std::string Text;
+        int Width = 0;
+    };
+    SettledText TakeSettledTrailer();
+    void PutBackSettledTrailer(SettledText settled);
 
     // The length of what has been written to a channel so far.
     std::size_t WrittenLength(Channel channel) { return ChannelText(channel).size(); }
@@ -264,6 +361,9 @@ private:
     };
     std::vector<Insertion> Insertions;
     std::vector<std::string> Blocks;
+    std::string SettledTrailer;  // the trailer's text from its settled pieces
+    int SettledWidth = 0;        // what stands after its last continuation break
+    void AppendTrailerPieces(std::string& line, int& width) const;
     std::string& Block(Slot slot);
     std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
     void NoteConsole(Channel channel, std::size_t begin, std::size_t end);

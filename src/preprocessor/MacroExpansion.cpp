@@ -247,7 +247,7 @@ void Preprocessor::Count(std::size_t tokens, std::size_t bytes) {
         return;
     }
     TotalExpansion += tokens;
-    if (TotalExpansion > ExpansionBudget) {
+    if (TotalExpansion > TotalExpansionLimit) {
         ExpansionsStopped = true;
         throw ExpansionOverflow{};
     }
@@ -289,6 +289,15 @@ bool Preprocessor::ExpandOutermost(Token& t) {
             u.Flags |= Token::NoExpand;
             ready.push_back(u);
             Count(1, 0);
+        }
+        if (Budget != nullptr) {
+            std::size_t bytes = 0;
+            for (const Token& u : ready) bytes += u.Text.size() + 1;
+            if (!Budget->Take(bytes)) {
+                ExpansionsStopped = true;
+                StopWarned = true;
+                throw ExpansionOverflow{};
+            }
         }
         if (!ready.empty()) PushContext(ready, nullptr, false);
         return true;

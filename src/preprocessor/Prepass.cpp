@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
 
 #include "preprocessor/SourceLines.h"
@@ -159,6 +160,17 @@ private:
     SourceComment Comment;           // the comment being read
     std::string DirectiveRaw;        // the directive being read, as written
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
+    std::size_t CodeCheckedTo = 0;   // the current line has only blanks before this
+    bool LineHasCode = false;        // ... or something else before it
+
+    // Whether the current line holds anything but blanks so far; what was looked at is not
+    // looked at again, so that a line of many comments costs time in proportion to it.
+    bool CodeOnLine() {
+        const std::string& text = Result.Text;
+        if (CodeCheckedTo < LineStart) CodeCheckedTo = LineStart;
+        while (!LineHasCode && CodeCheckedTo < text.size()) LineHasCode = text[CodeCheckedTo++] != ' ';
+        return LineHasCode;
+    }
 
     std::uint32_t Here() const { return static_cast<std::uint32_t>(Result.Text.size()); }
 
@@ -175,7 +187,7 @@ private:
     void StartComment() {
         FinishComment();
         Comment.Position = Here();
-        Comment.Trailing = Result.Text.find_first_not_of(' ', LineStart) < Result.Text.size();
+        Comment.Trailing = CodeOnLine();
         Comment.Lines.assign(1, std::string());
     }
 
@@ -186,7 +198,7 @@ private:
             DirectiveRaw.clear();
         }
         TidyComment(Comment);
-        Result.Comments.push_back(std::move(Comment));
+        Result.Comments.Add(Comment);
         Comment = SourceComment{};
     }
 
@@ -197,21 +209,22 @@ private:
 
     // At the end of a line of code: the comment that ends it, if one does.
     void MarkLineEndComment() {
-        if (InBlockComment || LineCommentGoesOn || Result.Comments.empty()) return;
-        std::size_t count = Result.Comments.size();
-        SourceComment& last = Result.Comments[count - 1];
-        if (last.Position < LineStart || !last.Trailing || last.Directive || last.Lines.size() != 1) return;
-        if (count >= 2) {
-            const SourceComment& before = Result.Comments[count - 2];
-            if (before.Position >= LineStart && before.Trailing) return;
+        CommentRecords& records = Result.Comments;
+        if (InBlockComment || LineCommentGoesOn || records.empty()) return;
+        std::size_t last = records.size() - 1;
+        if (records.PositionOf(last) < LineStart || !records.TrailingAt(last) || records.DirectiveAt(last) ||
+            records.LineCountOf(last) != 1) {
+            return;
         }
-        if (Result.Text.find_first_not_of(" \t", last.Position) != std::string::npos) return;
-        last.EndsLine = true;
-        last.Line = static_cast<std::uint32_t>(Result.LineCount) + 1;
+        if (last >= 1 && records.PositionOf(last - 1) >= LineStart && records.TrailingAt(last - 1)) return;
+        if (Result.Text.find_first_not_of(" \t", records.PositionOf(last)) != std::string::npos) return;
+        records.MarkEndsLine(last, static_cast<std::uint32_t>(Result.LineCount) + 1);
     }
 
     void Line(std::string_view line) {
         LineStart = Result.Text.size();
+        CodeCheckedTo = LineStart;
+        LineHasCode = false;
         std::size_t k = 0;
         while (k < line.size() && line[k] == ' ') ++k;
         std::string_view content = line.substr(k);
@@ -325,6 +338,61 @@ private:
 };
 
 }  // namespace
+
+void CommentRecords::Add(const SourceComment& c) {
+    std::size_t begin = Base + Texts.size();
+    for (const std::string& line : c.Lines) {
+        Texts += line;
+        Texts += '\n';
+    }
+    std::size_t linesBytes = Base + Texts.size() - begin;
+    Texts += c.Text;
+    Texts += c.Note;
+    if (Base + Texts.size() > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
+    std::uint8_t flags = (c.Trailing ? Trailing : 0) | (c.EndsLine ? EndsLine : 0) | (c.Directive ? Directive : 0) |
+                         (c.Equate ? Equate : 0);
+    Entries.push_back(Entry{c.Position, c.Line, static_cast<std::uint32_t>(begin),
+                            static_cast<std::uint32_t>(c.Lines.size()), static_cast<std::uint32_t>(linesBytes),
+                            static_cast<std::uint32_t>(c.Text.size()), static_cast<std::uint32_t>(c.Note.size()), flags});
+}
+
+SourceComment CommentRecords::operator[](std::size_t i) const {
+    const Entry& e = Entries[i];
+    SourceComment c;
+    c.Position = e.Position;
+    c.Line = e.Line;
+    c.Trailing = (e.Flags & Trailing) != 0;
+    c.EndsLine = (e.Flags & EndsLine) != 0;
+    c.Directive = (e.Flags & Directive) != 0;
+    c.Equate = (e.Flags & Equate) != 0;
+    std::string_view texts(Texts);
+    std::size_t at = e.Begin - Base;
+    c.Lines.reserve(e.LineCount);
+    for (std::uint32_t k = 0; k < e.LineCount; ++k) {
+        std::size_t end = texts.find('\n', at);
+        c.Lines.emplace_back(texts.substr(at, end - at));
+        at = end + 1;
+    }
+    at = e.Begin - Base + e.LinesBytes;
+    c.Text = texts.substr(at, e.TextBytes);
+    c.Note = texts.substr(at + e.TextBytes, e.NoteBytes);
+    return c;
+}
+
+void CommentRecords::PopFront() {
+    Entries.pop_front();
+    if (Entries.empty()) {
+        Base += static_cast<std::uint32_t>(Texts.size());
+        Texts.clear();
+        return;
+    }
+    // The texts of the records taken go once they are more than half of them.
+    std::size_t taken = Entries.front().Begin - Base;
+    if (taken > (std::size_t{1} << 16) && 2 * taken > Texts.size()) {
+        Texts.erase(0, taken);
+        Base += static_cast<std::uint32_t>(taken);
+    }
+}
 
 CleanSource Prepass(std::string_view source) { return Cleaner(source).Run(); }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +41,77 @@ public:
     virtual void Append(SourceComment comment) = 0;
 };
 
+// The comment and directive records of a file in source order, kept compact: their
+// texts stand one after the other in one string and each record takes 32 bytes beyond
+// them, so that a file of short comments costs about as much as its text. A record is
+// given back as a SourceComment, made when asked for; its parts that decide where it goes
+// can be read without that. As a queue, records are taken off the front.
+class CommentRecords {
+public:
+    // Adds a record; its lines hold no line end (the pre-pass made them blanks).
+    void Add(const SourceComment& c);
+    std::size_t size() const { return Entries.size(); }
+    bool empty() const { return Entries.empty(); }
+    SourceComment operator[](std::size_t i) const;
+    SourceComment back() const { return (*this)[Entries.size() - 1]; }
+
+    // Takes the first record off.
+    void PopFront();
+
+    std::uint32_t PositionOf(std::size_t i) const { return Entries[i].Position; }
+    bool EquateAt(std::size_t i) const { return (Entries[i].Flags & Equate) != 0; }
+    bool TrailingAt(std::size_t i) const { return (Entries[i].Flags & Trailing) != 0; }
+    bool DirectiveAt(std::size_t i) const { return (Entries[i].Flags & Directive) != 0; }
+    std::size_t LineCountOf(std::size_t i) const { return Entries[i].LineCount; }
+    // Record i ends a line of code, line `line`.
+    void MarkEndsLine(std::size_t i, std::uint32_t line) {
+        Entries[i].Flags |= EndsLine;
+        Entries[i].Line = line;
+    }
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using value_type = SourceComment;
+        using pointer = void;
+        using reference = SourceComment;
+        Iterator(const CommentRecords* of, std::size_t at) : Of(of), At(at) {}
+        SourceComment operator*() const { return (*Of)[At]; }
+        Iterator& operator++() {
+            ++At;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return At == other.At; }
+        bool operator!=(const Iterator& other) const { return At != other.At; }
+
+    private:
+        const CommentRecords* Of;
+        std::size_t At;
+    };
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, Entries.size()); }
+
+private:
+    enum : std::uint8_t { Trailing = 1, EndsLine = 2, Directive = 4, Equate = 8 };
+    struct Entry {
+        std::uint32_t Position;
+        std::uint32_t Line;
+        std::uint32_t Begin;      // where its texts begin in Texts: each line ended by '\n',
+        std::uint32_t LineCount;  // then Text, then Note
+        std::uint32_t LinesBytes;
+        std::uint32_t TextBytes;
+        std::uint32_t NoteBytes;
+        std::uint8_t Flags;
+    };
+    std::string Texts;          // the texts from Base on
+    std::uint32_t Base = 0;     // where Texts begins among all the texts added
+    std::deque<Entry> Entries;  // in blocks: no copy as they grow
+};
+
 struct CleanSource {
     std::string Text;  // every line ended by CR LF
-    std::vector<SourceComment> Comments;
+    CommentRecords Comments;
     int LineCount = 0;
 };
 

@@ -33,7 +33,7 @@ Preprocessor::Preprocessor(std::string mainName, CleanSource main, const Preproc
     file.Directory = DirectoryPart(file.Path);
     file.Clean = std::move(main);
     IncludeBudget = (std::size_t{1} << 26) + 16 * file.Clean.Text.size();
-    ExpansionBudget = (std::size_t{1} << 21) + 16 * file.Clean.Text.size();
+    TotalExpansionLimit = (std::size_t{1} << 21) + 16 * file.Clean.Text.size();
 
     for (auto [name, builtin] : {std::pair{"__LINE__", BuiltinMacro::Line}, std::pair{"__FILE__", BuiltinMacro::File},
                                  std::pair{"__DATE__", BuiltinMacro::Date}, std::pair{"__TIME__", BuiltinMacro::Time}}) {
@@ -131,8 +131,8 @@ bool Preprocessor::ReadFile(Token& t, Lexed lexed) {
 }
 
 void Preprocessor::SyncNextRecord(Frame& f) {
-    const std::vector<SourceComment>& records = f.File->Clean.Comments;
-    f.NextRecordAt = f.NextRecord < records.size() ? records[f.NextRecord].Position : UINT32_MAX;
+    const CommentRecords& records = f.File->Clean.Comments;
+    f.NextRecordAt = f.NextRecord < records.size() ? records.PositionOf(f.NextRecord) : UINT32_MAX;
 }
 
 void Preprocessor::EnterFile(int file, bool system, std::uint32_t mainPosition) {
@@ -176,9 +176,15 @@ void Preprocessor::Place(SourceComment&& c, bool equate) {
 // line `line`), then reads on from that token, or from where a directive has moved on to.
 void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
     Frame& f = *Top;
-    std::vector<SourceComment>& records = f.File->Clean.Comments;
-    while (f.NextRecord < records.size() && records[f.NextRecord].Position < limit) {
-        SourceComment& r = records[f.NextRecord++];
+    const CommentRecords& records = f.File->Clean.Comments;
+    while (f.NextRecord < records.size() && records.PositionOf(f.NextRecord) < limit) {
+        // The comments of a header are not written: only its directives are made.
+        if (!f.IsMain && !records.DirectiveAt(f.NextRecord)) {
+            ++f.NextRecord;
+            SyncNextRecord(f);
+            continue;
+        }
+        SourceComment r = records[f.NextRecord++];
         SyncNextRecord(f);
         if (!r.Directive) {
             if (f.IsMain) Place(std::move(r));
@@ -214,11 +220,11 @@ void Preprocessor::PlaceSkippedLines(Frame& f, std::size_t upto) {
 // (the #elif or #else that takes the next group, or the #endif); in the main file its
 // lines are written as comment lines.
 void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
-    std::vector<SourceComment>& records = f.File->Clean.Comments;
+    const CommentRecords& records = f.File->Clean.Comments;
     f.SkippedTo = from;
     int depth = 0;
     while (f.NextRecord < records.size()) {
-        SourceComment& r = records[f.NextRecord++];
+        SourceComment r = records[f.NextRecord++];
         const std::uint32_t at = r.Position;
         const std::uint32_t line = r.Line;
         const Where here{f.FileIndex, line, f.IsMain ? at : f.MainPosition};
@@ -475,6 +481,7 @@ int Preprocessor::FindHeader(const std::string& directory, const std::string& na
             SourceFile& f = Files.emplace_back();
             f.Path = std::move(read->Path);
             f.Directory = DirectoryPart(f.Path);
+            if (Budget != nullptr) Budget->AddSource(read->Text.size());
             f.Clean = Prepass(read->Text);
             f.Guard = IncludeGuard(f.Clean);
             FilesByPath.emplace(f.Path, result);

@@ -15,6 +15,7 @@
 #include "preprocessor/MacroTable.h"
 #include "preprocessor/Prepass.h"
 #include "preprocessor/PreprocessOptions.h"
+#include "text/ExpansionBudget.h"
 
 namespace c2bas {
 
@@ -45,6 +46,12 @@ public:
     // that are not taken and the equate lines, in source order: every record that stands
     // before a token handed on is there by then. Without a queue they are dropped.
     void SetCommentQueue(CommentQueue* queue) { Queue = queue; }
+
+    // The budget of the text the run may add: every header read raises it, the text of
+    // every expansion handed on is taken from it, and once it refuses, macros are no
+    // longer expanded (whoever owns it warns of that). Without one, only the stage's own
+    // bounds apply.
+    void SetBudget(ExpansionBudget* budget) { Budget = budget; }
 
     // The warnings given, in order; each is shown as "c2bas: FILE:LINE: warning: TEXT".
     struct Warning {
@@ -149,6 +156,7 @@ private:
     MacroTable Macros;
     std::deque<Equate> Equates;
     CommentQueue* Queue = nullptr;
+    ExpansionBudget* Budget = nullptr;
     std::vector<Warning> Messages;
     bool LineEndTokens = false;
     ExpandFor Mode = ExpandFor::Program;
@@ -156,7 +164,7 @@ private:
     std::size_t ExpansionTokens = 0;  // made for the outermost name being expanded
     std::size_t ExpansionBytes = 0;
     std::size_t TotalExpansion = 0;   // made in the whole run
-    std::size_t ExpansionBudget = 0;
+    std::size_t TotalExpansionLimit = 0;
     bool ExpansionsStopped = false;
     bool StopWarned = false;
     bool SawBuiltin = false;          // __LINE__ or __FILE__ met while telling an equate

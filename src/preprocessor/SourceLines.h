@@ -17,9 +17,15 @@ public:
         const char* s = Source.data();
         const std::size_t n = Source.size();
         if (Pos >= n) return false;
-        // The line ends at the first CR or LF.
-        const void* lf = std::memchr(s + Pos, '\n', n - Pos);
-        std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - s) : n;
+        // The line ends at the first CR or LF. The next LF is looked for again only once
+        // the lines have passed it, so that in a file of CR-only line ends the search for
+        // it runs to the end of the file once, not once per line.
+        if (!Started || NextLf < Pos) {
+            Started = true;
+            const void* lf = std::memchr(s + Pos, '\n', n - Pos);
+            NextLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - s) : n;
+        }
+        std::size_t end = NextLf;
         if (const void* cr = std::memchr(s + Pos, '\r', end - Pos)) {
             end = static_cast<std::size_t>(static_cast<const char*>(cr) - s);
         }
@@ -32,6 +38,8 @@ public:
 private:
     std::string_view Source;
     std::size_t Pos = 0;
+    std::size_t NextLf = 0;  // the first LF at or after Pos (or the size) while not below Pos
+    bool Started = false;
 };
 
 }  // namespace c2bas

@@ -1,6 +1,8 @@
 // Braced blocks (local declarations, then statements) and inline assembler.
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
 // compound-statement = "{" (declaration | statement)* "}"
@@ -51,8 +53,10 @@ bool Translator::MayStartDeclaration() const {
 bool Translator::AsmStatement() {
     Source.SetLineEndTokens(true);
     Tokens.SetKeepLineEnds(true);
+    InAsmText = true;
     NextToken();
     bool ok = AsmBlock();
+    InAsmText = false;
     // Line ends matter only inside the asm statement.
     Tokens.SetKeepLineEnds(false);
     SkipLineEnds();
@@ -64,18 +68,26 @@ void Translator::SkipLineEnds() {
     while (IsLineEnd()) NextToken();
 }
 
+// At a control character: assembler text takes it for a blank, anything else stops there.
+void Translator::PassControlCharacters() {
+    while (InAsmText && Tokens.CurrentKind() == TokenKind::Control) Tokens.NextToken();
+    if (Tokens.CurrentKind() == TokenKind::Control) throw ControlCharacter{};
+}
+
 // asm-block = "{" asm-line* "}" | asm-line
+// The assembler text ends before the "}" of a block, or at the end of its one line.
 bool Translator::AsmBlock() {
     if (Accept("{")) {
         SkipLineEnds();
-        while (AsmLine()) {
+        while (AsmLine(false)) {
         }
+        InAsmText = false;
         if (!Expect("}")) return false;
         SkipLineEnds();
         Source.SetLineEndTokens(false);
         return true;
     }
-    if (AsmLine()) {
+    if (AsmLine(true)) {
         Source.SetLineEndTokens(false);
         return true;
     }
@@ -83,13 +95,15 @@ bool Translator::AsmBlock() {
 }
 
 // asm-line = asm-token+ asm-line-end
-bool Translator::AsmLine() {
+// The line end of the last line is no longer assembler text.
+bool Translator::AsmLine(bool last) {
     WriteCommentsBeforeCurrent();
     bool any = false;
     while (AsmToken()) any = true;
     if (!any) return false;
     Out.InsertOutputLine(1, "! ", PieceKind::Other);
     EmitLine(Channel::Deferred);
+    if (last) InAsmText = false;
     return AsmLineEnd();
 }
 
@@ -106,10 +120,19 @@ bool Translator::AsmLineEnd() {
     return false;
 }
 
-// asm-token = any token but a line end, ";" or "}", written as it stands
+// asm-token = any token but a line end, ";" or "}", written as it stands; control
+// characters in it (a literal may run over line ends) become blanks
 bool Translator::AsmToken() {
     if (IsLineEnd() || Is(";") || Is("}") || Tokens.AtEnd()) return false;
-    EmitToken(PieceKind::Other);
+    auto control = [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; };
+    std::string_view text = Cur();
+    if (std::any_of(text.begin(), text.end(), control)) {
+        std::string blanked(text);
+        std::replace_if(blanked.begin(), blanked.end(), control, ' ');
+        Emit(blanked, PieceKind::Other);
+    } else {
+        EmitToken(PieceKind::Other);
+    }
     NextToken();
     return true;
 }

@@ -67,6 +67,7 @@ bool Translator::JumpStatement() {
 void Translator::RepeatLoopStep() {
     if (LoopSteps.empty()) return;
     std::string_view lines = LoopSteps.back();
+    TakeRepeatedText(lines.size());
     while (!lines.empty()) {
         std::size_t end = lines.find('\n');
         std::string_view line = TrimBlanks(lines.substr(0, end));

@@ -2,6 +2,8 @@
 #include "Translator.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace c2bas {
 
@@ -10,6 +12,7 @@ namespace c2bas {
 //           | exit-statement | atexit-statement | printf-statement | expression ";"
 bool Translator::Statement() {
     NestingGuard guard(*this);
+    WarnOfSpentBudget();
     if (Is("case") || Is("default")) NoteFallThrough();
     WriteCommentsBeforeCurrent();
     // A statement other than a block has ended: what the statement around it writes now
@@ -90,9 +93,10 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
     }
     // The pieces are copied aside, so that each line can be built in the pending line.
     HeldExpression.Clear();
-    for (const Piece& p : line.Pieces(start)) HeldExpression.Append(p);
+    HeldExpression.AppendFrom(line, start);
     line.Truncate(start - 1);
-    std::span<const Piece> held = HeldExpression.Pieces(1);
+    std::vector<Piece> heldPieces = HeldExpression.Pieces(1);
+    std::span<const Piece> held(heldPieces);
     std::span<const Piece> heads = held.first(static_cast<std::size_t>(head));
     BuiltLines.Build(held.subspan(heads.size()), use);
     for (std::size_t i = 0; i < BuiltLines.Count(); ++i) {
@@ -171,7 +175,7 @@ bool Translator::CaseLabel() {
 // at its CASE line's indentation.
 void Translator::NoteFallThrough() {
     if (Switches.empty() || !Switches.back().InCase || EndsInJump) return;
-    std::string note(static_cast<std::size_t>(std::max(Switches.back().CaseIndent, 0)), ' ');
+    std::string note(Out.Indentation(Switches.back().CaseIndent), ' ');
     note += "' C2BAS: falls through to the next CASE";
     Out.WriteLine(Channel::Deferred, note);
     Switches.back().InCase = false;

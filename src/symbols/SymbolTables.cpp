@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace c2bas {
 
@@ -16,14 +17,13 @@ const char* const SymbolTables::BaseTypeWords[BaseTypeWordCount] = {"unsigned", 
 
 namespace {
 
-// Bucket number 1..size of a key: a byte-swapping additive hash.
+// Bucket number 1..size of a key. The hash has the full width of the bucket count, so
+// that tables of a hundred thousand names keep their chains short (a 16-bit hash would
+// chain them by the thousand).
 int HashKey(std::string_view key, int size) {
-    std::uint16_t h = 65535;
-    for (unsigned char c : key) {
-        h = static_cast<std::uint16_t>(h + c);
-        h = static_cast<std::uint16_t>((h << 8) | (h >> 8));
-    }
-    return static_cast<int>(h % static_cast<unsigned>(size)) + 1;
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    return static_cast<int>((h ^ (h >> 32)) % static_cast<std::uint64_t>(size)) + 1;
 }
 
 bool CountsAsPrime(long c) {
@@ -53,14 +53,14 @@ int TableSize(int n) {
 }  // namespace
 
 SymbolTable::SymbolTable(int capacity) : Cap(capacity), Size(TableSize(capacity)) {
-    Keys.emplace_back();
+    Keys.push_back(KeyPlace{0, 0});
     Links.push_back(0);
     First.assign(static_cast<std::size_t>(Size) + 1, 0);
     Last.assign(static_cast<std::size_t>(Size) + 1, 0);
 }
 
 void SymbolTable::Link(int k) {
-    int b = HashKey(Keys[static_cast<std::size_t>(k)], Size);
+    int b = HashKey(KeyText(k), Size);
     Links[static_cast<std::size_t>(k)] = 0;
     if (First[static_cast<std::size_t>(b)] == 0) {
         First[static_cast<std::size_t>(b)] = k;
@@ -79,7 +79,9 @@ void SymbolTable::Grow() {
 }
 
 int SymbolTable::SymInsert(std::string_view key) {
-    Keys.emplace_back(key);
+    if (KeyTexts.size() + key.size() > UINT32_MAX) throw std::length_error("names longer than 4 GB");
+    Keys.push_back(KeyPlace{static_cast<std::uint32_t>(KeyTexts.size()), static_cast<std::uint32_t>(key.size())});
+    KeyTexts += key;
     Links.push_back(0);
     int k = KeyCount();
     if (k > Cap) {
@@ -94,7 +96,7 @@ int SymbolTable::SymLookup(std::string_view key) const {
     if (key.empty()) return 0;
     int b = HashKey(key, Size);
     for (int k = First[static_cast<std::size_t>(b)]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
-        if (Keys[static_cast<std::size_t>(k)] == key) return k;
+        if (KeyText(k) == key) return k;
     }
     return 0;
 }

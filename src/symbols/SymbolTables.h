@@ -25,13 +25,22 @@ public:
 
     int SymInsert(std::string_view key);           // returns the new key number
     int SymLookup(std::string_view key) const;     // first matching key number, or 0
-    const std::string& KeyText(int k) const { return Keys[static_cast<std::size_t>(k)]; }
+    std::string_view KeyText(int k) const {
+        const KeyPlace& p = Keys[static_cast<std::size_t>(k)];
+        return std::string_view(KeyTexts).substr(p.Offset, p.Size);
+    }
     int KeyCount() const { return static_cast<int>(Keys.size()) - 1; }
 
 private:
     int Cap;
     int Size;
-    std::vector<std::string> Keys;  // index 0 holds no key
+    // The keys' texts one after the other, and where each stands: 8 bytes a key.
+    struct KeyPlace {
+        std::uint32_t Offset;
+        std::uint32_t Size;
+    };
+    std::string KeyTexts;
+    std::vector<KeyPlace> Keys;  // index 0 holds no key
     std::vector<int> Links;         // per key: the next key of its chain, 0 at the end
     std::vector<int> First;         // per bucket (1..Size): its first key, 0 when empty
     std::vector<int> Last;          // per bucket: its last key, for appending in order

@@ -94,10 +94,25 @@ const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
 void Translator::AppendTypedefLevels(int k) {
     NestingGuard guard(*this);
     const std::vector<StoredToken>& tokens = TypedefTokens(k);
-    const std::string& typedefName = Symbols.TypedefTable.KeyText(k);
+    std::string_view typedefName = Symbols.TypedefTable.KeyText(k);
     bool levels = tokens.size() > 1 && std::any_of(tokens.begin(), tokens.end(), [&](const StoredToken& t) {
         return t.Text == typedefName;
     });
+    if (levels && !Tokens.AtEnd()) {
+        // The text it adds, from the budget of the file and of the declarator.
+        std::size_t added = Symbols.TypedefTexts[static_cast<std::size_t>(k)].size();
+        DeclaratorExpansion += added;
+        if (DeclaratorExpansion > MaxDeclaratorExpansion) {
+            Diagnostics.Report(Tokens.CurrentPosition(), Severity::Warning,
+                               "the typedefs of this declarator add more than " +
+                                   std::to_string(MaxDeclaratorExpansion) + " bytes to it");
+            throw TooMuchText{};
+        }
+        if (!Budget.Take(added)) {
+            WarnOfSpentBudget();
+            levels = false;
+        }
+    }
     if (levels && !Tokens.AtEnd()) {
         std::vector<Token> replacement;
         replacement.reserve(tokens.size() + 1);
@@ -123,7 +138,7 @@ void Translator::AppendTypedefLevels(int k) {
 bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivations) {
     for (int depth = 0; k != 0 && depth < 100; ++depth) {
         const std::vector<StoredToken>& tokens = TypedefTokens(k);
-        const std::string& name = Symbols.TypedefTable.KeyText(k);
+        std::string_view name = Symbols.TypedefTable.KeyText(k);
         std::size_t i = 0;
         auto is = [&](std::string_view t) { return i < tokens.size() && tokens[i].Text == t; };
         // declarator = "*" type-qualifier* declarator | ("(" declarator ")" | name) suffix*

@@ -33,6 +33,12 @@ TEST(NumericConstants, OctalBecomesDecimal) {
         // Exact at any length.
         {"01777777777777777777777", "18446744073709551615"},
         {"0777777777777777777777777", "4722366482869645213695"},
+        {"0" + std::string(64, '7'), "6277101735386680763835789423207666416102355444464034512895"},
+        {"0000" + std::string(64, '7') + "L", "6277101735386680763835789423207666416102355444464034512895"},
+        // Longer ones in hexadecimal, which costs time in proportion to their length.
+        {"01" + std::string(64, '0'), "&H1" + std::string(48, '0')},
+        {"0" + std::string(65, '7'), "&H7" + std::string(48, 'F')},
+        {"0" + std::string(300000, '7'), "&H" + std::string(225000, 'F')},
     });
 }
 

@@ -133,6 +133,23 @@ TEST(Lexer, WordsNumbersAndDots) {
     });
 }
 
+// A control character that is no C white space is no part of a word or number: it is a
+// token of its own kind, one per character; inside a literal it stays in the literal.
+TEST(Lexer, ControlCharactersAreTokensOfTheirOwn) {
+    CheckTable({
+        {"ab\x01" "cd", {"ab", "\x01", "cd"}},
+        {"12\x02", {"12", "\x02"}},
+        {"\x1b\x7f", {"\x1b", "\x7f"}},
+        {"x\x1fy", {"x", "\x1f", "y"}},
+        {"\"a\x01" "b\"", {"\"a\x01" "b\""}},
+    });
+    for (char c : std::string("\x01\x08\x0e\x1b\x1f\x7f")) {
+        std::vector<Lexed> tokens = LexTokens(std::string("a") + c + "b");
+        ASSERT_EQ(tokens.size(), 3u);
+        EXPECT_EQ(tokens[1].Kind, TokenKind::Control);
+    }
+}
+
 TEST(Lexer, NumberFollowedByDotStaysOneNumber) {
     CheckTable({
         {"1.e5", {"1.e5"}},

@@ -230,6 +230,25 @@ TEST(Prepass, TwoCommentsOnOneLineAreRecordedApart) {
     EXPECT_LT(c.Comments[0].Position, c.Comments[1].Position);
 }
 
+// A comment trails when code stands before it on its line, also after other comments.
+TEST(Prepass, CommentsTrailOnlyAfterCode) {
+    c2bas::CleanSource c = c2bas::Prepass("/* a */ /* b */ x /* c */ /* d */\n/* e */\n");
+    ASSERT_EQ(c.Comments.size(), 5u);
+    std::vector<bool> trailing;
+    for (const c2bas::SourceComment& comment : c.Comments) trailing.push_back(comment.Trailing);
+    EXPECT_EQ(trailing, (std::vector<bool>{false, false, true, true, false}));
+}
+
+// CR-only line ends in large numbers, with an LF far behind them.
+TEST(Prepass, ManyCrOnlyLinesBeforeAnLf) {
+    std::string source;
+    for (int i = 0; i < 1000; ++i) source += "x;\r";
+    source += "y;\nz;";
+    c2bas::CleanSource c = c2bas::Prepass(source);
+    EXPECT_EQ(c.LineCount, 1002);
+    EXPECT_EQ(c.Text.substr(c.Text.size() - 12), "x;\r\ny;\r\nz;\r\n");
+}
+
 TEST(Prepass, UnterminatedCommentRunsToTheEnd) {
     c2bas::CleanSource c = c2bas::Prepass("x; /* open\nmore");
     EXPECT_EQ(LineCount(c.Text), 2u);

@@ -3,6 +3,13 @@
 // console echo of exactly the lines of that file. The inputs are generated from fixed
 // seeds, so every run sees the same ones.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cctype>
@@ -127,7 +134,7 @@ public:
         c2bas::TranslationResult r = c2bas::TranslateSource(source, "stress.c");
         Clock::duration took = Clock::now() - start;
         Dog.Done();
-        std::string problem = c2bas::check::Problem(r);
+        std::string problem = c2bas::check::Problem(r, source.size());
         if (problem.empty() && took > TimeLimit) {
             problem = "took " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
                       " ms";
@@ -486,6 +493,251 @@ INSTANTIATE_TEST_SUITE_P(Stress, LongInput, testing::ValuesIn(LongInputs), TestN
 class DeepInput : public testing::TestWithParam<LargeInput> {};
 TEST_P(DeepInput, EndsInTimeWithACompleteOutput) { RunLarge(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Stress, DeepInput, testing::ValuesIn(DeepInputs), TestName);
+
+// ---- growth: every shape costs time and memory in proportion to its size
+
+// A translation run in a child process of its own, so that its peak memory can be
+// measured: the CPU time it took, its peak resident memory above what the child held
+// when it began, and what the translation reports.
+struct Measured {
+    bool Ended = false;      // the child ended within the time limit
+    double Seconds = 0;      // user and system time of the child
+    double PeakBytes = 0;    // peak resident memory above the child's start
+    std::size_t Added = 0;   // the text the translation added to the source
+    std::size_t Output = 0;  // the bytes of the output file
+    int Status = -1;
+};
+
+// The resident memory of this process now, in bytes.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+constexpr int ChildSeconds = 30;
+
+Measured MeasureInChild(const std::string& source) {
+    struct Report {
+        double StartBytes;
+        std::size_t Added;
+        std::size_t Output;
+        int Status;
+    };
+    Measured m;
+    int channel[2];
+    if (pipe(channel) != 0) return m;
+    pid_t pid = fork();
+    if (pid < 0) return m;
+    if (pid == 0) {
+        close(channel[0]);
+        // What the parent freed is given back, so that reusing it counts.
+        malloc_trim(0);
+        Report r{ResidentBytes(), 0, 0, 0};
+        c2bas::Translation t(source, "stress.c");
+        std::size_t console = 0;
+        t.ProduceConsole([&console](std::string_view chunk) { console += chunk.size(); });
+        r.Added = t.AddedBytes();
+        r.Output = t.Head().size() + 2 + t.Body().size();
+        r.Status = t.Status();
+        ssize_t written = write(channel[1], &r, sizeof r);
+        _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 3);
+    }
+    close(channel[1]);
+    Report r{};
+    pollfd wait{channel[0], POLLIN, 0};
+    bool reported = poll(&wait, 1, ChildSeconds * 1000) == 1 && read(channel[0], &r, sizeof r) == sizeof r;
+    close(channel[0]);
+    if (!reported) kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return m;
+    m.Ended = true;
+    m.Seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    m.PeakBytes = std::max(0.0, static_cast<double>(usage.ru_maxrss) * 1024 - r.StartBytes);
+    m.Added = r.Added;
+    m.Output = r.Output;
+    m.Status = r.Status;
+    return m;
+}
+
+// A shape of input whose size grows with `n`, from `Base` on.
+struct GrowingShape {
+    const char* Name;
+    std::function<std::string(int n)> Source;
+    int Base;
+};
+
+void PrintTo(const GrowingShape& shape, std::ostream* os) { *os << shape.Name; }
+
+std::string GrowingName(const testing::TestParamInfo<GrowingShape>& info) {
+    std::string name;
+    for (const char* c = info.param.Name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+// The limits: every run ends within a few seconds and needs at most 20 bytes per byte of
+// the text it translates (the source and what it added) or of the output it holds whole,
+// whichever is more, above a fixed few MB; from the smallest size to eight
+// times it, time and memory grow no more than three times as much as the size (the
+// square of the size would give 64 times). Times are CPU times, the shorter of two runs,
+// so that other work on the machine hardly counts. With the sanitizers the sizes are a
+// quarter, the time limit ten times as long, and memory is not measured: the sanitizers'
+// own records would be most of it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+constexpr double RunSeconds = Sanitized ? 50 : 5;
+constexpr int SizeDivisor = Sanitized ? 4 : 1;
+constexpr double BytesPerTranslatedByte = 20;
+constexpr double FixedBytes = 16 << 20;  // and the expansion work of a refused macro
+constexpr double MaxGrowth = 24;    // for 8 times the size
+constexpr double TimeNoise = 0.02;  // seconds below which a time is no measure
+
+// Runs the shape at four sizes, n to 8 n; the smallest and the largest twice, keeping the
+// shorter time, so that a moment of load on the machine does not count.
+void CheckGrowth(const GrowingShape& shape) {
+    std::vector<Measured> runs;
+    for (int k = 0; k < 4; ++k) {
+        int n = std::max(1, shape.Base / SizeDivisor) << k;
+        std::string source = shape.Source(n);
+        Measured m = MeasureInChild(source);
+        if (k == 0 || k == 3) {
+            Measured again = MeasureInChild(source);
+            if (again.Ended && (!m.Ended || again.Seconds < m.Seconds)) m = again;
+        }
+        std::string where = std::string(shape.Name) + " at n = " + std::to_string(n) + " (" +
+                            std::to_string(source.size()) + " bytes)";
+        ASSERT_TRUE(m.Ended) << where << ": the translation did not end within " << ChildSeconds << " s";
+        EXPECT_LE(m.Seconds, RunSeconds) << where;
+        double translated = static_cast<double>(source.size() + m.Added);
+        double held = std::max(translated, static_cast<double>(m.Output));
+        if (!Sanitized) {
+            EXPECT_LE(m.PeakBytes, BytesPerTranslatedByte * held + FixedBytes)
+                << where << ": " << m.PeakBytes / held << " bytes per byte of " << translated << " translated ("
+                << m.Added << " added) and " << m.Output << " of output";
+        }
+        std::printf("[ growth   ] %s: %zu bytes, %.3f s, %.1f MB peak, %zu added, %zu out, status %d\n", where.c_str(),
+                    source.size(), m.Seconds, m.PeakBytes / 1048576, m.Added, m.Output, m.Status);
+        runs.push_back(m);
+    }
+    const Measured& first = runs.front();
+    const Measured& last = runs.back();
+    EXPECT_LE(last.Seconds, MaxGrowth * std::max(first.Seconds, TimeNoise))
+        << shape.Name << ": time grows from " << first.Seconds << " s to " << last.Seconds << " s";
+    if (!Sanitized) {
+        EXPECT_LE(last.PeakBytes, MaxGrowth * first.PeakBytes + FixedBytes)
+            << shape.Name << ": memory grows from " << first.PeakBytes << " to " << last.PeakBytes << " bytes";
+    }
+}
+
+std::string Numbered(const std::string& pattern, int n) {
+    // Every "#" of the pattern becomes the number of the repetition.
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        std::string number = std::to_string(i);
+        for (char c : pattern) {
+            if (c == '#') {
+                s += number;
+            } else {
+                s += c;
+            }
+        }
+    }
+    return s;
+}
+
+std::string TypedefFunctions(int levels) {
+    std::string s = "typedef int F0;\n";
+    for (int i = 1; i <= levels; ++i) {
+        s += "typedef int (*F" + std::to_string(i) + ")(F" + std::to_string(i - 1) + " a, F" +
+             std::to_string(i - 1) + " b);\n";
+    }
+    return s + "F" + std::to_string(levels) + " x;\n";
+}
+
+const GrowingShape GrowingShapes[] = {
+    // structures that refer to themselves, initialized
+    {"self-referring structures",
+     [](int n) { return Numbered("struct n# { struct n# *next; int v; } f# = {0, 1};\n", n); }, 2000},
+    {"self-referring structures through a typedef",
+     [](int n) { return Numbered("typedef struct t# T#; struct t# { T# *next; } h# = {0};\n", n); }, 2000},
+    {"mutually referring structures",
+     [](int n) { return Numbered("struct q#; struct p# { struct q# *x; }; struct q# { struct p# *y; } g# = {0};\n", n); },
+     1000},
+    // initializers over arrays and structures
+    {"zero-size dimension", [](int n) { return "int a" + Times("[1][999999999999]", n) + "[0] = {1};\n"; }, 200},
+    {"brace elision over dimensions", [](int n) { return "int a" + Times("[1]", n) + " = {1};\n"; }, 1600},
+    {"brace elision over nested members",
+     [](int n) {
+         std::string s = "struct s0 { int v; };\n";
+         for (int i = 1; i < n; ++i) s += "struct s" + std::to_string(i) + " { struct s" + std::to_string(i - 1) + " m; };\n";
+         return s + "struct s" + std::to_string(n - 1) + " x = {1};\n";
+     },
+     2000},
+    {"initializer list", [](int n) { return "int v[] = {1" + Times(", 2", n) + "};\n"; }, 40000},
+    {"character array from a string literal", [](int n) { return "char s[] = \"" + Times("x", n) + "\";\n"; }, 200000},
+    // typedefs
+    {"typedefs of functions of typedefs", [](int n) { return TypedefFunctions(n); }, 64},
+    {"typedef chain used often",
+     [](int n) {
+         std::string s = "typedef int *P0;\n";
+         for (int i = 1; i < 200; ++i) s += "typedef P" + std::to_string(i - 1) + " *P" + std::to_string(i) + ";\n";
+         return s + Numbered("P199 v#;\n", n);
+     },
+     500},
+    // macros
+    {"macro used often", [](int n) { return "#define M (a + b * c - d)\nint v[] = {M" + Times(", M", n) + "};\n"; }, 20000},
+    {"macros that double", [](int n) {
+         std::string s = "#define a0 x\n";
+         for (int i = 1; i <= 30; ++i) s += "#define a" + std::to_string(i) + " (a" + std::to_string(i - 1) + " + a" + std::to_string(i - 1) + ")\n";
+         return s + "void f(void) {\n" + Times("  y = a30;\n", n) + "}\n";
+     }, 50},
+    // lines, literals and constants
+    {"CR-only line ends", [](int n) { return Numbered("int a#;\r", n); }, 40000},
+    {"string literal", [](int n) { return "char *s = \"" + Times("x", n) + "\";\n"; }, 800000},
+    {"string literal of escapes", [](int n) { return "char *s = \"" + Times("\\t\\001", n) + "\";\n"; }, 50000},
+    {"octal constant", [](int n) { return "long x = 0" + Times("7", n) + ";\n"; }, 50000},
+    {"comments on one line", [](int n) { return Times("/* c */", n) + "\nint a;\n"; }, 40000},
+    {"line comments", [](int n) { return Times("// c\n", n) + "int a;\n"; }, 40000},
+    {"directives", [](int n) { return Times("#pragma x\n#line 1\n", n) + "int a;\n"; }, 20000},
+    // chains of operators and words
+    {"arrow chain", [](int n) { return "void f(void) { x = p" + Times("->b", n) + "; }\n"; }, 50000},
+    {"arrow chain after parentheses", [](int n) { return "void f(void) { x = (p)" + Times("->b", n) + "; }\n"; }, 50000},
+    {"arrow chain after a call", [](int n) { return "void f(void) { x = g()" + Times("->b", n) + "; }\n"; }, 50000},
+    {"address of an arrow chain", [](int n) { return "void f(void) { x = &p" + Times("->b[1]", n) + "; }\n"; }, 25000},
+    {"repeated type words", [](int n) { return Times("unsigned ", n) + "int x;\n" + Times("long ", n) + "y;\n"; }, 16000},
+    {"expression", [](int n) { return "void f(void) { x = a" + Times("+a", n) + "; }\n"; }, 100000},
+    {"negations", [](int n) { return "void f(void) { x = a" + Times(" + !a", n) + "; }\n"; }, 40000},
+    {"declarator list", [](int n) { return "int a" + Times(",a", n) + ";\n"; }, 100000},
+    {"parameter list", [](int n) { return "int f(int a" + Times(", int a", n) + ");\n"; }, 25000},
+    {"enumerators", [](int n) { return "enum e { A" + Times(", A", n) + " };\n"; }, 50000},
+    {"structure members", [](int n) { return "struct s { " + Times("int a; ", n) + "} x;\n"; }, 25000},
+    {"statements", [](int n) { return "void f(void)\n{\n" + Times("  a = 1;\n", n) + "}\n"; }, 25000},
+    {"deeply nested statements",
+     [](int n) { return "void f(int x)\n{\n" + Times("if (x) {\n", 400) + Times("x = 1;\n", n) + Times("}\n", 400) + "}\n"; },
+     20000},
+    {"continue in a for loop",
+     [](int n) { return "void f(int i)\n{\n  for (i = 0; i < 9; i++, i++) {\n" + Times("    continue;\n", n) + "  }\n}\n"; },
+     10000},
+    {"control characters in asm text", [](int n) { return "void f(void)\n{\n  asm {\n" + Times("  nop \x01\x02\n", n) + "  }\n}\n"; },
+     20000},
+};
+
+class Growth : public testing::TestWithParam<GrowingShape> {};
+TEST_P(Growth, TimeAndMemoryInProportionToTheInput) { CheckGrowth(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Stress, Growth, testing::ValuesIn(GrowingShapes), GrowingName);
 
 // Inputs that once made the translator fail, kept by the fuzzing set-up.
 TEST(Stress, FuzzRegressionInputs) {

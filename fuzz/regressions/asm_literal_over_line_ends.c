@@ -1,0 +1,5 @@
+void f(void)
+{
+    asm mov al, ' x
+    int y;
+}

@@ -1,0 +1,3 @@
+#include "loh"
+#warning badtext
+int a;
