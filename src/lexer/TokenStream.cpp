@@ -69,7 +69,7 @@ void TokenStream::LoadLookahead() {
     }
 }
 
-void TokenStream::NextToken() {
+void TokenStream::NextTokenSlowly() {
     if (!LookaheadValid) {
         LookaheadValid = true;
         Refill();
