@@ -375,6 +375,18 @@ void CommentRecords::Add(const SourceComment& c) {
                             static_cast<std::uint32_t>(c.Text.size()), static_cast<std::uint32_t>(c.Note.size()), flags});
 }
 
+void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {
+    Entry e = from.Entries[i];
+    std::size_t bytes = std::size_t{e.LinesBytes} + e.TextBytes + e.NoteBytes;
+    std::size_t begin = Base + Texts.size();
+    if (begin + bytes > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
+    Texts.append(std::string_view(from.Texts).substr(e.Begin - from.Base, bytes));
+    e.Begin = static_cast<std::uint32_t>(begin);
+    Entries.push_back(e);
+}
+
+void CommentQueue::AppendFrom(const CommentRecords& records, std::size_t i) { Append(records[i]); }
+
 SourceComment CommentRecords::operator[](std::size_t i) const {
     const Entry& e = Entries[i];
     SourceComment c;
