@@ -52,6 +52,17 @@ literals and comments, one of the C operators ++ -- += -= *= /= %= &= |= ^= <<= 
 != && || -> { } [ ], a "?" that is not the type suffix of a number, or a "!" not
 followed by "=" (<< and >> are not counted: shifts are written as C by design).
 
+When c2bas takes -k (its usage names --keep-going), every file is also translated with
+-k, one process per file (also with --per-collection; --no-keep-going leaves it out),
+and the table per collection gains three columns: the files whose -k output is
+unbalanced (there must be none), those that -k translates with nothing left out, and
+the share of the statements and declarations that -k translated. That share counts the
+ends of statements and declarations, in the source and in the lines written as not
+translated: every ";" outside parentheses and every "}" of a block of statements (one
+after ")", ";", ":", a brace, else or do), leaving out comments, literals and directive
+lines. A construct of a header is not counted, nor is a statement on a line written as
+not translated for a construct that shares the line counted as translated.
+
 It prints a table per collection, the share of code lines holding C with the most
 frequent of those operators, and the most frequent stop constructs, and saves the
 result of every file as JSON (default: corpus-results.json beside the binary), so that
@@ -328,6 +339,99 @@ def classify(status, stderr_path, output, timeout):
     return result
 
 
+# Kept going (-k) ----------------------------------------------------------------------
+
+NOT_TRANSLATED = "' C2BAS: not translated: "
+SUMMARY_UNTRANSLATED = re.compile(r"^c2bas: .*: (\d+) constructs? not translated$")
+# Comments, literals, words and the punctuators that end or open constructs.
+C_PIECE = re.compile(r"""/\*.*?(?:\*/|\Z)|//[^\n]*|"(?:\\.|[^"\\\n])*"?|'(?:\\.|[^'\\\n])*'?|\w+|[;{}():]""", re.S)
+
+
+def construct_ends(lines):
+    """How many statements and declarations end in `lines` (C text as lines): each ";"
+    outside parentheses and each "}" that closes a block of statements. Directive lines
+    (with their continuation lines) are left out."""
+    code = []
+    continued = False
+    for line in lines:
+        directive = continued or line.lstrip().startswith("#")
+        continued = directive and line.rstrip().endswith("\\")
+        if not directive:
+            code.append(line)
+    count = 0
+    parens = 0
+    braces = []  # per open brace: whether it opens statements
+    before = ";"  # the piece before a brace tells what it opens
+    for m in C_PIECE.finditer("\n".join(code)):
+        t = m.group(0)
+        if t.startswith(("/*", "//", '"', "'")):
+            continue
+        if t == "(":
+            parens += 1
+        elif t == ")":
+            parens = max(0, parens - 1)
+        elif t == ";" and parens == 0:
+            count += 1
+        elif t == "{":
+            braces.append(before in (")", ";", ":", "{", "}", "else", "do"))
+            parens = 0
+        elif t == "}":
+            if braces and braces.pop():
+                count += 1
+            parens = 0
+        before = t
+    return count
+
+
+def translate_kept(c2bas, corpus, work, rel, timeout):
+    """Translates one corpus file with -k; returns the -k fields of its record:
+    k_status (balanced: nothing left out; gaps: constructs left out, balanced; or
+    unbalanced, crash, hang, error), k_detail, k_untranslated (the constructs the summary
+    counts), k_ends and k_lost (the ends of statements and declarations in the source and
+    in the lines written as not translated)."""
+    source = os.path.join(corpus, rel)
+    folder = os.path.join(work, rel)
+    os.makedirs(folder)
+    output = os.path.join(folder, os.path.basename(rel).split(".")[0] + ".BAS")
+    argv = [c2bas, "-k"]
+    for d in include_dirs(corpus, rel):
+        argv += ["-I", d]
+    argv += ["-o", output, source]
+    stderr_path = os.path.join(folder, "stderr.txt")
+    status, _ = run(argv, stderr_path, timeout)
+    result = classify(status, stderr_path, output, timeout)
+    kept = {"k_status": result["status"], "k_detail": result["detail"], "k_untranslated": None,
+            "k_ends": None, "k_lost": None}
+    if result["status"] == "balanced":
+        kept["k_untranslated"] = 0
+    elif result["status"] == "stopped":
+        with open(stderr_path, errors="replace") as f:
+            counts = [int(m.group(1)) for m in map(SUMMARY_UNTRANSLATED.match, f.read().splitlines()) if m]
+        if result["token"] is not None or not counts:
+            kept["k_status"] = "crash"
+            kept["k_detail"] = "exit 1 with -k without the summary of the constructs not translated: " + \
+                first_line(stderr_path)
+        else:
+            fault = check_balance(output) if os.path.exists(output) else "no output file"
+            kept["k_status"] = "gaps" if fault is None else "unbalanced"
+            kept["k_detail"] = fault
+            kept["k_untranslated"] = counts[-1]
+    if kept["k_untranslated"] is not None:
+        with open(source, errors="replace") as f:
+            kept["k_ends"] = construct_ends(f.read().splitlines())
+        with open(output, errors="replace") as f:
+            lost = [line.strip()[len(NOT_TRANSLATED):] for line in f if line.strip().startswith(NOT_TRANSLATED)]
+        kept["k_lost"] = construct_ends(lost)
+    return kept
+
+
+def kept_share(rs):
+    """The share of the statements and declarations that -k translated."""
+    counted = [r for r in rs if r.get("k_ends") is not None]
+    ends = sum(r["k_ends"] for r in counted)
+    return percent(ends - sum(min(r["k_lost"], r["k_ends"]) for r in counted), ends)
+
+
 def output_name(rel):
     """The output c2bas gives a source: the name up to its first ".", then .BAS."""
     directory, base = os.path.split(rel)
@@ -451,6 +555,16 @@ def takes_several_files(c2bas, work):
     except subprocess.TimeoutExpired:
         return False
     return done.returncode == 0 and "FILE..." in done.stdout
+
+
+def keeps_going(c2bas, work):
+    """True when this c2bas takes -k (its usage names --keep-going)."""
+    try:
+        done = subprocess.run([c2bas, "--help"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
+                              text=True, errors="replace", timeout=10)
+    except subprocess.TimeoutExpired:
+        return False
+    return done.returncode == 0 and "--keep-going" in done.stdout
 
 
 def has_options(c2bas, work):
@@ -645,6 +759,13 @@ SUMMARY_COLUMNS = [
     ("error", lambda rs: str(sum(r["status"] == "error" for r in rs))),
 ]
 
+# The columns added when the files were also translated with -k.
+KEPT_COLUMNS = [
+    ("-k unbalanced", lambda rs: str(sum(r.get("k_status") not in (None, "balanced", "gaps") for r in rs))),
+    ("-k whole", lambda rs: str(sum(r.get("k_status") == "balanced" for r in rs))),
+    ("-k translated", kept_share),
+]
+
 
 def table(headings, rows, markdown, left=1):
     """Aligned text, or a Markdown table; the first `left` columns are left-aligned."""
@@ -661,12 +782,13 @@ def table(headings, rows, markdown, left=1):
 
 
 def summary(records, markdown):
+    columns = SUMMARY_COLUMNS + (KEPT_COLUMNS if any("k_status" in r for r in records) else [])
     rows = []
     for name in collections_of(records):
         rs = [r for r in records if r["collection"] == name]
-        rows.append([name] + [f(rs) for _, f in SUMMARY_COLUMNS])
-    rows.append(["total"] + [f(records) for _, f in SUMMARY_COLUMNS])
-    return table(["collection"] + [h for h, _ in SUMMARY_COLUMNS], rows, markdown)
+        rows.append([name] + [f(rs) for _, f in columns])
+    rows.append(["total"] + [f(records) for _, f in columns])
+    return table(["collection"] + [h for h, _ in columns], rows, markdown)
 
 
 def show_token(token):
@@ -727,12 +849,17 @@ def stop_table(records, markdown, count):
 
 
 def faults(records):
-    """One line per file that crashed, hung, erred or came out unbalanced."""
+    """One line per file that crashed, hung, erred or came out unbalanced, then the same
+    with -k."""
     lines = []
     for status in ("crash", "hang", "error", "unbalanced"):
         for r in records:
             if r["status"] == status:
                 lines.append(f"{status:10} {r['file']}: {r['detail']}")
+    for status in ("crash", "hang", "error", "unbalanced"):
+        for r in records:
+            if r.get("k_status") == status:
+                lines.append(f"-k {status:7} {r['file']}: {r['k_detail']}")
     return "\n".join(lines)
 
 
@@ -815,6 +942,7 @@ def main():
     ap.add_argument("--speed", action="store_true",
                     help="then time c2bas once per file (without and with -I) and on the complete files joined")
     ap.add_argument("--rounds", metavar="N", type=int, default=5, help="rounds of --speed (default 5)")
+    ap.add_argument("--no-keep-going", action="store_true", help="do not translate the files again with -k")
     args = ap.parse_args()
 
     if not args.binary or not os.access(args.binary, os.X_OK):
@@ -846,6 +974,12 @@ def main():
         if args.speed:
             cost = per_file_cost(c2bas, corpus, work, sources, args.rounds)
             speed = joined_speed(c2bas, corpus, work, records, args.rounds)
+        if not args.no_keep_going and keeps_going(c2bas, work):
+            with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+                kept = list(pool.map(lambda rel: translate_kept(c2bas, corpus, os.path.join(work, "kept"), rel,
+                                                                args.timeout), sources))
+            for record, k in zip(records, kept):
+                record.update(k)
     finally:
         if args.keep:
             print(f"outputs kept in {work}", file=sys.stderr)

@@ -1,7 +1,9 @@
-// Feeds arbitrary bytes to the translation core: every run must end with a status of
-// 0 or 1 and a well-formed output (ResultCheck.h); the sanitizers catch the rest. The
-// input may include a few headers: a guarded one, one that includes itself, and one
-// found through an include directory.
+// Feeds arbitrary bytes to the translation core, once stopping at the first construct it
+// cannot translate and once keeping going (-k): every run must end with a status of 0 or
+// 1 and a well-formed output (ResultCheck.h), the second also with a balanced one whose
+// lines not translated are those of the constructs it names; the sanitizers catch the
+// rest. The input may include a few headers: a guarded one, one that includes itself,
+// and one found through an include directory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,12 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c2bas::PreprocessOptions options;
     options.IncludeDirs = {"inc"};
     options.Macros = {{c2bas::MacroOption::Action::Define, "DEBUG", "1"}};
-    c2bas::TranslationResult r = c2bas::TranslateSource(source, "fuzz.c", options, &headers);
     static const std::size_t headerBytes = HeaderBytes();
-    std::string problem = c2bas::check::Problem(r, size + headerBytes);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "c2bas_fuzz: %s\n", problem.c_str());
-        std::abort();
+    for (c2bas::OnFailure mode : {c2bas::OnFailure::Stop, c2bas::OnFailure::KeepGoing}) {
+        c2bas::TranslationResult r = c2bas::TranslateSource(source, "fuzz.c", options, &headers, mode);
+        std::string problem = c2bas::check::Problem(r, size + headerBytes);
+        if (problem.empty() && mode == c2bas::OnFailure::KeepGoing) problem = c2bas::check::KeptGoingProblem(r, source);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "c2bas_fuzz%s: %s\n", mode == c2bas::OnFailure::KeepGoing ? " -k" : "", problem.c_str());
+            std::abort();
+        }
     }
     return 0;
 }

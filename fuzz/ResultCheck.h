@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/Translate.h"
+#include "preprocessor/Prepass.h"
 #include "text/ExpansionBudget.h"
 
 namespace c2bas::check {
@@ -88,7 +89,8 @@ inline std::size_t OutputBound(std::size_t bytes) { return OutputPerTranslatedBy
 // only after the "_" of a continuation break), no other control character stands in the
 // output or on the console but a TAB in a comment, the console shows exactly the lines
 // of the output, the diagnostics are warnings and notes and, for a stopped translation,
-// one last line that says where.
+// one last line that says where; keeping going, constructs not translated among them
+// and a last summary line (see KeptGoingProblem).
 inline std::string Problem(const TranslationResult& r, std::size_t sourceBytes) {
     if (r.Status != 0 && r.Status != 1) return "status " + std::to_string(r.Status);
     const std::string& out = r.Output;
@@ -131,7 +133,10 @@ inline std::string Problem(const TranslationResult& r, std::size_t sourceBytes) 
     }
     int stops = 0;
     bool lastIsStop = false;
-    for (const std::string& line : ConsoleLines(d)) {
+    std::vector<std::string> lines = ConsoleLines(d);
+    // The summary of the constructs not translated names the file only.
+    if (r.Untranslated > 0 && !lines.empty()) lines.pop_back();
+    for (const std::string& line : lines) {
         std::string_view rest(line);
         if (rest.substr(0, 7) != "c2bas: ") return "malformed diagnostic: " + Shown(line);
         rest.remove_prefix(7);
@@ -145,12 +150,197 @@ inline std::string Problem(const TranslationResult& r, std::size_t sourceBytes) 
         lastIsStop = message.rfind("translation stopped", 0) == 0;
         if (lastIsStop) {
             ++stops;
-        } else if (message.rfind("warning: ", 0) != 0 && message.rfind("note: ", 0) != 0) {
-            return "diagnostic that is neither a warning, a note nor a stop: " + Shown(line);
+        } else if (message.rfind("warning: ", 0) != 0 && message.rfind("note: ", 0) != 0 &&
+                   message.rfind("not translated: ", 0) != 0) {
+            return "diagnostic that is neither a warning, a note, a construct not translated nor a stop: " + Shown(line);
         }
     }
     if (r.Status == 0 && stops != 0) return "a stop message after a complete translation";
-    if (r.Status == 1 && (stops != 1 || !lastIsStop)) return "a stopped translation without one last stop message: " + Shown(d);
+    if (r.Status == 1 && r.Untranslated == 0 && (stops != 1 || !lastIsStop)) {
+        return "a stopped translation without one last stop message: " + Shown(d);
+    }
+    return {};
+}
+
+// The first fault of the block structure of a BASIC text, as tests/scripts/balance.awk
+// finds it ("LINE: what: the line"), or empty when it is balanced: SUB/FUNCTION ... END
+// SUB/END FUNCTION, IF ... THEN ... END IF (an ELSE at its IF's indentation), WHILE ...
+// WEND, DO ... LOOP, SELECT CASE ... END SELECT and TYPE ... END TYPE, nested, each
+// closing line at the indentation of its opening line. Comment and assembler lines are
+// not looked at, nor a comment that ends a line.
+inline std::string BalanceFault(std::string_view text) {
+    // The line without the comment that may end it after two blanks (not inside a literal).
+    auto code = [](std::string_view s) {
+        bool quoted = false;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '"') {
+                quoted = !quoted;
+            } else if (!quoted && s[i] == '\'' && i >= 2 && s.substr(i - 2, 2) == "  ") {
+                return s.substr(0, i - 2);
+            }
+        }
+        return s;
+    };
+    struct Open {
+        std::string Kind;
+        std::size_t Indent;
+        std::size_t Line;
+    };
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string line(text.substr(start, end - start));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    std::vector<Open> open;
+    auto fault = [&](std::size_t n, const std::string& what) {
+        return std::to_string(n) + ": " + what + ": " + lines[n - 1];
+    };
+    auto startsWith = [](std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; };
+    // A word followed by a blank or nothing.
+    auto opensWith = [&](std::string_view s, std::string_view word) {
+        return startsWith(s, word) && (s.size() == word.size() || s[word.size()] == ' ');
+    };
+    for (std::size_t n = 1; n <= lines.size(); ++n) {
+        std::string_view line = code(lines[n - 1]);
+        std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos) continue;
+        std::string_view t = line.substr(indent);
+        // A label in front of the line.
+        auto word = [](char c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+        if (!t.empty() && word(t[0]) && !(t[0] >= '0' && t[0] <= '9')) {
+            std::size_t k = 1;
+            while (k < t.size() && word(t[k])) ++k;
+            if (t.substr(k, 2) == " :" && (k + 2 == t.size() || t[k + 2] == ' ')) t.remove_prefix(std::min(t.size(), k + 3));
+        }
+        if (t.empty() || t[0] == '\'' || t[0] == '!') continue;
+        auto close = [&](const std::string& kind) -> std::string {
+            if (open.empty()) return fault(n, kind + " closes nothing");
+            if (open.back().Kind != kind) return fault(n, "closes " + open.back().Kind + " of line " + std::to_string(open.back().Line) + " as " + kind);
+            if (open.back().Indent != indent) return fault(n, "not at the indentation of its " + kind + " (line " + std::to_string(open.back().Line) + ")");
+            open.pop_back();
+            return {};
+        };
+        std::string problem;
+        if ((startsWith(t, "SUB ") || startsWith(t, "FUNCTION ")) && !startsWith(t, "FUNCTION =")) {
+            if (!open.empty() && (open.back().Kind == "SUB" || open.back().Kind == "FUNCTION")) {
+                return fault(open.back().Line, open.back().Kind + " header without END " + open.back().Kind +
+                                                   " before the header of line " + std::to_string(n));
+            }
+            if (!open.empty()) return fault(n, "procedure inside " + open.back().Kind + " of line " + std::to_string(open.back().Line));
+            open.push_back({startsWith(t, "SUB") ? "SUB" : "FUNCTION", indent, n});
+        } else if (t == "END SUB") {
+            problem = close("SUB");
+        } else if (t == "END FUNCTION") {
+            problem = close("FUNCTION");
+        } else if (startsWith(t, "IF ") && t.size() >= 5 && t.substr(t.size() - 5) == " THEN") {
+            open.push_back({"IF", indent, n});
+        } else if (t == "ELSE") {
+            if (!open.empty() && open.back().Kind == "IF" && open.back().Indent != indent) {
+                return fault(n, "ELSE not at the indentation of its IF (line " + std::to_string(open.back().Line) + ")");
+            }
+        } else if (t == "END IF") {
+            problem = close("IF");
+        } else if (opensWith(t, "WHILE")) {
+            open.push_back({"WHILE", indent, n});
+        } else if (t == "WEND") {
+            problem = close("WHILE");
+        } else if (opensWith(t, "DO")) {
+            open.push_back({"DO", indent, n});
+        } else if (opensWith(t, "LOOP")) {
+            problem = close("DO");
+        } else if (opensWith(t, "SELECT CASE")) {
+            open.push_back({"SELECT CASE", indent, n});
+        } else if (t == "END SELECT") {
+            problem = close("SELECT CASE");
+        } else if (startsWith(t, "TYPE ")) {
+            open.push_back({"TYPE", indent, n});
+        } else if (t == "END TYPE") {
+            problem = close("TYPE");
+        }
+        if (!problem.empty()) return problem;
+    }
+    if (!open.empty()) return fault(open.back().Line, open.back().Kind + " is never closed");
+    return {};
+}
+
+// A line of the cleaned source as it is written for a construct not translated: trimmed,
+// control characters as blanks, and trimmed again at its end.
+inline std::string UntranslatedText(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    std::string s;
+    for (char c : line) s += (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127 ? ' ' : c;
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// What is wrong with a result of a translation that keeps going (-k) of `source`, besides
+// what Problem finds: the output is balanced; the messages name each construct not
+// translated and end with the summary line when there are any, and the status says
+// whether there are; and the comment lines written for them are exactly the source lines
+// (with code) of the spans they cover, so that every token of the source was either
+// translated or lies in a span written as not translated.
+inline std::string KeptGoingProblem(const TranslationResult& r, std::string_view source) {
+    std::string balance = BalanceFault(r.Output);
+    if (!balance.empty()) return "unbalanced output: " + balance;
+    std::size_t named = 0;
+    bool stopped = false;
+    std::vector<std::string> messages = ConsoleLines(r.Diagnostics);
+    for (const std::string& line : messages) {
+        if (line.find(": not translated: ") != std::string::npos) ++named;
+        if (line.find(": translation stopped") != std::string::npos) stopped = true;
+    }
+    if (stopped) return "a stop message while keeping going: " + Shown(r.Diagnostics);
+    if (named != r.Untranslated) return "the messages name " + std::to_string(named) + " constructs, the result " + std::to_string(r.Untranslated);
+    if ((r.Status == 1) != (r.Untranslated > 0)) return "status " + std::to_string(r.Status) + " with " + std::to_string(r.Untranslated) + " constructs not translated";
+    if (r.Untranslated > 0) {
+        const std::string& last = messages.back();
+        std::string count = std::to_string(r.Untranslated) + (r.Untranslated == 1 ? " construct" : " constructs") + " not translated";
+        if (last.size() < count.size() || last.compare(last.size() - count.size(), count.size(), count) != 0) {
+            return "no summary line at the end of the messages: " + Shown(r.Diagnostics);
+        }
+    }
+    // The lines written and the lines of the spans, both as sets of texts.
+    constexpr std::string_view Marker = "' C2BAS: not translated: ";
+    std::vector<std::string> written;
+    for (const std::string& line : OutputLines(r.Output)) {
+        std::size_t at = line.find(Marker);
+        if (at != std::string::npos && line.find_first_not_of(' ') == at) written.push_back(line.substr(at + Marker.size()));
+    }
+    CleanSource clean = Prepass(source);
+    std::vector<std::string_view> sourceLines;
+    for (std::size_t start = 0; start < clean.Text.size();) {
+        std::size_t end = clean.Text.find('\n', start);
+        if (end == std::string::npos) end = clean.Text.size();
+        sourceLines.push_back(std::string_view(clean.Text).substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<std::string> expected;
+    for (auto [first, last] : r.UntranslatedLines) {
+        for (std::uint32_t n = first; n <= last && n <= sourceLines.size(); ++n) {
+            std::string text = UntranslatedText(sourceLines[n - 1]);
+            if (!text.empty()) expected.push_back(std::move(text));
+        }
+    }
+    std::sort(written.begin(), written.end());
+    written.erase(std::unique(written.begin(), written.end()), written.end());
+    std::sort(expected.begin(), expected.end());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    if (written != expected) {
+        std::vector<std::string> missing;
+        std::set_difference(expected.begin(), expected.end(), written.begin(), written.end(), std::back_inserter(missing));
+        std::vector<std::string> extra;
+        std::set_difference(written.begin(), written.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+        return "the lines written as not translated are not those of the spans: " +
+               (missing.empty() ? std::string() : "missing " + Shown(missing[0]) + " ") +
+               (extra.empty() ? std::string() : "extra " + Shown(extra[0]));
+    }
     return {};
 }
 

@@ -3,7 +3,9 @@
 // placement, symbol tables, declaration state, structure types). Each recognizer looks
 // at the current and the lookahead token, consumes what it matches, emits the BASIC
 // pieces as soon as it has matched them, and reports whether the construct started
-// validly. Nothing is ever undone.
+// validly. Nothing is undone, unless the translation keeps going past the constructs it
+// cannot translate: then a statement, an external declaration or a member of a
+// structure that fails is undone as a whole and written as comment lines.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +27,8 @@
 #include "statements/ExpressionLines.h"
 #include "symbols/BasicNames.h"
 #include "preprocessor/Preprocessor.h"
+#include "recovery/OnFailure.h"
+#include "recovery/UntranslatedSpans.h"
 #include "symbols/BuiltinNames.h"
 #include "symbols/SymbolTables.h"
 #include "text/ExpansionBudget.h"
@@ -61,10 +65,14 @@ public:
     // headers it includes read through `provider`. `budget` bounds the text the
     // translation adds to what it reads; it must outlive the translator.
     Translator(std::string displayName, CleanSource main, ExpansionBudget& budget, const PreprocessOptions& options = {},
-               SourceProvider* provider = nullptr);
+               SourceProvider* provider = nullptr, OnFailure onFailure = OnFailure::Stop);
 
-    // Runs the whole translation; returns true when the whole input was translated.
+    // Runs the whole translation; returns true when the whole input was translated (when
+    // it keeps going: when it reached the end, whatever it could not translate).
     bool Run();
+
+    // The constructs that were not translated, in the order found (keeping going only).
+    const std::vector<UntranslatedConstruct>& Untranslated() const { return Failures; }
 
     OutputWriter Out;
     // The warnings and notes made on the way, the preprocessing stage's among them.
@@ -84,6 +92,7 @@ public:
     static constexpr std::size_t MaxDeclaratorExpansion = std::size_t{256} << 10;
 
 private:
+    OnFailure Failing;
     // The text the translation may add to the source; one warning when it first refuses.
     ExpansionBudget& Budget;
     bool BudgetWarned = false;
@@ -291,10 +300,12 @@ private:
         return true;
     }
     // Consumes the current token when it is `s`, a token the construct requires: when it
-    // is missing, nothing is consumed and the construct fails there.
+    // is missing, nothing is consumed and the construct fails there. Kept going, nothing
+    // is consumed either once a part of the construct has failed, so that it cannot end
+    // before the tokens are skipped to its end.
     template <std::size_t N>
     bool Expect(const char (&s)[N]) {
-        return Accept(s);
+        return !PendingFailure && Accept(s);
     }
     bool IsLineEnd() const { return Tokens.CurrentKind() == TokenKind::LineEnd; }
     // A string literal or a character constant.
@@ -313,7 +324,7 @@ private:
         if (Tokens.CurrentKind() == TokenKind::Control) PassControlCharacters();
     }
     // At a control character: inside assembler text it is a blank, passed over;
-    // anywhere else the translation stops at it.
+    // anywhere else the translation stops at it (kept going, the construct fails there).
     void PassControlCharacters();
     // The tokens being read are assembler text.
     bool InAsmText = false;
@@ -374,9 +385,96 @@ private:
     PendingStash StashPending();
     void RestorePending(const PendingStash& stash);
 
+    // ---- going on after a construct that cannot be translated
+    // The constructs a failure goes back to: an external declaration, a statement (or a
+    // declaration of a block) and a member of a structure.
+    enum class ConstructLevel : std::uint8_t { File, Statement, Member };
+    // What the construct may change and a failure puts back, taken where it begins. What
+    // a construct completes stays known: typedefs, tags, TYPE blocks and their members,
+    // names, macros, the lines of an enumeration read in a declaration.
+    struct Checkpoint {
+        ConstructLevel Level = ConstructLevel::Statement;
+        // Where it begins: its first token, how the tokens before it nest, how many were
+        // consumed; whether it is an if or a do (its else or while ends it).
+        std::uint32_t FirstPosition = 0;
+        bool FirstInHeader = false;
+        enum class Opener : std::uint8_t { Other, If, Do } Starts = Opener::Other;
+        TokenStream::Nesting Nesting;
+        std::uint64_t Consumed = 0;
+        std::uint64_t MainConsumed = 0;
+        // The output and the comments (with the TYPE block being collected).
+        OutputWriter::Mark Out;
+        CommentPlacement::Mark Comments;
+        // The translator's own state.
+        DeclarationState::Saved Decl;
+        PendingVariable VariableName;
+        int OrdinaryScopes = 0;
+        FunctionState Function;
+        PendingFunctionDeclarator PendingFunction;
+        std::size_t HeldFunctions = 0;
+        std::size_t DeclaredFunctions = 0;
+        bool AddressOfPending = false;
+        bool EndsInJump = false;
+        std::size_t LoopSteps = 0;
+        std::size_t Switches = 0;
+        OpenSwitch InnermostSwitch;
+        StructureTypes::BodyMark Bodies;
+        std::size_t MemberScopes = 0;
+        std::size_t Failures = 0;
+    };
+    // The checkpoints of the constructs being read, innermost last.
+    std::vector<Checkpoint*> OpenConstructs;
+    class ConstructScope {
+    public:
+        ConstructScope(Translator& t, Checkpoint& c) : T(t) { T.OpenConstructs.push_back(&c); }
+        ~ConstructScope() { T.OpenConstructs.pop_back(); }
+        ConstructScope(const ConstructScope&) = delete;
+        ConstructScope& operator=(const ConstructScope&) = delete;
+
+    private:
+        Translator& T;
+    };
+    // The failure that waits for a construct around it to go back, when the one it
+    // happened in could not (the input ended, or the closing brace of its block has been
+    // read): no construct begins until then.
+    std::optional<UntranslatedConstruct> PendingFailure;
+    std::vector<UntranslatedConstruct> Failures;
+    UntranslatedSpans Spans;
+
+    // The external declaration being read is a function definition whose body has not
+    // begun: a failure there goes on to the end of the body.
+    bool InDefinitionHead = false;
+
+    bool KeepingGoing() const { return Failing == OnFailure::KeepGoing; }
+    // Kept going, the construct being read fails at the current token, whatever its
+    // recognizers make of the tokens after it.
+    void FailHere();
+    // The construct that begins at `at` has no BASIC form: the translation stops there,
+    // or, kept going, the construct being read fails there.
+    void NoBasicForm(const Token& at);
+    Checkpoint Save(ConstructLevel level);
+    bool Recover(Checkpoint& checkpoint);
+    enum class Resync : std::uint8_t { Done, End, Outside };
+    Resync SkipToConstructEnd(const Checkpoint& checkpoint, bool throughBody);
+    bool EndGoesOn(int& openIfs, int& openDos);
+    void Restore(const Checkpoint& checkpoint);
+    void WriteUntranslated(const Checkpoint& checkpoint);
+    // The deferred lines written since `before` stay, whatever fails later: the
+    // constructs that had written nothing else since they began keep them.
+    void KeepWrittenLines(std::size_t before);
+    void KeptExternalDeclaration();
+    // What a declaration of a block kept going gave: it was translated, none begins here
+    // (a statement does), it failed and was written as comment lines, or its failure
+    // waits for the block to go back.
+    enum class BlockDeclaration : std::uint8_t { Translated, None, Failed, Waits };
+    BlockDeclaration KeptDeclaration();
+    bool KeptMembers(std::string& lines, int& count);
+
     // ---- the file: external declarations, function definitions and their type clauses
     bool TranslationUnit();
     bool ExternalDeclaration();
+    void BeginExternalDeclaration();
+    bool ExternalDeclarationBody();
     void InitDeclaratorList();
     void InitDeclarator();
     bool FinishExternalDeclaration();
@@ -400,9 +498,9 @@ private:
     bool TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyword);
     bool StructDeclaration();
     void StructDeclarator(std::string& bitFieldWidth);
-    bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members);
+    bool ReadStructBody(std::string& lines, std::vector<MemberInfo>& members, std::size_t& firstRecord);
     void WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
-                        std::vector<MemberInfo> members);
+                        std::vector<MemberInfo> members, std::size_t firstRecord);
 
     // ---- enumerations as INTEGER variables with their values
     bool EnumSpecifier();
@@ -550,6 +648,7 @@ private:
 
     // ---- statements and inline assembler
     bool Statement();
+    bool TranslateStatement();
     bool LabelledStatement();
     bool CaseLabel();
     void NoteFallThrough();

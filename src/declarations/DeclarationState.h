@@ -108,12 +108,38 @@ public:
         CodeAddresses = 0;
     }
 
+    // ---- going back to where a construct began, when it cannot be translated. The
+    // explanation is not copied (it grows with every member of a structure): a construct
+    // only adds to its end, so going back cuts it to the length it had.
+    struct Saved;
+    Saved Save();
+    void Restore(const Saved& saved);
+
 private:
     std::vector<std::string> Types;
     std::string Text;
 
     friend class NestedDeclaration;
 };
+
+struct DeclarationState::Saved {
+    DeclarationState State;  // without its explanation
+    std::size_t ExplanationLength = 0;
+};
+
+inline DeclarationState::Saved DeclarationState::Save() {
+    std::string text = std::move(Text);
+    Saved saved{*this, text.size()};
+    Text = std::move(text);
+    return saved;
+}
+
+inline void DeclarationState::Restore(const Saved& saved) {
+    std::string text = std::move(Text);
+    *this = saved.State;
+    if (text.size() > saved.ExplanationLength) text.resize(saved.ExplanationLength);
+    Text = std::move(text);
+}
 
 inline void DeclarationState::Explain(std::string_view words) {
     TrimTrailingBlanks(Text);

@@ -113,7 +113,10 @@ bool Translator::EnumeratorList() {
         Out.Line.Clear();
         Out.Line.EmitView(dim, PieceKind::Dim);
         Out.TrailerIndent = Out.IndentWidth;  // the values line stands where the enumeration does
+        std::size_t before = Out.WrittenLength(Channel::Deferred);
         Out.EmitLine(Channel::Deferred);
+        // The enumerators are declared, whatever becomes of the declaration around them.
+        KeepWrittenLines(before);
         Out.IndentWidth = savedIndent;
     }
     RestorePending(stash);

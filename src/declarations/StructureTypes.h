@@ -61,6 +61,20 @@ public:
         return members;
     }
     bool InBody() const { return !Open.empty(); }
+
+    // The bodies being read and the members of the innermost, to go back to when a
+    // member or a construct around the bodies fails.
+    struct BodyMark {
+        std::size_t Bodies = 0;
+        std::size_t Members = 0;
+    };
+    BodyMark Mark() const { return BodyMark{Open.size(), Open.empty() ? 0 : Open.back().size()}; }
+    void Restore(const BodyMark& mark) {
+        if (Open.size() > mark.Bodies) Open.resize(mark.Bodies);
+        if (!Open.empty() && Open.size() == mark.Bodies && Open.back().size() > mark.Members) {
+            Open.back().resize(mark.Members);
+        }
+    }
     // The indentation around the outermost body being read.
     int OuterIndent() const { return IndentAround; }
 

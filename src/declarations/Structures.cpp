@@ -38,8 +38,9 @@ bool Translator::StructOrUnionSpecifier() {
         Symbols.AddTypeName(name);
         std::string lines;
         std::vector<MemberInfo> members;
-        bool complete = ReadStructBody(lines, members);
-        WriteTypeBlock(name, lines, complete, std::move(members));
+        std::size_t firstRecord = 0;
+        bool complete = ReadStructBody(lines, members, firstRecord);
+        WriteTypeBlock(name, lines, complete, std::move(members), firstRecord);
         if (complete) {
             Decl.Specifiers = name;
             Decl.NoTypeClause = false;
@@ -52,8 +53,9 @@ bool Translator::StructOrUnionSpecifier() {
         if (Is("{")) {
             std::string lines;
             std::vector<MemberInfo> members;
-            bool complete = ReadStructBody(lines, members);
-            WriteTypeBlock(tag, lines, complete, std::move(members));
+            std::size_t firstRecord = 0;
+            bool complete = ReadStructBody(lines, members, firstRecord);
+            WriteTypeBlock(tag, lines, complete, std::move(members), firstRecord);
             if (!complete) return false;
         }
         Decl.Specifiers = tag;
@@ -64,12 +66,13 @@ bool Translator::StructOrUnionSpecifier() {
 }
 
 // "{" struct-declaration+ "}": the member lines of a TYPE block, collected into `lines`
-// with the comments that stand among them. The pending pieces of the declaration around
-// it wait meanwhile.
-bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members) {
+// with the comments that stand among them (the first of which is `firstRecord`). The
+// pending pieces of the declaration around it wait meanwhile.
+bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& members, std::size_t& firstRecord) {
     NestingGuard guard(*this);
     // Comments held in front of the declaration come before its first TYPE line.
     Comments.ReleaseHeld(Channel::Output);
+    firstRecord = Comments.Cursor();
     PendingStash stash = StashPending();
     NestedDeclaration body(Decl, Nested::Members);
     int savedIndent = Out.IndentWidth;
@@ -80,33 +83,40 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
     int count = 0;
     {
         CommentPlacement::Collect intoBlock(Comments, lines);
-        while (StructDeclaration()) {
-            ++count;
-            Out.AssembleLineInto(lines);
+        if (KeepingGoing()) {
+            KeptMembers(lines, count);
+        } else {
+            while (StructDeclaration()) {
+                ++count;
+                Out.AssembleLineInto(lines);
+            }
         }
-        if (Is("}")) WriteCommentsBeforeCurrent();
+        if (Is("}") && !PendingFailure) WriteCommentsBeforeCurrent();
     }
     members = Structures.CloseBody();
     Names.CloseMembers();
     Out.IndentWidth = savedIndent;
-    bool complete = count > 0 && Is("}");
+    bool complete = count > 0 && Is("}") && !PendingFailure;
     if (complete) NextToken();
     RestorePending(stash);
     return complete;
 }
 
-// TYPE name, the member lines and, when the body was complete, END TYPE.
+// TYPE name, the member lines and, when the body was complete, END TYPE. Kept going, a
+// body that is not complete writes nothing: its declaration fails as a whole.
 void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
-                                std::vector<MemberInfo> members) {
+                                std::vector<MemberInfo> members, std::size_t firstRecord) {
+    if (!complete && KeepingGoing()) return;
     Out.WriteLine(Channel::Output, "TYPE " + name);
     Out.Write(Channel::Output, lines);
     if (complete) {
         Out.WriteLine(Channel::Output, "END TYPE");
         Structures.Define(name, std::move(members));
+        Comments.KeepCollected(firstRecord);
     }
 }
 
-// struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* ";"
+// struct-declaration = specifier-qualifier-list struct-declarator ("," struct-declarator)* (";" | before "}")
 // One member line; the members are remembered for initializers of the type.
 // The members of one declaration share one type clause after the last of them, unless
 // their types differ: a code address has its own, and the members before it get theirs.
@@ -139,7 +149,8 @@ bool Translator::StructDeclaration() {
         if (!Accept(",")) break;
         Emit(",", PieceKind::Other);
     }
-    if (!Expect(";")) return false;
+    // The ";" of the last member may be missing before the "}", as compilers allow.
+    if (!Expect(";") && !(Is("}") && !PendingFailure)) return false;
     Out.Mode = EmitMode::Line;
     if (Decl.ClausePending) AppendAsClause(type);
     Decl.ClausePending = false;
@@ -197,9 +208,10 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     std::string name = tag.empty() ? anonymous : tagName;
     std::string lines;
     std::vector<MemberInfo> members;
-    bool complete = ReadStructBody(lines, members);
+    std::size_t firstRecord = 0;
+    bool complete = ReadStructBody(lines, members, firstRecord);
     if (!complete) {
-        WriteTypeBlock(name, lines, false, {});
+        WriteTypeBlock(name, lines, false, {}, firstRecord);
         return false;
     }
     std::string plainName;
@@ -208,7 +220,7 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
         plainName = typeWord;
         name = DeclaredName(NameKind::Type);
     }
-    WriteTypeBlock(name, lines, true, std::move(members));
+    WriteTypeBlock(name, lines, true, std::move(members), firstRecord);
     Symbols.AddTypeName(typeWord);
     RecordTypedefs(TokensBeforeSemicolon(), name, plainName);
     return true;

@@ -23,13 +23,16 @@ void PutAsClause(PieceList& line, int at, const std::string& t) {
 }  // namespace
 
 Translator::Translator(std::string displayName, CleanSource main, ExpansionBudget& budget,
-                       const PreprocessOptions& options, SourceProvider* provider)
-    : Budget(budget),
+                       const PreprocessOptions& options, SourceProvider* provider, OnFailure onFailure)
+    : Failing(onFailure),
+      Budget(budget),
       Source(std::move(displayName), std::move(main), options, provider),
       Tokens(Source),
       Names(Source.MainText()),
-      Comments(Out) {
+      Comments(Out),
+      Spans(Source.MainText()) {
     Source.SetCommentQueue(&Comments);
+    Tokens.TrackConsumed(KeepingGoing());
     Source.SetBudget(&budget);
     Out.Budget = &budget;
     Out.Listener = &Lines;
@@ -88,10 +91,15 @@ bool Translator::Run() {
 
 // translation-unit = external-declaration*
 // The translation is complete when the external declaration that fails started at the
-// end of the input.
+// end of the input; kept going, it always is.
 bool Translator::TranslationUnit() {
     for (;;) {
         bool startedAtEnd = Tokens.AtEnd();
+        if (KeepingGoing()) {
+            if (startedAtEnd) return true;
+            KeptExternalDeclaration();
+            continue;
+        }
         if (!ExternalDeclaration()) return startedAtEnd;
     }
 }
@@ -101,6 +109,12 @@ bool Translator::TranslationUnit() {
 // in front of a structure declaration wait for its first line, a TYPE line. A
 // declaration that begins in a header writes nothing, but what it declares is known.
 bool Translator::ExternalDeclaration() {
+    BeginExternalDeclaration();
+    return ExternalDeclarationBody();
+}
+
+// The comments before an external declaration, and the muting of one from a header.
+void Translator::BeginExternalDeclaration() {
     WarnOfSpentBudget();
     Comments.DropHold();
     ForgetParameterScope();
@@ -113,6 +127,12 @@ bool Translator::ExternalDeclaration() {
     } else {
         WriteCommentsBeforeCurrent();
     }
+}
+
+// The external declaration after its comments: specifiers, declarators, then its ";" or
+// its body.
+bool Translator::ExternalDeclarationBody() {
+    InDefinitionHead = false;
     Decl.StartDeclaration();
     PendingFunction.Active = false;
     DeclarationSpecifiers();
@@ -149,7 +169,8 @@ void Translator::InitDeclarator() {
         return;
     }
     BasicNames::Settled settled = SettleVariableName(start, explanationMark);
-    Initialization(start);
+    bool initialized = Is("=");
+    if (!Initialization(start) && initialized) FailHere();
     if (settled == BasicNames::Settled::Shared && Out.Mode == EmitMode::Line) {
         // The DIM of an earlier variable serves: the declarator leaves the line, and its
         // initializer stays as the assignment it is.
@@ -197,6 +218,8 @@ void Translator::HoldFunctionDeclarator() {
 // After ";" the declaration is its lines. Otherwise its line opens the SUB or FUNCTION,
 // the declarations of old-style parameters follow it, then the body and the END line.
 bool Translator::FinishExternalDeclaration() {
+    // Kept going, a declarator that failed ends no declaration.
+    if (PendingFailure) return false;
     if (Is(";")) {
         ForgetParameterScope();
         HoldFunctionDeclarator();
@@ -209,8 +232,15 @@ bool Translator::FinishExternalDeclaration() {
     Decl.ClausePending = true;
     AppendTypeClause();
     bool function = IsFunctionDeclarator(1);
+    InDefinitionHead = function;
     std::string afterHeader = function ? OldStyleParameters() : std::string();
+    if (KeepingGoing()) Function.EndLine.clear();
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
+    // Kept going, a body that no SUB or FUNCTION line heads is no function's: it fails.
+    if (KeepingGoing() && Function.EndLine.empty()) {
+        FailHere();
+        return false;
+    }
     Out.Write(Channel::Deferred, afterHeader);
     Out.IndentWidth = 2;
     // What is no function declarator has no parameters: declarations after it are lines

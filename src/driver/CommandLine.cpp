@@ -72,6 +72,11 @@ constexpr Option Options[] = {
          line.Jobs = jobs;
          return std::string();
      }},
+    {'k', "keep-going", "", "go on past the constructs that cannot be translated",
+     [](CommandLine& line, std::string_view) {
+         line.Failing = OnFailure::KeepGoing;
+         return std::string();
+     }},
     {'h', "help", "", "show this help and exit",
      [](CommandLine& line, std::string_view) {
          line.Help = true;
@@ -202,9 +207,14 @@ std::string HelpText() {
         "argument (-I include); \"--\" ends the options. -D and -U apply in the order\n"
         "given, after the predefined names.\n"
         "\n"
+        "With -k, a statement, an external declaration or a member of a structure that\n"
+        "cannot be translated is written as comment lines (' C2BAS: not translated: ...)\n"
+        "where it stood, each is named on stderr, and the translation goes on.\n"
+        "\n"
         "exit status: 0 translated to the end; 1 the translation stopped early (the\n"
-        "output holds what was translated); 2 usage or file error, nothing written.\n"
-        "With several files, the highest status of them.\n";
+        "output holds what was translated) or, with -k, constructs were not translated;\n"
+        "2 usage or file error, nothing written. With several files, the highest\n"
+        "status of them.\n";
     return text;
 }
 

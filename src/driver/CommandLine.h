@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "preprocessor/PreprocessOptions.h"
+#include "recovery/OnFailure.h"
 
 namespace c2bas {
 
@@ -16,6 +17,7 @@ struct CommandLine {
     std::optional<std::string> OutputPath;  // -o: the output file instead of the made name
     PreprocessOptions Preprocess;           // -I, -D, -U
     unsigned Jobs = 1;                      // -j: files translated at once
+    OnFailure Failing = OnFailure::Stop;    // -k: go on after what cannot be translated
     bool Help = false;                      // -h, --help
     bool Version = false;                   // --version
 };

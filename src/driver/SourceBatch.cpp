@@ -30,7 +30,7 @@ constexpr std::size_t ProgressAbove = 5;
 constexpr unsigned MaxWorkers = 256;
 
 // How far a file got, for the summary.
-enum class Outcome { Complete, Stopped, Failed };
+enum class Outcome { Complete, Gaps, Stopped, Failed };
 
 // The date and time of the translation for __DATE__ and __TIME__: the local time now, or,
 // when SOURCE_DATE_EPOCH holds a count of seconds (for a build that must give the same
@@ -60,20 +60,25 @@ void SetTranslationTime(PreprocessOptions& options) {
 
 Outcome OutcomeOf(const SourceResult& result) {
     if (result.Status >= 2) return Outcome::Failed;
-    return result.Status == 1 ? Outcome::Stopped : Outcome::Complete;
+    if (result.Status == 0) return Outcome::Complete;
+    return result.Translated && result.Translated->Untranslated() > 0 ? Outcome::Gaps : Outcome::Stopped;
 }
 
 // The summary's words for each outcome: the count ("2 stopped") and the label of the
-// files listed by name (none for the files translated to the end).
+// files listed by name (none for the files translated to the end), and whether it is
+// counted with -k (translated to the end but for the constructs written as comments) or
+// without (stopped), or always.
 struct OutcomeText {
     Outcome What;
     std::string_view Counted;
     std::string_view Listed;
+    enum class When { Always, KeepGoing, Stopping } Shown = When::Always;
 };
 
 constexpr OutcomeText OutcomeTexts[] = {
     {Outcome::Complete, "translated to the end", ""},
-    {Outcome::Stopped, "stopped", "stopped"},
+    {Outcome::Gaps, "translated with gaps", "with gaps", OutcomeText::When::KeepGoing},
+    {Outcome::Stopped, "stopped", "stopped", OutcomeText::When::Stopping},
     {Outcome::Failed, "failed", "failed"},
 };
 
@@ -81,8 +86,10 @@ constexpr OutcomeText OutcomeTexts[] = {
 // the summary.
 class Reporter {
 public:
-    Reporter(const std::vector<std::string>& sources, OutputStream& console, OutputStream& errors)
-        : Sources(sources), Console(console), Errors(errors),
+    Reporter(const std::vector<std::string>& sources, OnFailure failing, OutputStream& console, OutputStream& errors)
+        : Sources(sources), Shown(failing == OnFailure::KeepGoing ? OutcomeText::When::KeepGoing
+                                                                    : OutcomeText::When::Stopping),
+          Console(console), Errors(errors),
           Progress(sources.size() > ProgressAbove && errors.IsTerminal()), ConsoleOnTerminal(console.IsTerminal()) {}
 
     // File `index` is the next to be reported: the progress line shows it.
@@ -131,6 +138,7 @@ public:
             std::string summary = "c2bas: " + std::to_string(Sources.size()) + " files:";
             const char* separator = " ";
             for (const OutcomeText& text : OutcomeTexts) {
+                if (text.Shown != OutcomeText::When::Always && text.Shown != Shown) continue;
                 summary += separator;
                 summary += std::to_string(std::count(Outcomes.begin(), Outcomes.end(), text.What));
                 summary += ' ';
@@ -180,6 +188,7 @@ private:
     }
 
     const std::vector<std::string>& Sources;
+    const OutcomeText::When Shown;  // the outcomes this run can have besides the others
     OutputStream& Console;
     OutputStream& Errors;
     const bool Progress;
@@ -289,9 +298,9 @@ int RunSources(const CommandLine& line, OutputFiles& files, OutputStream& consol
     PreprocessOptions options = line.Preprocess;
     SetTranslationTime(options);
     TranslateOne translate = [&](std::size_t i) {
-        return TranslateSourceFile(sources[i], outputs[i], options, files);
+        return TranslateSourceFile(sources[i], outputs[i], options, files, line.Failing);
     };
-    Reporter reporter(sources, console, errors);
+    Reporter reporter(sources, line.Failing, console, errors);
     const unsigned workers =
         static_cast<unsigned>(std::min<std::size_t>({line.Jobs, sources.size(), std::size_t{MaxWorkers}}));
     if (workers <= 1 || !RunInParallel(sources.size(), workers, translate, reporter)) {

@@ -20,7 +20,7 @@ SourceResult Failed(const std::string& message) {
 }  // namespace
 
 SourceResult TranslateSourceFile(const std::string& sourceName, const std::string& outputName,
-                                 const PreprocessOptions& options, OutputFiles& outputs) {
+                                 const PreprocessOptions& options, OutputFiles& outputs, OnFailure onFailure) {
     try {
         std::string source;
         ReadOutcome read = ReadRegularFile(sourceName, source, SourceCapacity);
@@ -30,7 +30,7 @@ SourceResult TranslateSourceFile(const std::string& sourceName, const std::strin
         }
         FileSystemSources includes;
         SourceResult result;
-        result.Translated = std::make_unique<Translation>(std::move(source), sourceName, options, &includes);
+        result.Translated = std::make_unique<Translation>(std::move(source), sourceName, options, &includes, onFailure);
         const Translation& t = *result.Translated;
         std::string error;
         if (!outputs.Write(outputName, {t.Head(), "\r\n", t.Body()}, error)) return Failed(error);

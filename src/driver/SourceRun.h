@@ -11,7 +11,7 @@
 namespace c2bas {
 
 struct SourceResult {
-    int Status = 0;        // 0 translated to the end, 1 stopped early, 2 file error
+    int Status = 0;        // 0 translated to the end, 1 stopped early or with gaps, 2 file error
     std::string Messages;  // for stderr, each line ended by "\n"
     // The translation, for the console echo; none after a file error.
     std::unique_ptr<Translation> Translated;
@@ -19,8 +19,10 @@ struct SourceResult {
 
 // Reads `sourceName`, translates it with `options` (included files read from the file
 // system) and writes the output to `outputName` through `outputs`. An output that is
-// the source itself is refused before anything is written.
+// the source itself is refused before anything is written. `onFailure` says what a
+// construct that cannot be translated does.
 SourceResult TranslateSourceFile(const std::string& sourceName, const std::string& outputName,
-                                 const PreprocessOptions& options, OutputFiles& outputs);
+                                 const PreprocessOptions& options, OutputFiles& outputs,
+                                 OnFailure onFailure = OnFailure::Stop);
 
 }  // namespace c2bas

@@ -121,7 +121,11 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
     long line = 1;
     for (const Diagnostic& d : list.InSourceOrder()) {
         messages += "c2bas: ";
-        if (d.File == 0) {
+        if (d.File == 0 && d.Line != 0) {
+            messages += name;
+            messages += ':';
+            messages += std::to_string(d.Line);
+        } else if (d.File == 0) {
             std::size_t upto = std::min<std::size_t>(d.Position, text.size());
             line += std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
                                text.begin() + static_cast<std::ptrdiff_t>(upto), '\n');
@@ -134,7 +138,7 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
             messages += ':';
             messages += std::to_string(d.Line);
         }
-        messages += d.Kind == Severity::Warning ? ": warning: " : ": note: ";
+        messages += d.Kind == Severity::Warning ? ": warning: " : d.Kind == Severity::Note ? ": note: " : ": not translated: ";
         messages += ShownName(d.Text);  // a header name or #warning text may hold control characters
         messages += '\n';
     }
@@ -143,12 +147,12 @@ void AppendDiagnostics(std::string& messages, DiagnosticList& list, std::string_
 }  // namespace
 
 Translation::Translation(std::string source, std::string_view displayName, const PreprocessOptions& options,
-                         SourceProvider* provider) {
+                         SourceProvider* provider, OnFailure onFailure) {
     CleanSource clean = Prepass(source);
     const std::size_t cleanedBytes = clean.Text.size();
     const int lineCount = clean.LineCount;
     ExpansionBudget budget(source.size());
-    Translator translator(std::string(displayName), std::move(clean), budget, options, provider);
+    Translator translator(std::string(displayName), std::move(clean), budget, options, provider, onFailure);
     // The source's storage, whose pages are already in memory, takes the deferred text.
     source.clear();
     translator.Out.DeferredText.swap(source);
@@ -160,7 +164,32 @@ Translation::Translation(std::string source, std::string_view displayName, const
     Out.Budget = nullptr;
     Added = budget.Spent();
     const Preprocessor& stage = translator.Stage();
+    // Each construct not translated is a message among the others, at the token it failed
+    // at; the end of the input is the file's last line.
+    const std::vector<UntranslatedConstruct>& untranslated = translator.Untranslated();
+    for (const UntranslatedConstruct& u : untranslated) {
+        if (u.AtEnd) {
+            translator.Diagnostics.Report(u.Position, Severity::NotTranslated, "end of file", 0,
+                                          static_cast<std::uint32_t>(std::max(lineCount, 1)));
+        } else {
+            std::string token = "'";
+            token += ShowToken(u.Token);
+            token += '\'';
+            translator.Diagnostics.Report(u.Position, Severity::NotTranslated, std::move(token), u.File,
+                                          u.File == 0 ? 0 : u.Line);
+        }
+    }
     AppendDiagnostics(Messages, translator.Diagnostics, ShownName(displayName), stage.MainText(), stage);
+    UntranslatedCount = untranslated.size();
+    for (const UntranslatedConstruct& u : untranslated) {
+        if (u.FirstLine != 0) Spans.emplace_back(u.FirstLine, u.LastLine);
+    }
+    if (UntranslatedCount > 0) {
+        StatusCode = 1;
+        Messages += "c2bas: " + ShownName(displayName) + ": " + std::to_string(UntranslatedCount) +
+                    (UntranslatedCount == 1 ? " construct" : " constructs") + " not translated\n";
+        return;
+    }
     if (complete) return;
 
     StatusCode = 1;
@@ -176,13 +205,13 @@ Translation::Translation(std::string source, std::string_view displayName, const
         Messages += std::to_string(translator.StopLine);
         Messages += ": translation stopped at '";
         Messages += ShowToken(translator.StopToken);
-        Messages += "'; the rest of the file was not translated\n";
+        Messages += "'; the rest of the file was not translated (use -k to translate the rest)\n";
     }
 }
 
 TranslationResult TranslateSource(std::string_view source, std::string_view displayName,
-                                  const PreprocessOptions& options, SourceProvider* provider) {
-    Translation t{std::string(source), displayName, options, provider};
+                                  const PreprocessOptions& options, SourceProvider* provider, OnFailure onFailure) {
+    Translation t{std::string(source), displayName, options, provider, onFailure};
     TranslationResult result;
     result.Output.reserve(t.Head().size() + t.Body().size() + 2);
     result.Output.append(t.Head());
@@ -191,6 +220,8 @@ TranslationResult TranslateSource(std::string_view source, std::string_view disp
     t.ProduceConsole([&result](std::string_view chunk) { result.Console.append(chunk); });
     result.Diagnostics = t.Diagnostics();
     result.Status = t.Status();
+    result.Untranslated = t.Untranslated();
+    result.UntranslatedLines = t.UntranslatedLines();
     result.AddedBytes = t.AddedBytes();
     return result;
 }

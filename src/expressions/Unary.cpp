@@ -64,7 +64,7 @@ bool Translator::UnaryExpression() {
     }
     if (UnaryOperator()) return CastExpression();
     if (Is("sizeof")) {
-        Untranslatable construct{Tokens.Current()};
+        Token construct = Tokens.Current();
         NextToken();
         Emit("SIZEOF(", PieceKind::Other);
         int at = Out.OutputLineCount();
@@ -80,7 +80,10 @@ bool Translator::UnaryExpression() {
         }
         if (ok && typeName) {
             // A type name read to its ")" that has no BASIC size.
-            if (size.Type.empty()) throw construct;
+            if (size.Type.empty()) {
+                NoBasicForm(construct);
+                return false;
+            }
             EmitSizeofType(at, size);
         }
         return ok;

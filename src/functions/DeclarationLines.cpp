@@ -152,7 +152,7 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         // Views of the held texts, which stay while the line is assembled.
         for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
         std::string name(FirstName(line));
-        if (name.empty() || !DeclaredFunctions.Declare(name)) continue;
+        if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);
         PutFunctionKeyword(line, "DECLARE ");
         std::string text;

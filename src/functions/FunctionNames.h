@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "output/OutputWriter.h"
 
@@ -20,8 +21,13 @@ struct TextPlace {
 
 class FunctionNames {
 public:
-    // True when `name` has been neither declared nor defined yet; it is declared from now.
-    bool Declare(std::string_view name) { return Names.try_emplace(std::string(name)).second; }
+    // True when `name` has been neither declared nor defined yet; it is declared from now,
+    // by a line written to `line`.
+    bool Declare(std::string_view name, Channel line) {
+        bool added = Names.try_emplace(std::string(name)).second;
+        if (added) Added.push_back(AddedName{std::string(name), line == Channel::Output});
+        return added;
+    }
 
     // The DECLARE line of `name` was written with "()": its parameters go at `place`.
     void AwaitParameters(std::string_view name, TextPlace place) {
@@ -33,9 +39,20 @@ public:
     // written with "()" waits for it. The name counts as declared from now.
     std::optional<TextPlace> Define(std::string_view name) {
         auto [it, added] = Names.try_emplace(std::string(name));
+        if (added) Added.push_back(AddedName{std::string(name), false});
         if (added || !it->second.Awaiting) return std::nullopt;
         it->second.Awaiting = false;
         return it->second.Place;
+    }
+
+    // How many names have been added; Forget takes back those added after `mark` whose
+    // lines are in the deferred text (a construct that failed, whose lines are dropped).
+    std::size_t Mark() const { return Added.size(); }
+    void Forget(std::size_t mark) {
+        for (std::size_t i = Added.size(); i-- > mark;) {
+            if (!Added[i].InOutputText) Names.erase(Added[i].Name);
+        }
+        if (Added.size() > mark) Added.resize(mark);
     }
 
 private:
@@ -44,6 +61,12 @@ private:
         TextPlace Place;
     };
     std::unordered_map<std::string, Entry> Names;
+    // The names in the order they were added, and whether their line is in the output text.
+    struct AddedName {
+        std::string Name;
+        bool InOutputText = false;
+    };
+    std::vector<AddedName> Added;
 };
 
 }  // namespace c2bas

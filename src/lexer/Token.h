@@ -41,6 +41,7 @@ struct Token {
 
     static constexpr std::uint8_t SpaceBefore = 1;  // blanks stood before it (for "#" of an argument)
     static constexpr std::uint8_t NoExpand = 2;     // a macro name met inside its own expansion
+    static constexpr std::uint8_t Inserted = 4;     // put in place of a typedef name: not in the source
 };
 
 // Where the token stream takes its tokens from, one at a time.

@@ -69,7 +69,56 @@ void TokenStream::LoadLookahead() {
     }
 }
 
+void TokenStream::Consume(const Token& t) {
+    if (t.Kind == TokenKind::End || t.Kind == TokenKind::LineEnd) return;
+    ++ConsumedTokens;
+    if ((t.Flags & Token::Inserted) != 0) return;
+    if (t.File == 0) {
+        ++ConsumedMain;
+        LastMain = t.Position;
+    }
+    std::string_view text = t.Text;
+    bool opener = false;
+    if (t.Kind == TokenKind::Punctuator && text.size() == 1) {
+        switch (text[0]) {
+            case '{':
+                Braces.push_back(OpenBrace{AfterStatementEnd, Depth.Parens});
+                ++Depth.Braces;
+                Depth.Parens = 0;
+                opener = true;
+                break;
+            case '}':
+                if (!Braces.empty()) {
+                    Depth.Parens = Braces.back().OuterParens;
+                    Braces.pop_back();
+                    --Depth.Braces;
+                }
+                opener = true;
+                break;
+            case '(':
+            case '[':
+                ++Depth.Parens;
+                break;
+            case ')':
+            case ']':
+                if (Depth.Parens > 0) --Depth.Parens;
+                opener = text[0] == ')';
+                break;
+            case ';':
+            case ':':
+                opener = true;
+                break;
+            default:
+                break;
+        }
+    } else if (t.Kind == TokenKind::Word) {
+        opener = text == "else" || text == "do" || text == "asm";
+    }
+    AfterStatementEnd = opener;
+}
+
 void TokenStream::NextTokenSlowly() {
+    if (Tracking && LookaheadValid) Consume(CurrentTok);
     if (!LookaheadValid) {
         LookaheadValid = true;
         Refill();
@@ -83,27 +132,28 @@ void TokenStream::NextTokenSlowly() {
     LoadLookahead();
 }
 
-void TokenStream::ReplaceCurrent(const std::vector<Token>& tokens, int from) {
+void TokenStream::InsertBeforeCurrent(const std::vector<Token>& tokens, int from) {
     if (tokens.empty()) return;
     // They stand where the current token stood, in its file and on its line.
-    auto placed = [this, from](const Token& t) {
+    auto placed = [this, from](const Token& t, std::uint8_t flags) {
         Token r = CurrentTok;
         r.Text = t.Text;
         r.Kind = t.Kind;
-        r.Flags = 0;
+        r.Flags = flags;
         r.ExpandedFrom = from;
         return r;
     };
-    CurrentTok = placed(tokens[0]);
-    if (tokens.size() == 1) return;
+    Token former = placed(CurrentTok, 0);
+    CurrentTok = placed(tokens[0], Token::Inserted);
     if (Cursor < 1) Cursor = 1;
     if (Cursor > Count + 1) Cursor = Count + 1;
     std::size_t at = static_cast<std::size_t>(Base + Cursor - 1);
     std::size_t used = static_cast<std::size_t>(Base + Count);
     if (Buffer.size() > used) Buffer.resize(used);
     std::vector<Token> inserted;
-    inserted.reserve(tokens.size() - 1);
-    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(placed(tokens[i]));
+    inserted.reserve(tokens.size());
+    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(placed(tokens[i], Token::Inserted));
+    inserted.push_back(former);
     Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
     Count += static_cast<int>(inserted.size());
     LoadLookahead();

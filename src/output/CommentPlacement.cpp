@@ -4,24 +4,47 @@
 
 namespace c2bas {
 
+void CommentPlacement::Note(std::size_t record, Where where, std::size_t at) {
+    if (!Keeping) return;
+    std::size_t i = Index(record);
+    if (States.size() <= i) States.resize(i + 1);
+    States[i] = RecordState{where, at};
+}
+
+void CommentPlacement::Release() {
+    std::size_t until = Keeping ? std::min(Next, Floor) : Next;
+    while (Dropped < until && !Records.empty()) {
+        Records.PopFront();
+        if (!States.empty()) States.pop_front();
+        ++Dropped;
+    }
+}
+
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
-    while (!Records.empty() && Records.PositionOf(0) < position) {
-        if (Records.EquateAt(0) || Records.EndsLineAt(0)) {
-            SourceComment record = Records[0];
+    while (Index(Next) < Records.size() && Records.PositionOf(Index(Next)) < position) {
+        std::size_t i = Index(Next);
+        // Written before a construct that failed went back: it stays where it is.
+        if (i < States.size() && States[i].Kind != Where::No) {
+            ++Next;
+            continue;
+        }
+        if (Records.EquateAt(i) || Records.EndsLineAt(i)) {
+            SourceComment record = Records[i];
             if (record.Equate) {
-                Records.PopFront();
                 for (const std::string& text : record.Lines) Out.WriteLineUnmuted(Channel::Output, text);
+                Note(Next, Where::Kept);
+                ++Next;
                 continue;
             }
             if (PutAtEndOfCode(record, channel)) {
-                Records.PopFront();
+                ++Next;
                 continue;
             }
         }
         // The lines are read where the records keep them, each made in one string whose
         // room stays; with the records handed on as they stand, 4 % of the instructions
         // on the corpus.
-        std::string_view lines = Records.LinesOf(0);
+        std::string_view lines = Records.LinesOf(i);
         for (std::size_t at = 0; at < lines.size();) {
             std::size_t end = lines.find('\n', at);
             std::string_view text = lines.substr(at, end - at);
@@ -39,8 +62,10 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
                 Out.WriteLineUnmuted(channel, LineText);
             }
         }
-        Records.PopFront();
+        Note(Next, Block ? Where::Block : channel == Channel::Output ? Where::Kept : Where::Deferred);
+        ++Next;
     }
+    Release();
 }
 
 void CommentPlacement::CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from,
@@ -78,6 +103,8 @@ bool CommentPlacement::PutAtEndOfCode(const SourceComment& comment, Channel chan
     if (Block != nullptr) {
         if (place.Where != LinePlace::In::Block || place.Block != Block) return false;
         Block->insert(place.End, text);
+        BlockGrowth += text.size();
+        Note(Next, Where::BlockEnd);
         // The lines of the block after it move on.
         for (CodeLine& line : Recent) {
             if (&line != only && line.Place.Where == LinePlace::In::Block && line.Place.Block == Block &&
@@ -87,6 +114,7 @@ bool CommentPlacement::PutAtEndOfCode(const SourceComment& comment, Channel chan
         }
     } else {
         if (place.Where != LinePlace::In::Channel || place.Of != channel) return false;
+        Note(Next, channel == Channel::Output ? Where::Kept : Where::DeferredEnd, place.End);
         Out.InsertLater(channel, place.End, std::move(text));
     }
     only->Open = false;
@@ -101,8 +129,9 @@ void CommentPlacement::ForgetBlock(const std::string* block) {
 }
 
 void CommentPlacement::HoldBefore(std::uint32_t position) {
-    while (!Records.empty() && Records.PositionOf(0) < position && Records.TrailingAt(0)) {
-        WriteBefore(Records.PositionOf(0) + 1);
+    while (Index(Next) < Records.size() && Records.PositionOf(Index(Next)) < position &&
+           Records.TrailingAt(Index(Next))) {
+        WriteBefore(Records.PositionOf(Index(Next)) + 1);
     }
     HeldBefore = position;
 }
@@ -111,6 +140,46 @@ void CommentPlacement::ReleaseHeld(Channel channel) {
     if (HeldBefore == 0) return;
     Write(HeldBefore, channel, channel == Channel::Output ? 0 : Out.IndentWidth);
     HeldBefore = 0;
+}
+
+void CommentPlacement::WriteCommentLine(std::string_view text, Channel channel) {
+    std::string line(Out.Indentation(Out.IndentWidth), ' ');
+    line += text;
+    if (Block) {
+        *Block += line;
+        *Block += "\r\n";
+    } else {
+        Out.WriteLineUnmuted(channel, line);
+    }
+}
+
+void CommentPlacement::Rewind(const Mark& mark, std::size_t deferredLength) {
+    bool sameBlock = Block != nullptr && Block == mark.Block;
+    for (std::size_t i = Index(std::max(mark.Next, Dropped)); i < Index(Next) && i < States.size(); ++i) {
+        RecordState& s = States[i];
+        bool dropped = s.Kind == Where::Deferred || s.Kind == Where::Block ||
+                       (s.Kind == Where::DeferredEnd && s.At >= deferredLength) || (s.Kind == Where::BlockEnd && !sameBlock);
+        if (dropped) s = RecordState{};
+    }
+    Next = std::max(std::min(Next, mark.Next), Dropped);
+    HeldBefore = mark.HeldBefore;
+    std::size_t blockLength = 0;
+    if (sameBlock) {
+        blockLength = mark.BlockLength + (BlockGrowth - mark.BlockGrowth);
+        if (Block->size() > blockLength) Block->resize(blockLength);
+    }
+    for (CodeLine& line : Recent) {
+        const LinePlace& p = line.Place;
+        bool gone = (p.Where == LinePlace::In::Channel && p.Of == Channel::Deferred && p.End >= deferredLength) ||
+                    (sameBlock && p.Where == LinePlace::In::Block && p.Block == Block && p.End >= blockLength);
+        if (gone) line = CodeLine{};
+    }
+}
+
+void CommentPlacement::KeepCollected(std::size_t from) {
+    for (std::size_t i = Index(std::max(from, Dropped)); i < Index(Next) && i < States.size(); ++i) {
+        if (States[i].Kind == Where::Block || States[i].Kind == Where::BlockEnd) States[i] = RecordState{Where::Kept, 0};
+    }
 }
 
 }  // namespace c2bas

@@ -49,6 +49,48 @@ public:
     // Forgets the hold: the comments are written like any others.
     void DropHold() { HeldBefore = 0; }
 
+    // Writes `text` as a comment line is written: at the writer's indentation, into the
+    // block being collected or else to `channel`, also while the output is muted.
+    void WriteCommentLine(std::string_view text, Channel channel = Channel::Deferred);
+    // The text a comment line goes into: the block being collected, or the channel's.
+    const std::string& Destination(Channel channel) const {
+        if (Block) return *Block;
+        return channel == Channel::Output ? Out.OutputText : Out.DeferredText;
+    }
+
+    // ---- going back to where a construct began, when it cannot be translated
+    struct Mark {
+        std::size_t Next = 0;
+        std::uint32_t HeldBefore = 0;
+        std::string* Block = nullptr;
+        std::size_t BlockLength = 0;
+        std::size_t BlockGrowth = 0;
+    };
+    Mark Save() const { return Mark{Next, HeldBefore, Block, Block ? Block->size() : 0, BlockGrowth}; }
+    // While a construct that may go back is open, the records written since `mark` are
+    // kept, so that those written into text that is dropped can be written again; once
+    // the outermost such construct has ended, the records written are let go.
+    void KeepFrom(const Mark& mark) {
+        Floor = mark.Next;
+        Keeping = true;
+    }
+    void LetGo() {
+        Keeping = false;
+        Release();
+    }
+    // Goes back to the mark, where the deferred text was `deferredLength` long: the lines
+    // the block being collected got since are dropped (the comments put at the end of its
+    // earlier lines stay), and the records written since into text that is dropped are to
+    // be written again; those in the output text, or at the end of a line that stays,
+    // stay written and are passed over. The lines of code in dropped text take no comment
+    // at their end any more.
+    void Rewind(const Mark& mark, std::size_t deferredLength);
+    // The first record not written yet.
+    std::size_t Cursor() const { return Next; }
+    // The records collected into a block since `from` stay written: the block has been
+    // written to the output text.
+    void KeepCollected(std::size_t from);
+
     // A line of code has been written at `place` (see LineListener), translated from the
     // code of the source lines `from` to `to` (0 and 0: from none of them).
     void CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from, std::uint32_t to);
@@ -57,12 +99,15 @@ public:
     // written when complete) instead of being written to a channel.
     class Collect {
     public:
-        Collect(CommentPlacement& comments, std::string& block) : Comments(comments), Saved(comments.Block) {
+        Collect(CommentPlacement& comments, std::string& block)
+            : Comments(comments), Saved(comments.Block), SavedGrowth(comments.BlockGrowth) {
             comments.Block = &block;
+            comments.BlockGrowth = 0;
         }
         ~Collect() {
             Comments.ForgetBlock(Comments.Block);
             Comments.Block = Saved;
+            Comments.BlockGrowth = SavedGrowth;
         }
         Collect(const Collect&) = delete;
         Collect& operator=(const Collect&) = delete;
@@ -70,13 +115,32 @@ public:
     private:
         CommentPlacement& Comments;
         std::string* Saved;
+        std::size_t SavedGrowth;
     };
 
 private:
     OutputWriter& Out;
-    CommentRecords Records;  // those not written yet, let go once they are
+    // The records not written yet, and while keeping those written since Floor; the first
+    // of them is record number Dropped (records are numbered from 0 as they come).
+    CommentRecords Records;
+    std::size_t Dropped = 0;
+    std::size_t Next = 0;            // the number of the first record not written yet
+    std::size_t Floor = 0;
+    bool Keeping = false;
     std::uint32_t HeldBefore = 0;    // the position held for, 0 when none
     std::string* Block = nullptr;    // where comment lines are collected, or none
+    std::size_t BlockGrowth = 0;     // what comments at the end of its lines added to it
+
+    // Where a record has been written: not yet, as lines of the deferred text or of a block,
+    // at the end of a line of code of either (At: where, in the deferred text), or where it
+    // stays whatever fails (the output text, a block written to it).
+    enum class Where : std::uint8_t { No, Deferred, DeferredEnd, Block, BlockEnd, Kept };
+    struct RecordState {
+        Where Kind = Where::No;
+        std::size_t At = 0;
+    };
+    // Per record from Dropped on, while keeping (records past its end are not written).
+    std::deque<RecordState> States;
 
     // The lines of code written last, newest at Written - 1 (modulo their number): those
     // a comment ending a line of code may go at the end of.
@@ -94,6 +158,11 @@ private:
     void Write(std::uint32_t position, Channel channel, int indent);
     bool PutAtEndOfCode(const SourceComment& comment, Channel channel);
     void ForgetBlock(const std::string* block);
+    void Note(std::size_t record, Where where, std::size_t at = 0);
+    // The records written and no longer kept go.
+    void Release();
+    // Record number `record`, which has not gone.
+    std::size_t Index(std::size_t record) const { return record - Dropped; }
 };
 
 }  // namespace c2bas

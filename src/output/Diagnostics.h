@@ -10,7 +10,8 @@
 
 namespace c2bas {
 
-enum class Severity : std::uint8_t { Warning, Note };
+// A warning, a note, or a construct not translated (its text is the token it failed at).
+enum class Severity : std::uint8_t { Warning, Note, NotTranslated };
 
 struct Diagnostic {
     std::uint32_t Position = 0;  // offset in the cleaned text of the file translated (for a
@@ -18,7 +19,8 @@ struct Diagnostic {
     Severity Kind = Severity::Note;
     std::string Text;            // what follows "warning: " or "note: "
     // The header and its line, for a message about a line of a header (a token's File and
-    // Line); File 0: the line of Position in the file translated.
+    // Line); File 0: the line of Position in the file translated, or Line when it is not 0
+    // (the end of the input).
     std::uint16_t File = 0;
     std::uint32_t Line = 0;
 };

@@ -414,4 +414,67 @@ void OutputWriter::InsertLaterText() {
     Insertions.clear();
 }
 
+OutputWriter::Mark OutputWriter::Save() const {
+    Mark m;
+    m.Deferred = DeferredText.size();
+    m.ConsoleRanges = Console.size();
+    m.Insertions = Insertions.size();
+    for (int i = 1; i <= Line.Count(); ++i) m.Line.Add(Line.Text(i), Line.Kind(i));
+    for (int i = 1; i <= Trailer.Count(); ++i) m.Trailer.Add(Trailer.Text(i), Trailer.Kind(i));
+    m.SettledTrailer = SettledTrailer;
+    m.SettledWidth = SettledWidth;
+    m.LineJoinCount = Line.JoinCount;
+    m.Mode = Mode;
+    m.IndentWidth = IndentWidth;
+    m.TrailerIndent = TrailerIndent;
+    m.Muted = Muted;
+    return m;
+}
+
+void OutputWriter::Restore(const Mark& m) {
+    std::size_t length = std::min(m.Deferred, DeferredText.size());
+    DeferredText.resize(length);
+    // The console lines of the output text written since stay; those of the deferred
+    // text go, also the part a range before the mark has grown by.
+    std::size_t kept = std::min(m.ConsoleRanges, Console.size());
+    if (kept > 0) {
+        ConsoleRange& last = Console[kept - 1];
+        if (last.Of == Channel::Deferred && last.End > length) last.End = std::max(last.Begin, length);
+    }
+    for (std::size_t i = kept; i < Console.size(); ++i) {
+        if (Console[i].Of == Channel::Output) Console[kept++] = Console[i];
+    }
+    Console.resize(kept);
+    std::size_t insertions = std::min(m.Insertions, Insertions.size());
+    for (std::size_t i = insertions; i < Insertions.size(); ++i) {
+        if (Insertions[i].Of == Channel::Output || Insertions[i].Offset < length) {
+            if (insertions != i) Insertions[insertions] = std::move(Insertions[i]);
+            ++insertions;
+        }
+    }
+    Insertions.resize(insertions);
+    Line.Clear();
+    for (HeldPiece p : m.Line) Line.Emit(p.Text, p.Kind);
+    Line.JoinCount = m.LineJoinCount;
+    Trailer.Clear();
+    for (HeldPiece p : m.Trailer) Trailer.Emit(p.Text, p.Kind);
+    SettledTrailer = m.SettledTrailer;
+    SettledWidth = m.SettledWidth;
+    Mode = m.Mode;
+    IndentWidth = m.IndentWidth;
+    TrailerIndent = m.TrailerIndent;
+    Muted = m.Muted;
+}
+
+void OutputWriter::KeepWritten(Mark& m, std::size_t before) const {
+    if (m.Deferred != before) return;
+    m.Deferred = DeferredText.size();
+    m.ConsoleRanges = Console.size();
+}
+
+void OutputWriter::ClearBlocksFrom(Slot slot) {
+    std::size_t from = static_cast<int>(slot) < 0 ? 0 : static_cast<std::size_t>(slot);
+    for (std::size_t i = from; i < Blocks.size(); ++i) Blocks[i].clear();
+}
+
 }  // namespace c2bas

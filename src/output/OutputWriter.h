@@ -380,6 +380,37 @@ public:
     template <typename Sink>
     void ProduceConsole(Sink&& sink) const;
 
+    // ---- going back to where a construct began, when it cannot be translated
+    // What a construct may change before it fails: the deferred text and its console
+    // lines, the insertions into it, the pending pieces and the trailer, the mode and the
+    // indentations. The output text has no part in it: what goes there (TYPE blocks,
+    // DECLARE lines, equates) is complete when it is written, and stays.
+    struct Mark {
+        std::size_t Deferred = 0;
+        std::size_t ConsoleRanges = 0;
+        std::size_t Insertions = 0;
+        HeldPieces Line;  // copied only when there are pending pieces
+        HeldPieces Trailer;
+        std::string SettledTrailer;
+        int SettledWidth = 0;
+        int LineJoinCount = 0;
+        EmitMode Mode = EmitMode::Line;
+        int IndentWidth = 0;
+        int TrailerIndent = 0;
+        bool Muted = false;
+    };
+    Mark Save() const;
+    // Drops the deferred text written since the mark, its console lines and the
+    // insertions into it, and puts the pending pieces, the trailer, the mode and the
+    // indentations back as they were.
+    void Restore(const Mark& mark);
+    // The deferred text written since `before` (a length of it) is to stay: a mark that
+    // stood there moves to the end of it.
+    void KeepWritten(Mark& mark, std::size_t before) const;
+    // Empties the blocks of `slot` and the slots after it (the step lines of loops that
+    // were left unfinished).
+    void ClearBlocksFrom(Slot slot);
+
 private:
     struct ConsoleRange {
         Channel Of;

@@ -17,15 +17,21 @@ bool Translator::CompoundStatement() {
     // The names declared in the block are known to its end.
     int declared = Symbols.OpenScope();
     for (;;) {
-        if (MayStartDeclaration() && Declaration()) {
-            AppendTypeClause();
-            EmitDeclarationLine(Channel::Deferred);
-        } else if (!Statement()) {
-            break;
+        if (MayStartDeclaration()) {
+            if (KeepingGoing()) {
+                BlockDeclaration d = KeptDeclaration();
+                if (d == BlockDeclaration::Waits) break;
+                if (d != BlockDeclaration::None) continue;
+            } else if (Declaration()) {
+                AppendTypeClause();
+                EmitDeclarationLine(Channel::Deferred);
+                continue;
+            }
         }
+        if (!Statement()) break;
     }
     Symbols.CloseScope(declared);
-    if (!Is("}")) return false;
+    if (PendingFailure || !Is("}")) return false;
     WriteCommentsBeforeCurrent();
     NextToken();
     return true;
@@ -68,10 +74,13 @@ void Translator::SkipLineEnds() {
     while (IsLineEnd()) NextToken();
 }
 
-// At a control character: assembler text takes it for a blank, anything else stops there.
+// At a control character: assembler text takes it for a blank, anything else stops there
+// (kept going, the construct being read fails there).
 void Translator::PassControlCharacters() {
     while (InAsmText && Tokens.CurrentKind() == TokenKind::Control) Tokens.NextToken();
-    if (Tokens.CurrentKind() == TokenKind::Control) throw ControlCharacter{};
+    if (Tokens.CurrentKind() != TokenKind::Control) return;
+    if (!KeepingGoing()) throw ControlCharacter{};
+    FailHere();
 }
 
 // asm-block = "{" asm-line* "}" | asm-line

@@ -41,6 +41,8 @@ bool Translator::IterationStatement() {
                 return true;
             }
         }
+        // A loop that failed midway is not read again as another one.
+        return false;
     }
     if (Accept("do")) {
         OpenLoop loop(LoopSteps);
@@ -61,6 +63,7 @@ bool Translator::IterationStatement() {
                 }
             }
         }
+        return false;
     }
     if (Accept("for")) {
         OpenLoop loop(LoopSteps);

@@ -41,7 +41,7 @@ bool Translator::JumpStatement() {
             std::uint32_t start = Is("(") ? Tokens.CurrentPosition() : UINT32_MAX;
             LastParenthesized = ParenthesizedPieces{};
             Expression();
-            if (!Is(";")) return false;
+            if (!Is(";") || PendingFailure) return false;
             const ParenthesizedPieces& p = LastParenthesized;
             if (p.Position == start && p.Open == value && p.Close == line.Count()) {
                 // The value is one parenthesized expression, from the "(" after return to

@@ -92,10 +92,10 @@ bool Translator::PrintfStatement() {
     auto finishCall = [this] {
         while (PrintfArgument()) {
         }
-        if (Accept(")")) {
-            Emit(")", PieceKind::Other);
-            EmitLine(Channel::Deferred);
-        }
+        if (!Expect(")")) return false;
+        Emit(")", PieceKind::Other);
+        EmitLine(Channel::Deferred);
+        return true;
     };
     // A string equate in the format hides its text: its conversions are not known.
     bool equate = false;
@@ -106,7 +106,7 @@ bool Translator::PrintfStatement() {
         Emit("Printf ", PieceKind::Other);
         Emit("(", PieceKind::Other);
         Expression();
-        finishCall();
+        if (!finishCall()) return false;
     } else {
         std::vector<std::string_view> literals;
         std::string bytes;
@@ -125,7 +125,7 @@ bool Translator::PrintfStatement() {
             Emit("Printf ", PieceKind::Other);
             Emit("(", PieceKind::Other);
             Emit(text, PieceKind::Other);
-            finishCall();
+            if (!finishCall()) return false;
         } else {
             const std::string& lead = format.Texts[0];
             Emit(lead.empty() ? std::string("PRINT") : "PRINT " + BasicString(lead), PieceKind::Other);
@@ -145,10 +145,9 @@ bool Translator::PrintfStatement() {
                     Emit(BasicString(format.Texts[conversion]), PieceKind::Other);
                 }
             }
-            if (Accept(")")) {
-                if (!format.EndsInNewline) Emit(";", PieceKind::Other);
-                EmitLine(Channel::Deferred);
-            }
+            if (!Expect(")")) return false;
+            if (!format.EndsInNewline) Emit(";", PieceKind::Other);
+            EmitLine(Channel::Deferred);
         }
     }
     // The first operand of a comma expression: the operands after it are statements of

@@ -32,6 +32,8 @@ bool Translator::SelectionStatement() {
                 return true;
             }
         }
+        // An if that failed midway is not read again as a switch.
+        return false;
     }
     if (Accept("switch")) {
         Emit("SELECT CASE", PieceKind::Other);

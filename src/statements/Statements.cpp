@@ -7,10 +7,27 @@
 
 namespace c2bas {
 
+// statement, kept going: a statement that fails is written as comment lines, and the
+// block goes on after it. None begins while a failure waits for a construct around it.
+bool Translator::Statement() {
+    if (!KeepingGoing()) return TranslateStatement();
+    if (PendingFailure) return false;
+    if (Is("}") || Tokens.AtEnd()) return TranslateStatement();
+    if (Is("case") || Is("default")) NoteFallThrough();
+    WriteCommentsBeforeCurrent();
+    Checkpoint checkpoint = Save(ConstructLevel::Statement);
+    bool translated;
+    {
+        ConstructScope scope(*this, checkpoint);
+        translated = TranslateStatement() && !PendingFailure;
+    }
+    return translated || Recover(checkpoint);
+}
+
 // statement = compound-statement | selection-statement | iteration-statement
 //           | jump-statement | ";" | labelled-statement | case-label | asm-statement
 //           | exit-statement | atexit-statement | printf-statement | expression ";"
-bool Translator::Statement() {
+bool Translator::TranslateStatement() {
     NestingGuard guard(*this);
     WarnOfSpentBudget();
     if (Is("case") || Is("default")) NoteFallThrough();
@@ -28,13 +45,21 @@ bool Translator::Statement() {
         EndsInJump = jumps;
         return ended();
     };
+    // Kept going, an alternative that fails once it has consumed tokens is the statement's
+    // failure: no other alternative is tried from the middle of it.
+    const std::uint64_t start = Tokens.ConsumedCount();
+    auto failedMidway = [&] { return KeepingGoing() && Tokens.ConsumedCount() != start; };
     if (CompoundStatement()) return true;
+    if (failedMidway()) return false;
     if (SelectionStatement()) return ended();
+    if (failedMidway()) return false;
     if (IterationStatement()) return translated(false);
+    if (failedMidway()) return false;
     if (JumpStatement()) {
         EmitLine(Channel::Deferred);
         return translated(true);
     }
+    if (failedMidway()) return false;
     if (Accept(";")) {
         Out.Mode = EmitMode::Line;
         return ended();
@@ -43,17 +68,23 @@ bool Translator::Statement() {
         EmitLine(Channel::Deferred);
         return ended();
     }
+    if (failedMidway()) return false;
     if (CaseLabel()) {
         EmitLine(Channel::Deferred);
         return ended();
     }
+    if (failedMidway()) return false;
     if (Is("asm") && AsmStatement()) return translated(false);
+    if (failedMidway()) return false;
     if (AtExitStatement()) return translated(false);
+    if (failedMidway()) return false;
     if (ExitStatement()) return translated(false);
+    if (failedMidway()) return false;
     if (PrintfStatement()) return translated(false);
-    int start = Out.OutputLineCount() + 1;
-    if (Expression() && Is(";")) {
-        WriteExpressionLines(start, 0, ExpressionUse::Statement);
+    if (failedMidway()) return false;
+    int firstPiece = Out.OutputLineCount() + 1;
+    if (Expression() && !PendingFailure && Is(";")) {
+        WriteExpressionLines(firstPiece, 0, ExpressionUse::Statement);
         NextToken();
         return translated(false);
     }

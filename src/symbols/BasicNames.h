@@ -81,6 +81,12 @@ public:
     void CloseMembers() {
         if (!Open.empty()) Open.pop_back();
     }
+    // How many structure bodies are open; CloseMembersTo closes those past `count` (of a
+    // construct that failed).
+    std::size_t OpenMemberScopes() const { return Open.size(); }
+    void CloseMembersTo(std::size_t count) {
+        if (Open.size() > count) Open.resize(count);
+    }
 
     // True when `name`, ignoring case, is a word of the BASIC language.
     static bool IsBasicWord(std::string_view name);

@@ -101,6 +101,13 @@ public:
         ForgetScope(mark);
     }
     void SetScopeAside() { --OpenScopes; }
+    // How many scopes are open; CloseScopesTo leaves `count` of them open (those of a
+    // construct that failed are ended; what they declared is forgotten when the scope
+    // around them closes).
+    int OpenScopeCount() const { return OpenScopes; }
+    void CloseScopesTo(int count) {
+        if (OpenScopes > count) OpenScopes = count;
+    }
     void ForgetScope(int mark);
     OrdinaryUse OrdinaryUseOf(std::string_view name) const {
         return OrdinaryUses[static_cast<std::size_t>(OrdinaryTable.SymLookup(name))];

@@ -115,10 +115,9 @@ void Translator::AppendTypedefLevels(int k) {
     }
     if (levels && !Tokens.AtEnd()) {
         std::vector<Token> replacement;
-        replacement.reserve(tokens.size() + 1);
+        replacement.reserve(tokens.size());
         for (const StoredToken& t : tokens) replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind});
-        replacement.push_back(Tokens.Current());
-        Tokens.ReplaceCurrent(replacement, k);
+        Tokens.InsertBeforeCurrent(replacement, k);
         int outerTypedef = Decl.Typedef;
         int outerLevels = Decl.LevelsOf;
         Decl.Typedef = 0;

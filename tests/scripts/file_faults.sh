@@ -134,7 +134,7 @@ status=$?
 # Names in messages show their control characters escaped.
 mkdir -p control && printf 'int a;\n)\n' >"control/$(printf 'tab\there')".c
 run control "$(printf 'tab\there.c')"
-[ "$(cat err)" = "c2bas: tab\there.c:2: translation stopped at ')'; the rest of the file was not translated" ] ||
+[ "$(cat err)" = "c2bas: tab\there.c:2: translation stopped at ')'; the rest of the file was not translated (use -k to translate the rest)" ] ||
   fail "a tab in the name: message $(cat -A err)"
 run control "$(printf 'esc\033[2J.c')" "$(printf 'line\nend.c')"
 printf '%s\n' "c2bas: cannot open 'esc\x1B[2J.c': No such file or directory" \

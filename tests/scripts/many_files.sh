@@ -145,7 +145,7 @@ EOF
   grep -q '\[1/8\] g1\.c' tty && grep -q '\[8/8\] stop\.c' tty || fail "no progress line on a terminal: $(cat -A tty)"
   # after the last progress line: its erasure, then the stop message and the summary alone
   tail -n 3 tty | sed 's/.*\x1b\[K//' >tty.end
-  printf '%s\n' "c2bas: stop.c:2: translation stopped at '}'; the rest of the file was not translated" \
+  printf '%s\n' "c2bas: stop.c:2: translation stopped at '}'; the rest of the file was not translated (use -k to translate the rest)" \
     "c2bas: 8 files: 7 translated to the end, 1 stopped, 0 failed" "  stopped: stop.c" | cmp -s - tty.end ||
     fail "the summary does not replace the progress line: $(cat -A tty)"
 fi

@@ -214,7 +214,7 @@ TEST(BasicNames, NotesComeInOrderBeforeTheStop) {
     EXPECT_EQ(stopped.Diagnostics,
               "c2bas: t.c:5: note: 'X' is written 'X_2': BASIC would take it for 'x'\n"
               "c2bas: t.c:6: note: 'buf' is written 'buf_2': BASIC would take it for 'Buf'\n"
-              "c2bas: t.c:8: translation stopped at '}'; the rest of the file was not translated\n");
+              "c2bas: t.c:8: translation stopped at '}'; the rest of the file was not translated (use -k to translate the rest)\n");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ TEST(CommandLine, ValuesAreGluedOrTheNextArgumentAndKeepTheirOrder) {
         std::vector<std::string> Macros;
         std::string Output;  // "" for none
         unsigned Jobs = 1;
+        c2bas::OnFailure Failing = c2bas::OnFailure::Stop;
     } cases[] = {
         {{"prog.c"}, {"prog.c"}, {}, {}, ""},
         {{"-Iinclude", "-I", "../h", "prog.c"}, {"prog.c"}, {"include", "../h"}, {}, ""},
@@ -55,6 +56,8 @@ TEST(CommandLine, ValuesAreGluedOrTheNextArgumentAndKeepTheirOrder) {
         // several files, in order, with the options for all of them
         {{"a.c", "-Iinc", "sub/b.c", "-j", "4", "a.c"}, {"a.c", "sub/b.c", "a.c"}, {"inc"}, {}, "", 4},
         {{"-j16", "a.c"}, {"a.c"}, {}, {}, "", 16},
+        {{"-k", "a.c"}, {"a.c"}, {}, {}, "", 1, c2bas::OnFailure::KeepGoing},
+        {{"a.c", "--keep-going"}, {"a.c"}, {}, {}, "", 1, c2bas::OnFailure::KeepGoing},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -67,6 +70,7 @@ TEST(CommandLine, ValuesAreGluedOrTheNextArgumentAndKeepTheirOrder) {
         EXPECT_EQ(Macros(parsed.Line), c.Macros);
         EXPECT_EQ(parsed.Line.OutputPath.value_or(""), c.Output);
         EXPECT_EQ(parsed.Line.Jobs, c.Jobs);
+        EXPECT_EQ(parsed.Line.Failing, c.Failing);
         EXPECT_FALSE(parsed.Line.Help);
         EXPECT_FALSE(parsed.Line.Version);
     }
@@ -101,6 +105,8 @@ TEST(CommandLine, UsageErrors) {
         {{"-j-1", "a.c"}, "-j: '-1' is not a number of files"},
         {{"-j", "99999999999999999999", "a.c"}, "-j: '99999999999999999999' is not a number of files"},
         {{"a.c", "-j"}, "option '-j' needs a value (N)"},
+        {{"-kx", "a.c"}, "unknown option '-kx'"},
+        {{"--keep-going=1", "a.c"}, "option '--keep-going' takes no value"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -126,7 +132,7 @@ TEST(CommandLine, HelpAndVersionNeedNoSourceFile) {
 TEST(CommandLine, TheHelpNamesEveryOptionAndTheIncludeFileName) {
     std::string help = c2bas::HelpText();
     for (std::string_view shown :
-         {"-I DIR", "-D NAME[=VALUE]", "-U NAME", "-o FILE", "-j N", "-h, --help", "--version", ".INC"}) {
+         {"-I DIR", "-D NAME[=VALUE]", "-U NAME", "-o FILE", "-j N", "-k, --keep-going", "-h, --help", "--version", ".INC"}) {
         EXPECT_NE(help.find(shown), std::string::npos) << shown;
     }
     EXPECT_EQ(c2bas::UsageLine().rfind("usage: c2bas ", 0), 0u);

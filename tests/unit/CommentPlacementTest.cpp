@@ -86,6 +86,49 @@ TEST(CommentPlacement, HeldCommentsWaitForTheDeclarationsFirstLine) {
     EXPECT_EQ(other.DeferredText, "' own line\r\n");
 }
 
+TEST(CommentPlacement, RewindWritesTheDroppedCommentsAgainAndTheKeptOnesOnce) {
+    OutputWriter out;
+    SourceComment equate = Comment(3, {"%N = 1"});
+    equate.Equate = true;
+    CommentPlacement comments(out, {Comment(1, {"a"}), equate, Comment(5, {"b"}), Comment(7, {"c"}), Comment(9, {"d"})});
+    comments.WriteBefore(2);
+    CommentPlacement::Mark mark = comments.Save();
+    comments.KeepFrom(mark);
+    OutputWriter::Mark outMark = out.Save();
+    // A construct writes the equate (to the output text), one comment to the deferred
+    // text, and one into a TYPE block that is written whole, then fails.
+    comments.WriteBefore(6);
+    std::string block;
+    std::size_t first = comments.Cursor();
+    {
+        CommentPlacement::Collect into(comments, block);
+        comments.WriteBefore(8);
+    }
+    out.Write(Channel::Output, block);
+    comments.KeepCollected(first);
+    out.Restore(outMark);
+    comments.Rewind(mark, outMark.Deferred);
+    comments.WriteRest();
+    EXPECT_EQ(out.OutputText, "%N = 1\r\n' c\r\n");
+    EXPECT_EQ(out.DeferredText, "' a\r\n' b\r\n' d\r\n");
+}
+
+TEST(CommentPlacement, RewindInsideABlockWritesItsCommentsAgain) {
+    OutputWriter out;
+    CommentPlacement comments(out, {Comment(1, {"one"}), Comment(5, {"two"})});
+    std::string block;
+    CommentPlacement::Collect into(comments, block);
+    comments.WriteBefore(2);
+    CommentPlacement::Mark mark = comments.Save();
+    comments.KeepFrom(mark);
+    comments.WriteBefore(6);  // a member that fails
+    comments.Rewind(mark, 0);
+    comments.WriteCommentLine("' not translated");
+    comments.WriteBefore(6);
+    EXPECT_EQ(block, "' one\r\n' not translated\r\n' two\r\n");
+    EXPECT_EQ(out.DeferredText, "");
+}
+
 SourceComment EndOfLine(std::uint32_t position, std::uint32_t line, std::string text) {
     SourceComment c = Comment(position, {std::move(text)}, true);
     c.EndsLine = true;
@@ -139,6 +182,47 @@ TEST(CommentPlacement, ACommentEndsALineOfItsBlockOnly) {
     }
     EXPECT_EQ(block, "  x AS INTEGER  ' member\r\n' elsewhere\r\n");
     EXPECT_EQ(out.DeferredText, "DIM y AS INTEGER\r\n");
+}
+
+TEST(CommentPlacement, RewindKeepsTheCommentsAtTheEndOfEarlierLines) {
+    // In a block: a comment put at the end of a member line before the mark stays, with
+    // the text it added, while the lines after the mark go; a line that went takes no
+    // comment any more.
+    OutputWriter out;
+    CommentPlacement comments(out, {EndOfLine(10, 1, "first"), Comment(12, {"own"}), EndOfLine(30, 2, "second")});
+    std::string block = "  x AS INTEGER\r\n";
+    {
+        CommentPlacement::Collect into(comments, block);
+        comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, 14},
+                             "  x AS INTEGER", 1, 1);
+        CommentPlacement::Mark mark = comments.Save();
+        comments.KeepFrom(mark);
+        comments.WriteBefore(20);  // the comment at the end of x, then one on its own line
+        block += "  y AS INTEGER\r\n";
+        comments.CodeWritten(c2bas::LinePlace{c2bas::LinePlace::In::Block, Channel::Deferred, &block, block.size() - 2},
+                             "  y AS INTEGER", 2, 2);
+        comments.Rewind(mark, 0);
+        EXPECT_EQ(block, "  x AS INTEGER  ' first\r\n");
+        comments.WriteBefore(40);
+    }
+    EXPECT_EQ(block, "  x AS INTEGER  ' first\r\n' own\r\n' second\r\n");
+
+    // In the deferred text: a comment at the end of a line before the mark stays written
+    // once; one at the end of a line that went is written again.
+    OutputWriter w;
+    CommentPlacement placed(w, {EndOfLine(10, 1, "kept"), EndOfLine(30, 2, "again")});
+    CodeLine(w, placed, "a = 1", 1, 1);
+    OutputWriter::Mark outMark = w.Save();
+    CommentPlacement::Mark mark = placed.Save();
+    placed.KeepFrom(mark);
+    placed.WriteBefore(20);
+    CodeLine(w, placed, "b = 2", 2, 2);
+    placed.WriteBefore(40);
+    w.Restore(outMark);
+    placed.Rewind(mark, outMark.Deferred);
+    placed.WriteRest();
+    w.InsertLaterText();
+    EXPECT_EQ(w.DeferredText, "a = 1  ' kept\r\n' again\r\n");
 }
 
 }  // namespace

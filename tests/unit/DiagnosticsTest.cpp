@@ -36,7 +36,7 @@ TEST(Diagnostics, NotesNameTheLineOfTheirTokenAndLeaveTheStatus) {
     EXPECT_EQ(r.Diagnostics,
               "c2bas: t.c:1: note: 'T' taken as a type name\n"
               "c2bas: t.c:3: note: 'U' taken as a type name\n"
-              "c2bas: t.c:4: translation stopped at '$'; the rest of the file was not translated\n");
+              "c2bas: t.c:4: translation stopped at '$'; the rest of the file was not translated (use -k to translate the rest)\n");
 }
 
 }  // namespace

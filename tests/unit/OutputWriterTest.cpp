@@ -303,4 +303,61 @@ TEST(OutputWriter, TextInsertedLaterGoesIntoTheWrittenLines) {
               "DECLARE SUB a (x AS INTEGER )\nDECLARE SUB b (y AS BYTE )\nDECLARE SUB c (z AS LONG )\nTYPE t\n");
 }
 
+TEST(OutputWriter, RestoreDropsTheDeferredTextAndKeepsTheOutputText) {
+    OutputWriter w;
+    w.WriteLine(Channel::Deferred, "before");
+    w.Emit("x", Name);  // a pending label, say
+    w.Emit(":", Other);
+    w.IndentWidth = 2;
+    OutputWriter::Mark mark = w.Save();
+    // What a construct writes before it fails: deferred lines, a TYPE block, an insertion
+    // into its own line and one into a line before it, pending pieces and a trailer.
+    w.Emit("y", Name);
+    w.EmitLine(Channel::Deferred);
+    w.WriteLine(Channel::Output, "TYPE t");
+    w.WriteLine(Channel::Deferred, "WHILE 1");
+    w.InsertLater(Channel::Deferred, w.DeferredText.size() - 3, "2");
+    w.InsertLater(Channel::Deferred, 6, "!");
+    w.IndentWidth = 8;
+    w.Mode = EmitMode::Trailer;
+    w.Emit("a", Name);
+    w.Restore(mark);
+    EXPECT_EQ(w.IndentWidth, 2);
+    EXPECT_EQ(w.Mode, EmitMode::Line);
+    EXPECT_EQ(w.Trailer.Count(), 0);
+    w.EmitLine(Channel::Deferred);  // the label comes back
+    w.InsertLaterText();
+    EXPECT_EQ(w.DeferredText, "before!\r\n  x :\r\n");
+    EXPECT_EQ(w.OutputText, "TYPE t\r\n");
+    EXPECT_EQ(Console(w), "before!\nTYPE t\n  x :\n");
+}
+
+TEST(OutputWriter, KeptDeferredLinesMoveTheMark) {
+    OutputWriter w;
+    OutputWriter::Mark outer = w.Save();
+    std::size_t before = w.DeferredText.size();
+    w.WriteLine(Channel::Deferred, "DIM a AS INTEGER");  // an enumeration's line, complete
+    w.KeepWritten(outer, before);
+    OutputWriter::Mark inner = w.Save();
+    w.WriteLine(Channel::Deferred, "x");
+    w.KeepWritten(outer, before + 1);  // not where the mark stands: it stays
+    w.Restore(inner);
+    w.WriteLine(Channel::Deferred, "y");
+    w.Restore(outer);
+    EXPECT_EQ(w.DeferredText, "DIM a AS INTEGER\r\n");
+    EXPECT_EQ(Console(w), "DIM a AS INTEGER\n");
+}
+
+TEST(OutputWriter, ClearBlocksFromEmptiesTheDeeperLoops) {
+    OutputWriter w;
+    for (int depth = 1; depth <= 3; ++depth) {
+        w.Emit("step", Name);
+        w.AssembleLine(LoopStepSlot(depth));
+    }
+    w.ClearBlocksFrom(LoopStepSlot(2));
+    EXPECT_EQ(w.BlockText(LoopStepSlot(1)), "step\r\n");
+    EXPECT_EQ(w.BlockText(LoopStepSlot(2)), "");
+    EXPECT_EQ(w.BlockText(LoopStepSlot(3)), "");
+}
+
 }  // namespace

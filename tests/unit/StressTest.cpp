@@ -126,20 +126,12 @@ public:
         }
     }
 
-    // Translates `source`; returns the result for further checks.
+    // Translates `source`, and again keeping going (-k); returns the first result for
+    // further checks. Keeping going, the output must also be balanced, and its lines not
+    // translated those of the constructs it names.
     c2bas::TranslationResult Run(const std::string& label, const std::string& source) {
-        ++Runs;
-        Dog.Start(Family + " / " + label);
-        Clock::time_point start = Clock::now();
-        c2bas::TranslationResult r = c2bas::TranslateSource(source, "stress.c");
-        Clock::duration took = Clock::now() - start;
-        Dog.Done();
-        std::string problem = c2bas::check::Problem(r, source.size());
-        if (problem.empty() && took > TimeLimit) {
-            problem = "took " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
-                      " ms";
-        }
-        if (!problem.empty()) Fail(label, source, problem);
+        c2bas::TranslationResult r = RunOnce(label, source, c2bas::OnFailure::Stop);
+        RunOnce(label + " (-k)", source, c2bas::OnFailure::KeepGoing);
         return r;
     }
 
@@ -149,6 +141,23 @@ public:
     }
 
 private:
+    c2bas::TranslationResult RunOnce(const std::string& label, const std::string& source, c2bas::OnFailure mode) {
+        ++Runs;
+        Dog.Start(Family + " / " + label);
+        Clock::time_point start = Clock::now();
+        c2bas::TranslationResult r = c2bas::TranslateSource(source, "stress.c", {}, nullptr, mode);
+        Clock::duration took = Clock::now() - start;
+        Dog.Done();
+        std::string problem = c2bas::check::Problem(r, source.size());
+        if (problem.empty() && mode == c2bas::OnFailure::KeepGoing) problem = c2bas::check::KeptGoingProblem(r, source);
+        if (problem.empty() && took > TimeLimit) {
+            problem = "took " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
+                      " ms";
+        }
+        if (!problem.empty()) Fail(label, source, problem);
+        return r;
+    }
+
     static constexpr int ShownFailures = 8;
     std::string Family;
     int Runs = 0;
@@ -518,7 +527,7 @@ double ResidentBytes() {
 
 constexpr int ChildSeconds = 30;
 
-Measured MeasureInChild(const std::string& source) {
+Measured MeasureInChild(const std::string& source, c2bas::OnFailure mode) {
     struct Report {
         double StartBytes;
         std::size_t Added;
@@ -535,7 +544,7 @@ Measured MeasureInChild(const std::string& source) {
         // What the parent freed is given back, so that reusing it counts.
         malloc_trim(0);
         Report r{ResidentBytes(), 0, 0, 0};
-        c2bas::Translation t(source, "stress.c");
+        c2bas::Translation t(source, "stress.c", {}, nullptr, mode);
         std::size_t console = 0;
         t.ProduceConsole([&console](std::string_view chunk) { console += chunk.size(); });
         r.Added = t.AddedBytes();
@@ -607,18 +616,18 @@ constexpr double TimeNoise = 0.02;  // seconds below which a time is no measure
 
 // Runs the shape at four sizes, n to 8 n; the smallest and the largest twice, keeping the
 // shorter time, so that a moment of load on the machine does not count.
-void CheckGrowth(const GrowingShape& shape) {
+void CheckGrowth(const GrowingShape& shape, c2bas::OnFailure mode) {
+    const std::string name = std::string(shape.Name) + (mode == c2bas::OnFailure::KeepGoing ? " (-k)" : "");
     std::vector<Measured> runs;
     for (int k = 0; k < 4; ++k) {
         int n = std::max(1, shape.Base / SizeDivisor) << k;
         std::string source = shape.Source(n);
-        Measured m = MeasureInChild(source);
+        Measured m = MeasureInChild(source, mode);
         if (k == 0 || k == 3) {
-            Measured again = MeasureInChild(source);
+            Measured again = MeasureInChild(source, mode);
             if (again.Ended && (!m.Ended || again.Seconds < m.Seconds)) m = again;
         }
-        std::string where = std::string(shape.Name) + " at n = " + std::to_string(n) + " (" +
-                            std::to_string(source.size()) + " bytes)";
+        std::string where = name + " at n = " + std::to_string(n) + " (" + std::to_string(source.size()) + " bytes)";
         ASSERT_TRUE(m.Ended) << where << ": the translation did not end within " << ChildSeconds << " s";
         EXPECT_LE(m.Seconds, RunSeconds) << where;
         double translated = static_cast<double>(source.size() + m.Added);
@@ -635,10 +644,10 @@ void CheckGrowth(const GrowingShape& shape) {
     const Measured& first = runs.front();
     const Measured& last = runs.back();
     EXPECT_LE(last.Seconds, MaxGrowth * std::max(first.Seconds, TimeNoise))
-        << shape.Name << ": time grows from " << first.Seconds << " s to " << last.Seconds << " s";
+        << name << ": time grows from " << first.Seconds << " s to " << last.Seconds << " s";
     if (!Sanitized) {
         EXPECT_LE(last.PeakBytes, MaxGrowth * first.PeakBytes + FixedBytes)
-            << shape.Name << ": memory grows from " << first.PeakBytes << " to " << last.PeakBytes << " bytes";
+            << name << ": memory grows from " << first.PeakBytes << " to " << last.PeakBytes << " bytes";
     }
 }
 
@@ -736,7 +745,11 @@ const GrowingShape GrowingShapes[] = {
 };
 
 class Growth : public testing::TestWithParam<GrowingShape> {};
-TEST_P(Growth, TimeAndMemoryInProportionToTheInput) { CheckGrowth(GetParam()); }
+// Also keeping going (-k): every construct then takes a checkpoint.
+TEST_P(Growth, TimeAndMemoryInProportionToTheInput) {
+    CheckGrowth(GetParam(), c2bas::OnFailure::Stop);
+    CheckGrowth(GetParam(), c2bas::OnFailure::KeepGoing);
+}
 INSTANTIATE_TEST_SUITE_P(Stress, Growth, testing::ValuesIn(GrowingShapes), GrowingName);
 
 // Inputs that once made the translator fail, kept by the fuzzing set-up.

@@ -216,17 +216,86 @@ TEST(TokenStream, PeekLooksAheadWithinTheChunk) {
     EXPECT_EQ(Peeks(t.Ts), (Tokens{"{", "z", ";"}));
 }
 
-TEST(TokenStream, PeekSeesTheTokensPutInPlaceOfTheCurrentOne) {
+TEST(TokenStream, PeekSeesTheTokensPutInFrontOfTheCurrentOne) {
     Stream s("n x ;");
     s.Ts.NextToken();
     s.Ts.NextToken();
     ASSERT_EQ(s.Ts.CurrentToken(), "x");
-    std::vector<c2bas::Token> replacement = {{"(", 0, c2bas::TokenKind::Punctuator, 1},
-                                             {"*", 0, c2bas::TokenKind::Punctuator, 1},
-                                             {"x", 0, c2bas::TokenKind::Word, 1},
-                                             {")", 0, c2bas::TokenKind::Punctuator, 1}};
-    s.Ts.ReplaceCurrent(replacement, 1);
-    EXPECT_EQ(Peeks(s.Ts), (Tokens{"(", "*", "x", ")", ";"}));
+    std::vector<c2bas::Token> inserted = {{"(", 0, c2bas::TokenKind::Punctuator, 1},
+                                          {"*", 0, c2bas::TokenKind::Punctuator, 1}};
+    s.Ts.InsertBeforeCurrent(inserted, 1);
+    EXPECT_EQ(Peeks(s.Ts), (Tokens{"(", "*", "x", ";"}));
+    // The inserted tokens are marked; the former current token is not, and is expanded
+    // from the typedef like them.
+    EXPECT_NE(s.Ts.Current().Flags & c2bas::Token::Inserted, 0);
+    EXPECT_EQ(s.Ts.Peek(2).Text, "x");
+    EXPECT_EQ(s.Ts.Peek(2).Flags & c2bas::Token::Inserted, 0);
+    EXPECT_EQ(s.Ts.Peek(2).ExpandedFrom, 1);
+}
+
+// Consumes tokens up to (not including) the first one equal to `stop` at or after the
+// `skip`th token.
+void ConsumeUpTo(c2bas::TokenStream& ts, const std::string& stop, int skip = 0) {
+    for (int i = 0; !ts.AtEnd() && (i < skip || ts.CurrentToken() != stop); ++i) ts.NextToken();
+}
+
+TEST(TokenStream, NestingOfTheConsumedTokens) {
+    struct Case {
+        std::string Source;
+        std::string Stop;  // consumed up to this token (the "@")
+        int Braces;
+        int Parens;
+        bool Statements;  // the innermost brace opens statements
+    } cases[] = {
+        {"@", "@", 0, 0, false},
+        {"void f ( int a ) { x = ( 1 + @", "@", 1, 1, true},
+        {"int a [ 2 ] = { 1 , @", "@", 1, 0, false},
+        {"struct s { int a ; @", "@", 1, 0, false},
+        {"f ( ) { if ( a ) { do { @", "@", 3, 0, true},
+        {"x : { @", "@", 1, 0, true},
+        {"else { @", "@", 1, 0, true},
+        {"asm { @", "@", 1, 0, true},
+        // a closing brace ends the parentheses left open inside it
+        {"f ( ) { g ( a ; } ( @", "@", 0, 1, false},
+        // closers with nothing to close are passed over
+        {") ) ] } } ( @", "@", 0, 1, false},
+        {"a = { { 1 } , { @", "@", 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        Stream s(c.Source);
+        s.Ts.TrackConsumed(true);
+        s.Ts.NextToken();
+        ConsumeUpTo(s.Ts, c.Stop);
+        ASSERT_EQ(s.Ts.CurrentToken(), c.Stop);
+        EXPECT_EQ(s.Ts.Consumed().Braces, c.Braces);
+        EXPECT_EQ(s.Ts.Consumed().Parens, c.Parens);
+        EXPECT_EQ(s.Ts.InnermostBraceOpensStatements(), c.Statements);
+    }
+}
+
+TEST(TokenStream, CountsTheConsumedTokensAndTheLastPosition) {
+    Stream s("int a ;\nb ;");
+    s.Ts.TrackConsumed(true);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.ConsumedCount(), 0u);
+    ConsumeUpTo(s.Ts, "b");
+    EXPECT_EQ(s.Ts.ConsumedCount(), 3u);
+    EXPECT_EQ(s.Ts.MainConsumedCount(), 3u);
+    EXPECT_EQ(s.Ts.LastMainPosition(), 6u);  // the ";"
+    // Inserted tokens count as consumed, but neither as the main file's nor for nesting.
+    std::vector<c2bas::Token> inserted = {{"(", 0, c2bas::TokenKind::Punctuator, 1}};
+    s.Ts.InsertBeforeCurrent(inserted, 1);
+    s.Ts.NextToken();
+    EXPECT_EQ(s.Ts.ConsumedCount(), 4u);
+    EXPECT_EQ(s.Ts.MainConsumedCount(), 3u);
+    EXPECT_EQ(s.Ts.Consumed().Parens, 0);
+    EXPECT_EQ(s.Ts.CurrentToken(), "b");
+    s.Ts.NextToken();
+    s.Ts.NextToken();
+    s.Ts.NextToken();  // at the end: the end token is no token consumed
+    EXPECT_TRUE(s.Ts.AtEnd());
+    EXPECT_EQ(s.Ts.ConsumedCount(), 6u);
 }
 
 }  // namespace

@@ -31,6 +31,6 @@ for n in parentheses blocks; do
   write_case nested_${n}_5000 "y = 1;" "$deep"
   printf '\r\nSUB f ()\r\n  y = 1\r\n' >nested_${n}_5000.BAS
   echo 1 >nested_${n}_5000.status
-  printf "c2bas: nested_%s_5000.c:4: translation stopped at '%s'; the rest of the file was not translated\n" \
+  printf "c2bas: nested_%s_5000.c:4: translation stopped at '%s'; the rest of the file was not translated (use -k to translate the rest)\n" \
     $n "$token" >nested_${n}_5000.stderr
 done
