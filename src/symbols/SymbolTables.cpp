@@ -79,6 +79,10 @@ void SymbolTable::Grow() {
 }
 
 int SymbolTable::SymInsert(std::string_view key) {
+    if (!key.empty()) {
+        std::uint32_t b = FilterBit(key);
+        Filter[b >> 6] |= std::uint64_t{1} << (b & 63);
+    }
     if (KeyTexts.size() + key.size() > UINT32_MAX) throw std::length_error("names longer than 4 GB");
     Keys.push_back(KeyPlace{static_cast<std::uint32_t>(KeyTexts.size()), static_cast<std::uint32_t>(key.size())});
     KeyTexts += key;
@@ -92,27 +96,12 @@ int SymbolTable::SymInsert(std::string_view key) {
     return k;
 }
 
-int SymbolTable::SymLookup(std::string_view key) const {
-    if (key.empty()) return 0;
+int SymbolTable::Find(std::string_view key) const {
     int b = HashKey(key, Size);
     for (int k = First[static_cast<std::size_t>(b)]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
         if (KeyText(k) == key) return k;
     }
     return 0;
-}
-
-bool SymbolTables::IsNotKeyword(std::string_view s) {
-    if (s.size() < 2 || s.size() > 8 || s[0] < 'a' || s[0] > 'w') return true;
-    // Keywords by first letter; all keywords are lower case words of 2 to 8 letters.
-    static const std::array<std::vector<std::string_view>, 23> byLetter = [] {
-        std::array<std::vector<std::string_view>, 23> t{};
-        for (const char* w : Keywords) t[static_cast<std::size_t>(w[0] - 'a')].emplace_back(w);
-        return t;
-    }();
-    for (std::string_view k : byLetter[static_cast<std::size_t>(s[0] - 'a')]) {
-        if (k == s) return false;
-    }
-    return true;
 }
 
 SymbolTables::SymbolTables() {
