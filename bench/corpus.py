@@ -4,6 +4,7 @@
     python3 bench/corpus.py [-b C2BAS] [--corpus DIR] [-j N] [--timeout S]
                             [--per-collection] [--save FILE] [--compare OLD]
                             [--stops N] [--faults] [--markdown] [--keep]
+                            [--speed] [--rounds N]
 
 Every file falls in one category:
   balanced    translated to the end (exit 0) and the output passes the balance check
@@ -30,6 +31,20 @@ from the messages and the summary of its process. A file's own directory is then
 given with -I (it would differ per file; quoted includes are looked for there anyway);
 a part of a collection with include folders of its own (INCLUDE_DIRS) gets a process of
 its own, and files whose outputs would have the same name go to further processes.
+
+With --speed it then measures what c2bas costs on real code, each figure the median of
+--rounds rounds (default 5):
+  per file    every .c file translated by a process of its own, one after another, as
+              `xargs -n1 c2bas` does in a copy of the corpus (outputs beside the sources,
+              removed before each round), against `xargs -n1 /bin/true` on the same list;
+              then with -I (one xargs per set of include folders) the same, and the
+              header bytes read per file (from strace, when it is installed)
+  MB/s        the files that translate completely (exit 0 in the run above) joined into
+              one source per set of include folders and translated once per round; bytes
+              over seconds. Each file's quoted includes get their directory's absolute
+              path, each macro the file defines is undefined after it, and a file at
+              which the joined source stops is left out (the source joined again without
+              it), so that what one file declares does not change how the next reads.
 
 Every output (also of a stopped file) is read for the C that it still holds: the code
 lines (not empty, not a comment, not an asm line "! ...") that contain, outside string
@@ -64,6 +79,7 @@ import re
 import select
 import shutil
 import signal
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -561,6 +577,164 @@ def has_options(c2bas, work):
     return done.returncode == 0
 
 
+# Speed ---------------------------------------------------------------------------------
+
+DEFINE = re.compile(rb"^[ \t]*#[ \t]*define[ \t]+([A-Za-z_][A-Za-z_0-9]*)", re.M)
+QUOTED_INCLUDE = re.compile(rb'^([ \t]*#[ \t]*include[ \t]*)"([^"/][^"]*)"', re.M)
+
+
+def timed(argv, cwd, stdin_path=None):
+    """Wall seconds of one run of argv (stdout and stderr to /dev/null)."""
+    with open(os.devnull, "wb") as null, open(stdin_path or os.devnull, "rb") as stdin:
+        start = time.perf_counter()
+        subprocess.run(argv, cwd=cwd, stdin=stdin, stdout=null, stderr=null)
+        return time.perf_counter() - start
+
+
+def header_bytes(c2bas, argv_tail, source, cwd):
+    """Bytes c2bas reads from the files under `cwd` other than `source` (its headers; not
+    the shared libraries a dynamic build loads), counted by strace."""
+    log = os.path.join(cwd, "strace.txt")
+    subprocess.run(["strace", "-f", "-y", "-e", "trace=read", "-o", log, c2bas] + argv_tail, cwd=cwd,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    total = 0
+    real = os.path.realpath(source)
+    with open(log, errors="replace") as f:
+        for line in f:
+            m = re.search(r"read\(\d+<([^>]*)>.*\) = (\d+)$", line)
+            if m and m.group(1) != real and m.group(1).startswith(os.path.realpath(cwd) + os.sep):
+                total += int(m.group(2))
+    os.remove(log)
+    return total
+
+
+def per_file_cost(c2bas, corpus, work, sources, rounds):
+    """Milliseconds per file of c2bas and /bin/true run once per file, without and with -I,
+    and the header bytes read per file with -I."""
+    copy = os.path.join(work, "per-file")
+    os.makedirs(copy)
+    for name in sorted({rel.split(os.sep)[0] for rel in sources}):
+        shutil.copytree(os.path.join(corpus, name), os.path.join(copy, name), symlinks=True)
+    groups = collections.OrderedDict()  # -I folders in the copy -> list file
+    for rel in sources:
+        dirs = [os.path.join(copy, os.path.relpath(d, corpus)) for d in include_dirs(corpus, rel)[1:]]
+        groups.setdefault(tuple(dirs), []).append(rel)
+    every = os.path.join(work, "every.txt")
+    with open(every, "w") as f:
+        f.writelines(os.path.join(copy, rel) + "\n" for rel in sources)
+    lists = []
+    for n, (dirs, files) in enumerate(groups.items()):
+        path = os.path.join(work, f"group-{n}.txt")
+        with open(path, "w") as f:
+            f.writelines(os.path.join(copy, rel) + "\n" for rel in files)
+        lists.append((dirs, path))
+
+    def remove_outputs():
+        for rel in sources:
+            out = os.path.join(copy, output_name(rel))
+            if os.path.exists(out):
+                os.remove(out)
+
+    times = collections.defaultdict(list)
+    for _ in range(rounds):
+        remove_outputs()
+        times["c2bas"].append(timed(["xargs", "-n1", c2bas], copy, every))
+        times["true"].append(timed(["xargs", "-n1", "/bin/true"], copy, every))
+        remove_outputs()
+        total = 0.0
+        for dirs, path in lists:
+            option = [x for d in dirs for x in ("-I", d)]
+            total += timed(["xargs", "-n1", c2bas] + option, copy, path)
+        times["c2bas -I"].append(total)
+    remove_outputs()
+    result = {k: 1000.0 * statistics.median(v) / len(sources) for k, v in times.items()}
+    result["spread"] = {k: 100.0 * (max(v) - min(v)) / statistics.median(v) for k, v in times.items()}
+    if shutil.which("strace"):
+        read = 0
+        for dirs, path in lists:
+            option = [x for d in dirs for x in ("-I", d)]
+            with open(path) as f:
+                for source in f.read().split():
+                    read += header_bytes(c2bas, option + [source], source, copy)
+        remove_outputs()
+        result["header bytes"] = read / len(sources)
+    return result
+
+
+def joined_speed(c2bas, corpus, work, records, rounds):
+    """MB/s of c2bas on the files that translate completely, joined into one source per
+    set of include folders; also how many files and bytes went in and were left out."""
+    complete = [r["file"] for r in records if r["exit"] == 0]
+    groups = collections.OrderedDict()
+    for rel in complete:
+        groups.setdefault(tuple(include_dirs(corpus, rel)[1:]), []).append(rel)
+    parts = {}
+    for rel in complete:
+        with open(os.path.join(corpus, rel), "rb") as f:
+            text = f.read()
+        directory = os.path.dirname(os.path.join(corpus, rel)).encode()
+        text = QUOTED_INCLUDE.sub(lambda m: m.group(1) + b'"' + directory + b"/" + m.group(2) + b'"', text)
+        undefs = b"".join(b"#undef " + name + b"\n" for name in dict.fromkeys(DEFINE.findall(text)))
+        parts[rel] = text + (b"" if text.endswith(b"\n") else b"\n") + undefs
+    folder = os.path.join(work, "joined")
+    os.makedirs(folder)
+    joined = []  # (path, -I option, bytes)
+    left_out = []
+    for n, (dirs, files) in enumerate(groups.items()):
+        option = [x for d in dirs for x in ("-I", d)]
+        path = os.path.join(folder, f"joined{n}.c")
+        files = list(files)
+        while files:
+            starts = []
+            with open(path, "wb") as f:
+                for rel in files:
+                    starts.append(f.tell())
+                    f.write(parts[rel])
+            stderr_path = os.path.join(folder, "stderr.txt")
+            status, _ = run([c2bas] + option + ["-o", os.path.join(folder, "out.BAS"), path], stderr_path, 60)
+            if status is not None and os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0:
+                break
+            line = None
+            with open(stderr_path, errors="replace") as f:
+                for message in f:
+                    m = STOP.match(message)
+                    if m and os.path.basename(path) in message:
+                        line = int(m.group(1))
+            if line is None:  # no stop in the joined source itself: leave out the last file
+                left_out.append(files.pop())
+                continue
+            with open(path, "rb") as f:
+                offset = sum(len(x) + 1 for x in f.read().split(b"\n")[:line - 1])
+            k = max(i for i, start in enumerate(starts) if start <= offset)
+            left_out.append(files.pop(k))
+        if files:
+            joined.append((path, option, os.path.getsize(path), len(files)))
+    seconds = []
+    for _ in range(rounds):
+        seconds.append(sum(timed([c2bas] + option + ["-o", os.path.join(folder, "out.BAS"), path], folder)
+                           for path, option, _, _ in joined))
+    total = sum(size for _, _, size, _ in joined)
+    best = statistics.median(seconds)
+    return {"files": sum(n for _, _, _, n in joined), "bytes": total, "left out": len(left_out),
+            "seconds": best, "MB/s": total / 1048576 / best if best > 0 else 0.0,
+            "spread": 100.0 * (max(seconds) - min(seconds)) / best if best > 0 else 0.0,
+            "sources": len(joined)}
+
+
+def speed_report(cost, speed, markdown):
+    rows = [["once per file, no -I", f"{cost['c2bas']:.2f}", f"{cost['true']:.2f}",
+             f"{cost['c2bas'] / cost['true']:.2f}", f"{cost['spread']['c2bas']:.0f}%"],
+            ["once per file, -I", f"{cost['c2bas -I']:.2f}", f"{cost['true']:.2f}",
+             f"{cost['c2bas -I'] / cost['true']:.2f}", f"{cost['spread']['c2bas -I']:.0f}%"]]
+    out = [table(["run", "c2bas ms/file", "/bin/true ms/file", "ratio", "spread"], rows, markdown)]
+    if "header bytes" in cost:
+        out.append(f"with -I, {cost['header bytes']:.0f} header bytes read per file")
+    out.append(f"joined sources: {speed['files']} files that translate completely in {speed['sources']} "
+               f"sources, {speed['bytes'] / 1048576:.2f} MB ({speed['left out']} files left out): "
+               f"{speed['seconds']:.3f} s, {speed['MB/s']:.1f} MB/s (spread {speed['spread']:.0f}%)")
+    return "\n".join(out)
+
+
 # Presentation -------------------------------------------------------------------------
 
 def collections_of(records):
@@ -765,6 +939,9 @@ def main():
     ap.add_argument("--faults", action="store_true", help="list every crash, hang, error and unbalanced file")
     ap.add_argument("--markdown", action="store_true", help="print the tables in Markdown")
     ap.add_argument("--keep", action="store_true", help="keep the temporary folder with the outputs")
+    ap.add_argument("--speed", action="store_true",
+                    help="then time c2bas once per file (without and with -I) and on the complete files joined")
+    ap.add_argument("--rounds", metavar="N", type=int, default=5, help="rounds of --speed (default 5)")
     ap.add_argument("--no-keep-going", action="store_true", help="do not translate the files again with -k")
     args = ap.parse_args()
 
@@ -794,6 +971,9 @@ def main():
                 records = list(pool.map(lambda rel: translate(c2bas, in_place, corpus, os.path.join(work, "files"),
                                                               rel, args.timeout), sources))
         elapsed = time.perf_counter() - start
+        if args.speed:
+            cost = per_file_cost(c2bas, corpus, work, sources, args.rounds)
+            speed = joined_speed(c2bas, corpus, work, records, args.rounds)
         if not args.no_keep_going and keeps_going(c2bas, work):
             with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
                 kept = list(pool.map(lambda rel: translate_kept(c2bas, corpus, os.path.join(work, "kept"), rel,
@@ -848,6 +1028,9 @@ def main():
     if args.compare:
         print()
         print(compare(args.compare, records))
+    if args.speed:
+        print()
+        print(speed_report(cost, speed, args.markdown))
     if written:
         print("\ncorpus.py: the corpus was written into during the run", file=sys.stderr)
         return 1

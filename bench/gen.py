@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """Writes a large classic C source file for the benchmark.
 
-    python3 gen.py SIZE_MB OUTPUT.c [SEED]
+    python3 gen.py [--dense] SIZE_MB OUTPUT.c [SEED]
 
-The text is deterministic for a given size and seed. It reads like a big program for a
+The text is deterministic for a given size, seed and profile. It reads like a big program for a
 16-bit DOS compiler put together from many modules: each module has a banner comment,
 #include and #define lines, a structure and a typedef of its own, globals and
 prototypes, then functions in K&R and C89 style with local declarations, for, while and
 do loops, if/else chains, switch statements, expressions with every operator, member
 access through "." and "->", arrays, pointers, string literals with escapes and printf
 calls. Every name is declared before use so that a C compiler parses the whole file.
+
+With --dense the same program is written densely: one blank per level of indentation,
+no comments but the file's first one and no empty lines, so that the BASIC output
+(indented by its own rules, with a comment line for every C comment) is large
+relative to the source.
 """
 
 import random
@@ -19,16 +24,21 @@ FUNCTIONS_PER_MODULE = 40
 
 
 class Writer:
-    """Collects lines with indentation and counts the bytes written."""
+    """Collects lines with indentation and counts the bytes written; a dense writer
+    indents by one blank per level and drops empty lines."""
 
-    def __init__(self, stream):
+    def __init__(self, stream, dense=False):
         self.stream = stream
         self.size = 0
         self.depth = 0
         self.parts = []
+        self.unit = " " if dense else "    "
+        self.dense = dense
 
     def line(self, text=""):
-        s = ("    " * self.depth + text if text else "") + "\n"
+        if not text and self.dense:
+            return
+        s = (self.unit * self.depth + text if text else "") + "\n"
         self.parts.append(s)
         self.size += len(s)
         if len(self.parts) >= 4096:
@@ -154,7 +164,8 @@ def ptype_decl(t, n):
 
 
 class Generator:
-    def __init__(self, seed):
+    def __init__(self, seed, dense=False):
+        self.dense = dense  # no comments in the modules
         self.rnd = random.Random(seed)
         self.functions = []   # every function generated so far (callable)
         self.module = 0
@@ -343,6 +354,8 @@ class Generator:
             w.line("%s = %s;" % (self.pick(sc["double"]), self.double_expr(sc)))
         elif r < 0.76:
             w.line("scratch.l = %s;" % self.long_expr(sc))
+        elif r < 0.8 and self.dense:
+            w.line("%s++;" % v)
         elif r < 0.8:
             w.line("/* %s %s */" % (self.pick(WORDS), self.pick(["check", "update", "bump the count",
                                                                  "keep it in range"])))
@@ -561,9 +574,10 @@ class Generator:
         self.module = index
         funcs = [self.new_function() for _ in range(FUNCTIONS_PER_MODULE)]
         tag = "item%d" % index
-        w.line("/*")
-        w.line(" * Module %d: %s %s handling." % (index, self.pick(WORDS), self.pick(WORDS)))
-        w.line(" */")
+        if not self.dense:
+            w.line("/*")
+            w.line(" * Module %d: %s %s handling." % (index, self.pick(WORDS), self.pick(WORDS)))
+            w.line(" */")
         w.line("#include <stdio.h>")
         w.line("#define %s_MAX %d" % (tag.upper(), self.rnd.randint(8, 512)))
         w.line("")
@@ -586,14 +600,18 @@ class Generator:
 
 
 def main():
-    if len(sys.argv) < 3:
-        sys.stderr.write("usage: gen.py SIZE_MB OUTPUT.c [SEED]\n")
+    args = sys.argv[1:]
+    dense = bool(args) and args[0] == "--dense"
+    if dense:
+        args = args[1:]
+    if len(args) < 2:
+        sys.stderr.write("usage: gen.py [--dense] SIZE_MB OUTPUT.c [SEED]\n")
         return 2
-    target = int(float(sys.argv[1]) * 1024 * 1024)
-    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 8
-    gen = Generator(seed)
-    with open(sys.argv[2], "w", newline="\n") as out:
-        w = Writer(out)
+    target = int(float(args[0]) * 1024 * 1024)
+    seed = int(args[2]) if len(args) > 2 else 8
+    gen = Generator(seed, dense)
+    with open(args[1], "w", newline="\n") as out:
+        w = Writer(out, dense)
         for line in PRELUDE.split("\n")[:-1]:
             w.line(line)
         w.line("")

@@ -1,11 +1,13 @@
 #!/bin/sh
-# run.sh [-b C2BAS] [-n RUNS] [-s "SIZES"] [-k]: generates C inputs of the given sizes in MB
-# (default "1 5 10 50") into a temporary directory and times c2bas on them against cat,
-# wc -l, Universal Ctags, gcc -fsyntax-only and GNU indent (those that are installed),
-# then prints the table of medians, the ratios, the scaling and the peak memory.
-# -b the c2bas binary (default: build-bench/c2bas or build/c2bas of this checkout),
-# -n the counted runs per tool and input (default 5; inputs of 40 MB and more get half,
-# at least 3), -k keeps the generated inputs and prints where they are.
+# run.sh [-b C2BAS] [-n RUNS] [-s "SIZES"] [-d "SIZES"] [-c] [-k]: generates C inputs of the
+# given sizes in MB (default "1 5 10 50", and "5 50" of the dense profile) into a temporary
+# directory and times c2bas on them against the floor program, cat, wc -l, Universal
+# Ctags, gcc -fsyntax-only and GNU indent (those that are installed), counts c2bas's
+# instructions per token under callgrind, then prints the tables and the targets.
+# -b the c2bas binary (default: build-bench/c2bas or build/c2bas of this checkout; the
+# floor program and the token counter are taken from beside it), -n the counted runs per
+# tool and input (default 5; inputs of 40 MB and more get half, at least 3), -d the
+# dense sizes ("" for none), -c no callgrind, -k keeps the generated inputs.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,14 +15,18 @@ root=$(dirname "$here")
 c2bas=
 runs=5
 sizes="1 5 10 50"
+dense_sizes="5 50"
+callgrind=1
 keep=0
-while getopts b:n:s:k opt; do
+while getopts b:n:s:d:ck opt; do
   case $opt in
     b) c2bas=$OPTARG ;;
     n) runs=$OPTARG ;;
     s) sizes=$OPTARG ;;
+    d) dense_sizes=$OPTARG ;;
+    c) callgrind=0 ;;
     k) keep=1 ;;
-    *) sed -n '2,8s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,10s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
   esac
 done
 if [ -z "$c2bas" ]; then
@@ -33,6 +39,20 @@ if [ -z "$c2bas" ] || [ ! -x "$c2bas" ]; then
   exit 2
 fi
 c2bas=$(cd "$(dirname "$c2bas")" && pwd)/$(basename "$c2bas")
+floor=$(dirname "$c2bas")/c2bas-floor
+tokens=$(dirname "$c2bas")/c2bas-tokens
+if [ ! -x "$floor" ]; then
+  echo "run.sh: no floor program $floor (built with the project unless C2BAS_BENCH=OFF)" >&2
+  exit 2
+fi
+token_option=
+if [ "$callgrind" = 1 ] && [ -x "$tokens" ]; then
+  if command -v valgrind >/dev/null 2>&1; then
+    token_option="--tokens $tokens"
+  else
+    echo "run.sh: no valgrind: no instructions per token" >&2
+  fi
+fi
 
 if command -v ctags >/dev/null 2>&1 && ! ctags --version 2>/dev/null | grep -q 'Universal Ctags'; then
   echo "run.sh: the ctags on PATH is not Universal Ctags; its figures are not comparable" >&2
@@ -45,20 +65,28 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 
+# generate NAME SIZE [--dense]: the input NAME.c, checked. The benchmark only means
+# something on input that translates completely and that a C compiler accepts.
+generate() {
+  python3 "$here/gen.py" ${3:-} "$2" "$work/$1.c"
+  if ! (cd "$work" && "$c2bas" "$1.c" >/dev/null); then
+    echo "run.sh: c2bas did not translate $1.c completely" >&2
+    exit 1
+  fi
+  if command -v gcc >/dev/null 2>&1 && ! gcc -fsyntax-only -w "$work/$1.c"; then
+    echo "run.sh: gcc rejects $1.c" >&2
+    exit 1
+  fi
+}
 files=
 for mb in $sizes; do
-  python3 "$here/gen.py" "$mb" "$work/in$mb.c"
-  # The benchmark only means something on input that translates completely and that a
-  # C compiler accepts.
-  if ! (cd "$work" && "$c2bas" "in$mb.c" >/dev/null); then
-    echo "run.sh: c2bas did not translate in$mb.c completely" >&2
-    exit 1
-  fi
-  if command -v gcc >/dev/null 2>&1 && ! gcc -fsyntax-only -w "$work/in$mb.c"; then
-    echo "run.sh: gcc rejects in$mb.c" >&2
-    exit 1
-  fi
+  generate "in$mb" "$mb"
   files="$files in$mb.c"
+done
+dense=
+for mb in $dense_sizes; do
+  generate "dense$mb" "$mb" --dense
+  dense="$dense dense$mb.c"
 done
 
 echo "c2bas: $c2bas"
@@ -70,4 +98,5 @@ for tool in ctags gcc indent; do
 done
 echo
 # shellcheck disable=SC2086
-python3 "$here/measure.py" --c2bas "$c2bas" --runs "$runs" "$work" $files
+python3 "$here/measure.py" --c2bas "$c2bas" --floor "$floor" $token_option --runs "$runs" \
+  --dense $dense -- "$work" $files

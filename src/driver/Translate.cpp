@@ -1,8 +1,11 @@
 #include "driver/Translate.h"
 
 #include <pthread.h>
+#include <sys/mman.h>
+#include <ucontext.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "Translator.h"
@@ -13,24 +16,38 @@ namespace c2bas {
 
 namespace {
 
-// The parser recurses once per nesting level; it runs on a thread with a stack large
-// enough for the deepest nesting it follows (the limit of nesting levels needs about
-// 16 MB in a build with the sanitizers).
+// The parser recurses once per nesting level; it runs on a stack large enough for the
+// deepest nesting it follows (the limit of nesting levels needs about 16 MB in a build
+// with the sanitizers).
 constexpr std::size_t ParserStackBytes = std::size_t{64} << 20;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define C2BAS_PARSER_THREAD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define C2BAS_PARSER_THREAD 1
+#endif
+#endif
+
 template <typename F>
-void RunWithLargeStack(F& work) {
-    struct Context {
-        F* Work;
-        std::exception_ptr Error;
-    } context{&work, nullptr};
-    auto entry = [](void* p) -> void* {
-        auto* c = static_cast<Context*>(p);
+struct StackWork {
+    F* Work;
+    std::exception_ptr Error;
+    void Run() {
         try {
-            (*c->Work)();
+            (*Work)();
         } catch (...) {
-            c->Error = std::current_exception();
+            Error = std::current_exception();
         }
+    }
+};
+
+#ifdef C2BAS_PARSER_THREAD
+// The sanitizers follow threads, not stacks switched within one: a thread of its own.
+template <typename F>
+void RunOnStack(StackWork<F>& context) {
+    auto entry = [](void* p) -> void* {
+        static_cast<StackWork<F>*>(p)->Run();
         return nullptr;
     };
     pthread_attr_t attr;
@@ -41,8 +58,49 @@ void RunWithLargeStack(F& work) {
     if (started) {
         pthread_join(thread, nullptr);
     } else {
-        entry(&context);
+        context.Run();
     }
+}
+#else
+// A stack of its own, switched to in this thread: starting a thread and waking up to
+// its end took a tenth of a small file's run. Its lowest page stays unmapped, so that a
+// run past its end faults.
+template <typename F>
+void RunOnStack(StackWork<F>& context) {
+    constexpr std::size_t Guard = 4096;
+    void* stack = mmap(nullptr, ParserStackBytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED) {
+        context.Run();
+        return;
+    }
+    ucontext_t caller;
+    ucontext_t parser;
+    if (mprotect(stack, Guard, PROT_NONE) != 0 || getcontext(&parser) != 0) {
+        munmap(stack, ParserStackBytes);
+        context.Run();
+        return;
+    }
+    parser.uc_stack.ss_sp = static_cast<char*>(stack) + Guard;
+    parser.uc_stack.ss_size = ParserStackBytes - Guard;
+    parser.uc_link = &caller;
+    // makecontext passes int arguments: the address in two halves.
+    auto entry = [](unsigned high, unsigned low) {
+        auto address = (static_cast<std::uintptr_t>(high) << 32) | low;
+        reinterpret_cast<StackWork<F>*>(address)->Run();
+    };
+    auto address = reinterpret_cast<std::uintptr_t>(&context);
+    makecontext(&parser, reinterpret_cast<void (*)()>(+entry), 2, static_cast<unsigned>(address >> 32),
+                static_cast<unsigned>(address & 0xFFFFFFFFu));
+    if (swapcontext(&caller, &parser) != 0) context.Run();
+    munmap(stack, ParserStackBytes);
+}
+#endif
+
+template <typename F>
+void RunWithLargeStack(F& work) {
+    StackWork<F> context{&work, nullptr};
+    RunOnStack(context);
     if (context.Error) std::rethrow_exception(context.Error);
 }
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-int Run(int argc, char** argv, c2bas::OutputFiles& outputs, c2bas::OutputStream& console,
-        c2bas::OutputStream& errors) {
+int Run(int argc, char** argv, c2bas::OutputFiles& outputs, c2bas::SignalCleanup& signals,
+        c2bas::OutputStream& console, c2bas::OutputStream& errors) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) {
         errors.Write(c2bas::UsageLine());
@@ -36,6 +36,7 @@ int Run(int argc, char** argv, c2bas::OutputFiles& outputs, c2bas::OutputStream&
         errors.Write(std::string("c2bas: cannot write to standard output: ") + std::strerror(console.Errno()) + "\n");
         return 2;
     }
+    signals.WatchFor(line.Sources);
     return c2bas::RunSources(line, outputs, console, errors);
 }
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     c2bas::OutputStream errors(STDERR_FILENO);
     int status;
     try {
-        status = Run(argc, argv, outputs, console, errors);
+        status = Run(argc, argv, outputs, signals, console, errors);
     } catch (const std::bad_alloc&) {
         errors.Write("c2bas: out of memory\n");
         status = 2;

@@ -1,11 +1,14 @@
 #include "lexer/Lexer.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace c2bas {
 
 namespace {
 
+// Word and Digit come first: a class up to Digit continues a word.
 enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul, Control };
 
 constexpr CharClass Classify(unsigned char c) {
@@ -110,106 +113,121 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed)
 bool Lexer::Next(Token& token) {
     const char* s = Source.data();
     const std::size_t n = Source.size();
-    token.ExpandedFrom = 0;
-    token.Flags = 0;
-    token.Line = Line;
+    std::size_t at = SourcePos;
+    std::uint8_t flags = 0;
+    // The blanks (the pre-pass leaves a blank for every character of a comment), NUL
+    // bytes and line ends (unless they are tokens) before the token, in a loop of their
+    // own: each costs a few instructions instead of a pass through the token switch.
+    CharClass first;
     for (;;) {
-        if (SourcePos >= n) return false;
-        std::size_t at = SourcePos;
-        char ch = s[at];
-        token.Position = static_cast<std::uint32_t>(at);
-        switch (ClassOf(ch)) {
-            case Blank:
-            case Nul:
-                ++SourcePos;
-                token.Flags = Token::SpaceBefore;
-                continue;
-            case LineEnd:
-                SourcePos += (ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
-                ++Line;
-                token.Flags = Token::SpaceBefore;
-                if (!LineEndTokens) {
-                    token.Line = Line;
-                    continue;
-                }
-                // The line-end token stands on the line it ends.
-                token.Text = std::string_view(s + at, 1);
-                token.Kind = TokenKind::LineEnd;
-                return true;
-            case Quote: {
-                bool closed = false;
-                token.Text = ScanLiteral(ch, at, closed);
-                token.Kind = !closed ? TokenKind::Unterminated
-                             : ch == '"' ? TokenKind::StringLiteral
-                                         : TokenKind::CharacterConstant;
-                return true;
-            }
-            case Control:
-                // No part of a word: a token of its own, which no construct takes.
-                ++SourcePos;
-                token.Text = std::string_view(s + at, 1);
-                token.Kind = TokenKind::Control;
-                return true;
-            case Punctuation:
-                ++SourcePos;
-                token.Text = std::string_view(s + at, 1);
-                token.Kind = TokenKind::Punctuator;
-                return true;
-            case Operator: {
-                char c2 = at + 1 < n ? s[at + 1] : '\0';
-                std::size_t len = 1;
-                if ((ch == '>' || ch == '<') && c2 == ch) {
-                    len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
-                } else if (IsTwoCharOperator(ch, c2)) {
-                    len = 2;
-                }
-                token.Text = std::string_view(s + at, len);
-                token.Kind = TokenKind::Punctuator;
-                SourcePos = at + len;
-                return true;
-            }
-            case Dot:
-                if (at + 1 < n && (IsAsciiLetter(s[at + 1]) || s[at + 1] == '_')) {
-                    // The member dot, before the member's name.
-                    ++SourcePos;
-                    token.Text = std::string_view(s + at, 1);
-                    token.Kind = TokenKind::Punctuator;
-                    return true;
-                }
-                [[fallthrough]];
-            case Word:
-            case Digit: {
-                // A word or a number: letters, digits and (in a number) dots stay together.
-                CharClass first = ClassOf(ch);
-                bool number = first != Word;
-                bool hex = number && ch == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X');
-                std::size_t end = at + 1;
-                while (end < n) {
-                    char c = s[end];
-                    CharClass k = ClassOf(c);
-                    if (k == Word || k == Digit) {
-                        ++end;
-                    } else if (k == Dot && number) {
-                        ++end;
-                    } else if (number && !hex && (c == '+' || c == '-') && (s[end - 1] == 'e' || s[end - 1] == 'E')) {
-                        ++end;  // the sign of a decimal exponent
-                    } else {
-                        break;
-                    }
-                }
-                token.Text = std::string_view(s + at, end - at);
-                if (first == Digit) {
-                    token.Kind = TokenKind::Number;
-                } else if (first == Dot) {
-                    token.Kind = KindOfDotRun(token.Text);
-                } else {
-                    token.Kind = (ch == '_' || IsAsciiLetter(ch)) ? TokenKind::Word : TokenKind::Other;
-                }
-                SourcePos = end;
-                return true;
-            }
+        if (at >= n) {
+            SourcePos = at;
+            return false;
+        }
+        first = ClassOf(s[at]);
+        if (first == Blank || first == Nul) {
+            ++at;
+            // A long run of blanks (a comment's) eight at a time.
+            std::uint64_t eight;
+            while (at + 8 <= n && (std::memcpy(&eight, s + at, 8), eight == 0x2020202020202020ull)) at += 8;
+            flags = Token::SpaceBefore;
+        } else if (first == LineEnd && !LineEndTokens) {
+            at += (s[at] == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
+            ++Line;
+            flags = Token::SpaceBefore;
+        } else {
+            break;
         }
     }
+    const char ch = s[at];
+    token.Position = static_cast<std::uint32_t>(at);
+    token.Line = Line;
+    token.Flags = flags;
+    token.ExpandedFrom = 0;
+    switch (first) {
+        case Blank:
+        case Nul:
+            break;  // passed over above
+        case LineEnd:
+            // The line-end token stands on the line it ends.
+            SourcePos = at + ((ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1);
+            ++Line;
+            token.Flags = Token::SpaceBefore;
+            token.Text = std::string_view(s + at, 1);
+            token.Kind = TokenKind::LineEnd;
+            return true;
+        case Quote: {
+            bool closed = false;
+            token.Text = ScanLiteral(ch, at, closed);
+            token.Kind = !closed ? TokenKind::Unterminated
+                         : ch == '"' ? TokenKind::StringLiteral
+                                     : TokenKind::CharacterConstant;
+            return true;
+        }
+        case Control:
+            // No part of a word: a token of its own, which no construct takes.
+            SourcePos = at + 1;
+            token.Text = std::string_view(s + at, 1);
+            token.Kind = TokenKind::Control;
+            return true;
+        case Punctuation:
+            SourcePos = at + 1;
+            token.Text = std::string_view(s + at, 1);
+            token.Kind = TokenKind::Punctuator;
+            return true;
+        case Operator: {
+            char c2 = at + 1 < n ? s[at + 1] : '\0';
+            std::size_t len = 1;
+            if ((ch == '>' || ch == '<') && c2 == ch) {
+                len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
+            } else if (IsTwoCharOperator(ch, c2)) {
+                len = 2;
+            }
+            token.Text = std::string_view(s + at, len);
+            token.Kind = TokenKind::Punctuator;
+            SourcePos = at + len;
+            return true;
+        }
+        case Word: {
+            // A word: letters and digits stay together.
+            std::size_t end = at + 1;
+            while (end < n && ClassOf(s[end]) <= Digit) ++end;
+            token.Text = std::string_view(s + at, end - at);
+            token.Kind = (ch == '_' || IsAsciiLetter(ch)) ? TokenKind::Word : TokenKind::Other;
+            SourcePos = end;
+            return true;
+        }
+        case Dot:
+            if (at + 1 < n && (IsAsciiLetter(s[at + 1]) || s[at + 1] == '_')) {
+                // The member dot, before the member's name.
+                SourcePos = at + 1;
+                token.Text = std::string_view(s + at, 1);
+                token.Kind = TokenKind::Punctuator;
+                return true;
+            }
+            [[fallthrough]];
+        case Digit: {
+            // A number: letters, digits and dots stay together.
+            bool hex = ch == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X');
+            std::size_t end = at + 1;
+            while (end < n) {
+                char c = s[end];
+                CharClass k = ClassOf(c);
+                if (k == Word || k == Digit || k == Dot) {
+                    ++end;
+                } else if (!hex && (c == '+' || c == '-') && (s[end - 1] == 'e' || s[end - 1] == 'E')) {
+                    ++end;  // the sign of a decimal exponent
+                } else {
+                    break;
+                }
+            }
+            token.Text = std::string_view(s + at, end - at);
+            token.Kind = first == Digit ? TokenKind::Number : KindOfDotRun(token.Text);
+            SourcePos = end;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace c2bas

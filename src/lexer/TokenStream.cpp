@@ -117,7 +117,7 @@ void TokenStream::Consume(const Token& t) {
     AfterStatementEnd = opener;
 }
 
-void TokenStream::NextToken() {
+void TokenStream::NextTokenSlowly() {
     if (Tracking && LookaheadValid) Consume(CurrentTok);
     if (!LookaheadValid) {
         LookaheadValid = true;

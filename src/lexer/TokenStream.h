@@ -28,7 +28,20 @@ public:
     // the chunk; the end-of-input token when it does not.
     const Token& Peek(int n) const;
 
-    void NextToken();
+    void NextToken() {
+        // Inline while the chunk holds the next lookahead, which is no line end, and no
+        // consumed tokens are tracked: most tokens then cost no call.
+        if (LookaheadValid && !Tracking && Cursor < Count) {
+            const Token& next = Buffer[static_cast<std::size_t>(Base + Cursor)];
+            if (next.Kind != TokenKind::LineEnd) {
+                CurrentTok = LookaheadTok;
+                ++Cursor;
+                LookaheadTok = next;
+                return;
+            }
+        }
+        NextTokenSlowly();
+    }
 
     // True when CurrentToken is the end-of-input token.
     bool AtEnd() const { return CurrentTok.Kind == TokenKind::End; }
@@ -99,6 +112,7 @@ private:
     void Consume(const Token& t);
 
     const Token& Element(int i) const { return Buffer[static_cast<std::size_t>(Base + i - 1)]; }
+    void NextTokenSlowly();
     void FillTokenBuffer();
     void Refill();
     void Advance();

@@ -30,6 +30,7 @@ public:
     // Adds a record behind the others; records come in source order, so that a record is
     // appended before the parser reaches its position.
     void Append(SourceComment comment) override { Records.Add(comment); }
+    void AppendFrom(const CommentRecords& records, std::size_t i) override { Records.AddFrom(records, i); }
 
     // Writes the comments that stood before `position` as comment lines at the writer's
     // indentation: into the block being collected (see Collect), else to `channel`.
@@ -152,6 +153,7 @@ private:
     static constexpr std::size_t RecentLines = 8;
     CodeLine Recent[RecentLines];
     std::size_t Written = 0;
+    std::string LineText;  // a comment line being made, its room reused
 
     void Write(std::uint32_t position, Channel channel, int indent);
     bool PutAtEndOfCode(const SourceComment& comment, Channel channel);

@@ -13,19 +13,7 @@ PieceList::Item PieceList::ItemOf(std::string_view text, PieceKind kind) {
     return Item{text.data(), static_cast<std::uint32_t>(text.size()), kind};
 }
 
-void PieceList::EmitView(std::string_view text, PieceKind kind) {
-    if (text.size() > UINT32_MAX) [[unlikely]] throw std::length_error("a piece longer than 4 GB");
-    auto k = static_cast<std::size_t>(Used);
-    if ((k & (BlockItems - 1)) == 0) Reach(k);
-    Item& item = At(k);
-    item.Data = text.data();
-    item.Size = static_cast<std::uint32_t>(text.size());
-    item.Kind = kind;
-    item.Mark = PieceMark::None;
-    item.Span = 0;
-    ++Used;
-    ++JoinCount;
-}
+void PieceList::TooLong() { throw std::length_error("a piece longer than 4 GB"); }
 
 void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
     if (position < 1) return;
@@ -44,16 +32,6 @@ void PieceList::Insert(int position, std::string_view text, PieceKind kind) {
     ++Edits;
 }
 
-std::string_view PieceList::Text(int i) const {
-    if (i < 1 || i > Used) return {};
-    return At(static_cast<std::size_t>(i - 1)).Text();
-}
-
-PieceKind PieceList::Kind(int i) const {
-    if (i < 1 || i > Used) return PieceKind::None;
-    return At(static_cast<std::size_t>(i - 1)).Kind;
-}
-
 void PieceList::SetText(int i, std::string_view text) {
     if (i < 1 || i > Used) return;
     Item& item = At(static_cast<std::size_t>(i - 1));
@@ -61,23 +39,6 @@ void PieceList::SetText(int i, std::string_view text) {
     item.Data = stored.Data;
     item.Size = stored.Size;
     ++Edits;
-}
-
-PieceMark PieceList::Mark(int i) const {
-    if (i < 1 || i > Used) return PieceMark::None;
-    return At(static_cast<std::size_t>(i - 1)).Mark;
-}
-
-int PieceList::Span(int i) const {
-    if (i < 1 || i > Used) return 0;
-    return At(static_cast<std::size_t>(i - 1)).Span;
-}
-
-void PieceList::AddMark(int i, PieceMark mark) {
-    if (i == 0) i = Used;
-    if (i < 1 || i > Used) return;
-    Item& p = At(static_cast<std::size_t>(i - 1));
-    p.Mark = p.Mark | mark;
 }
 
 void PieceList::ClearMark(int i, PieceMark mark) {

@@ -135,16 +135,48 @@ public:
 
     // Adds a piece with a copy of `text`.
     void Emit(std::string_view text, PieceKind kind) { EmitView(Texts.Store(text), kind); }
-    // Adds a piece whose text stays in place on its own (literals, token texts).
-    void EmitView(std::string_view text, PieceKind kind);
+    // Adds a piece whose text stays in place on its own (literals, token texts). Inline:
+    // a piece is added at every few tokens.
+    void EmitView(std::string_view text, PieceKind kind) {
+        if (text.size() > UINT32_MAX) [[unlikely]] TooLong();
+        auto k = static_cast<std::size_t>(Used);
+        if ((k & (BlockItems - 1)) == 0) Reach(k);
+        Item& item = At(k);
+        item.Data = text.data();
+        item.Size = static_cast<std::uint32_t>(text.size());
+        item.Kind = kind;
+        item.Mark = PieceMark::None;
+        item.Span = 0;
+        ++Used;
+        ++JoinCount;
+    }
     void Insert(int position, std::string_view text, PieceKind kind);
-    std::string_view Text(int i) const;
-    PieceKind Kind(int i) const;
+    // The reading of a piece and its marks inline as well: the translators do that
+    // every few tokens.
+    std::string_view Text(int i) const {
+        if (i < 1 || i > Used) return {};
+        return At(static_cast<std::size_t>(i - 1)).Text();
+    }
+    PieceKind Kind(int i) const {
+        if (i < 1 || i > Used) return PieceKind::None;
+        return At(static_cast<std::size_t>(i - 1)).Kind;
+    }
     void SetText(int i, std::string_view text);
-    PieceMark Mark(int i) const;
-    int Span(int i) const;
+    PieceMark Mark(int i) const {
+        if (i < 1 || i > Used) return PieceMark::None;
+        return At(static_cast<std::size_t>(i - 1)).Mark;
+    }
+    int Span(int i) const {
+        if (i < 1 || i > Used) return 0;
+        return At(static_cast<std::size_t>(i - 1)).Span;
+    }
     // Adds flags to piece i's marks; the last piece when i is 0.
-    void AddMark(int i, PieceMark mark);
+    void AddMark(int i, PieceMark mark) {
+        if (i == 0) i = Used;
+        if (i < 1 || i > Used) return;
+        Item& p = At(static_cast<std::size_t>(i - 1));
+        p.Mark = p.Mark | mark;
+    }
     void ClearMark(int i, PieceMark mark);
     void SetSpan(int i, int span);
     // Removes piece i.
@@ -200,6 +232,7 @@ private:
         return next != nullptr && next->Size == 1 && (next->Data[0] == '.' || next->Data[0] == ',');
     }
     static Item ItemOf(std::string_view text, PieceKind kind);
+    [[noreturn]] static void TooLong();
 
     // The items in blocks of 1024 that never move: item k is At(k).
     static constexpr std::size_t BlockBits = 10;

@@ -11,11 +11,25 @@ namespace c2bas {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string_view::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t");
-    return std::string(s.substr(b, e - b + 1));
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// `s` without the blanks and tabs at either end.
+std::string_view TrimmedView(std::string_view s) {
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && IsBlankOrTab(s[b])) ++b;
+    while (e > b && IsBlankOrTab(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
+
+// Trims `s` in place, keeping its storage.
+void TrimInPlace(std::string& s) {
+    std::string_view t = TrimmedView(s);
+    std::size_t b = static_cast<std::size_t>(t.data() - s.data());
+    s.erase(b + t.size());
+    s.erase(0, b);
 }
 
 // Drops the empty lines at the start and the end of a comment (the lines that hold only
@@ -57,9 +71,10 @@ bool OpensBlockComment(std::string_view line) {
 void TidyComment(SourceComment& c) {
     for (std::string& l : c.Lines) {
         for (char& ch : l) {
-            if ((static_cast<unsigned char>(ch) < 32 && ch != '\t') || ch == 127) ch = ' ';
+            auto u = static_cast<unsigned char>(ch);
+            ch = (u < 32 && u != '\t') || u == 127 ? ' ' : ch;
         }
-        l = Trim(l);
+        TrimInPlace(l);
     }
     TrimCommentLines(c);
 }
@@ -199,7 +214,11 @@ private:
         }
         TidyComment(Comment);
         Result.Comments.Add(Comment);
+        // The next comment reuses the room of the list of lines.
+        std::vector<std::string> lines = std::move(Comment.Lines);
+        lines.clear();
         Comment = SourceComment{};
+        Comment.Lines = std::move(lines);
     }
 
     void EndLine() {
@@ -355,6 +374,18 @@ void CommentRecords::Add(const SourceComment& c) {
                             static_cast<std::uint32_t>(c.Lines.size()), static_cast<std::uint32_t>(linesBytes),
                             static_cast<std::uint32_t>(c.Text.size()), static_cast<std::uint32_t>(c.Note.size()), flags});
 }
+
+void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {
+    Entry e = from.Entries[i];
+    std::size_t bytes = std::size_t{e.LinesBytes} + e.TextBytes + e.NoteBytes;
+    std::size_t begin = Base + Texts.size();
+    if (begin + bytes > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
+    Texts.append(std::string_view(from.Texts).substr(e.Begin - from.Base, bytes));
+    e.Begin = static_cast<std::uint32_t>(begin);
+    Entries.push_back(e);
+}
+
+void CommentQueue::AppendFrom(const CommentRecords& records, std::size_t i) { Append(records[i]); }
 
 SourceComment CommentRecords::operator[](std::size_t i) const {
     const Entry& e = Entries[i];

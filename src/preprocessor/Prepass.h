@@ -33,12 +33,17 @@ struct SourceComment {
     bool Equate = false;
 };
 
+class CommentRecords;
+
 // Where the preprocessing stage hands the records of the main file (and the lines it
 // makes), in source order, as it reads ahead.
 class CommentQueue {
 public:
     virtual ~CommentQueue() = default;
     virtual void Append(SourceComment comment) = 0;
+    // Adds record i of `records` as it stands; a queue that keeps records compact copies
+    // it without making a SourceComment of it.
+    virtual void AppendFrom(const CommentRecords& records, std::size_t i);
 };
 
 // The comment and directive records of a file in source order, kept compact: their
@@ -50,6 +55,8 @@ class CommentRecords {
 public:
     // Adds a record; its lines hold no line end (the pre-pass made them blanks).
     void Add(const SourceComment& c);
+    // Adds a copy of record i of `from`.
+    void AddFrom(const CommentRecords& from, std::size_t i);
     std::size_t size() const { return Entries.size(); }
     bool empty() const { return Entries.empty(); }
     SourceComment operator[](std::size_t i) const;
@@ -62,7 +69,12 @@ public:
     bool EquateAt(std::size_t i) const { return (Entries[i].Flags & Equate) != 0; }
     bool TrailingAt(std::size_t i) const { return (Entries[i].Flags & Trailing) != 0; }
     bool DirectiveAt(std::size_t i) const { return (Entries[i].Flags & Directive) != 0; }
+    bool EndsLineAt(std::size_t i) const { return (Entries[i].Flags & EndsLine) != 0; }
     std::size_t LineCountOf(std::size_t i) const { return Entries[i].LineCount; }
+    // The lines of record i, each ended by '\n', as they stand until the records change.
+    std::string_view LinesOf(std::size_t i) const {
+        return std::string_view(Texts).substr(Entries[i].Begin - Base, Entries[i].LinesBytes);
+    }
     // Record i ends a line of code, line `line`.
     void MarkEndsLine(std::size_t i, std::uint32_t line) {
         Entries[i].Flags |= EndsLine;

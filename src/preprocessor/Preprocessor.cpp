@@ -178,18 +178,16 @@ void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
     Frame& f = *Top;
     const CommentRecords& records = f.File->Clean.Comments;
     while (f.NextRecord < records.size() && records.PositionOf(f.NextRecord) < limit) {
-        // The comments of a header are not written: only its directives are made.
-        if (!f.IsMain && !records.DirectiveAt(f.NextRecord)) {
+        // The comments of a header are not written: only its directives are made. Those
+        // of the main file go to the queue as they stand.
+        if (!records.DirectiveAt(f.NextRecord)) {
+            if (f.IsMain && Queue) Queue->AppendFrom(records, f.NextRecord);
             ++f.NextRecord;
             SyncNextRecord(f);
             continue;
         }
         SourceComment r = records[f.NextRecord++];
         SyncNextRecord(f);
-        if (!r.Directive) {
-            if (f.IsMain) Place(std::move(r));
-            continue;
-        }
         DirectiveOutcome outcome = Directive(f, r);
         if (outcome == DirectiveOutcome::Skipped) return;  // the lexer stands after the group
         if (outcome == DirectiveOutcome::Entered) break;   // the header is read first

@@ -65,6 +65,10 @@ void SymbolTable::Grow() {
 }
 
 int SymbolTable::SymInsert(std::string_view key) {
+    if (!key.empty()) {
+        std::uint32_t b = FilterBit(key);
+        Filter[b >> 6] |= std::uint64_t{1} << (b & 63);
+    }
     if (KeyTexts.size() + key.size() > UINT32_MAX) throw std::length_error("names longer than 4 GB");
     Keys.push_back(KeyPlace{static_cast<std::uint32_t>(KeyTexts.size()), static_cast<std::uint32_t>(key.size())});
     KeyTexts += key;

@@ -27,9 +27,10 @@ public:
 
     int SymInsert(std::string_view key);           // returns the new key number
     // The first matching key number, or 0. Expanded in place: most words of the source
-    // are looked up in a table or two.
+    // are looked up in a table or two, and most are not there, which a filter tells
+    // without hashing them.
     int SymLookup(std::string_view key) const {
-        if (key.empty()) return 0;
+        if (key.empty() || !MayHold(key)) return 0;
         for (int k = First[static_cast<std::size_t>(Bucket(key))]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
             if (KeyText(k) == key) return k;
         }
@@ -55,6 +56,17 @@ private:
     std::vector<int> First;         // per bucket (1..Size): its first key, 0 when empty
     std::vector<int> Last;          // per bucket: its last key, for appending in order
 
+    // One bit per length, first and last character of the keys: clear when no key has them.
+    std::uint64_t Filter[64] = {};
+    static std::uint32_t FilterBit(std::string_view key) {
+        auto first = static_cast<unsigned char>(key.front());
+        auto last = static_cast<unsigned char>(key.back());
+        return static_cast<std::uint32_t>(key.size() * 0x9E5u + first * 0x11Fu + last * 0x3u) & 0xFFFu;
+    }
+    bool MayHold(std::string_view key) const {
+        std::uint32_t b = FilterBit(key);
+        return (Filter[b >> 6] >> (b & 63)) & 1;
+    }
     // Bucket number 1..Size of a key. The hash has the full width of the bucket count, so
     // that tables of a hundred thousand names keep their chains short.
     int Bucket(std::string_view key) const {

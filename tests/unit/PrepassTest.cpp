@@ -291,4 +291,38 @@ TEST(Prepass, ACommentThatEndsALineOfCodeIsMarkedWithItsLine) {
     }
 }
 
+// A record copied from one store to another keeps its texts and marks, also once the
+// store it comes from has let the texts of taken records go (its offsets then begin
+// past zero).
+TEST(CommentRecords, RecordCopiedAsItStands) {
+    c2bas::CommentRecords from;
+    c2bas::SourceComment big;
+    big.Lines.assign(2, std::string(40000, 'x'));
+    from.Add(big);
+    from.Add(big);
+    c2bas::SourceComment directive;
+    directive.Position = 7;
+    directive.Line = 3;
+    directive.Directive = true;
+    directive.Trailing = true;
+    directive.Lines = {"#define A 1", ""};
+    directive.Text = "#define A 1";
+    directive.Note = "note";
+    from.Add(directive);
+    from.PopFront();
+    from.PopFront();  // more than 64 KB taken: the texts before the directive go
+    c2bas::CommentRecords to;
+    to.Add(big);
+    to.AddFrom(from, 0);
+    ASSERT_EQ(to.size(), 2u);
+    c2bas::SourceComment copy = to[1];
+    EXPECT_EQ(copy.Lines, (Lines{"#define A 1", ""}));
+    EXPECT_EQ(copy.Text, "#define A 1");
+    EXPECT_EQ(copy.Note, "note");
+    EXPECT_EQ(copy.Position, 7u);
+    EXPECT_EQ(copy.Line, 3u);
+    EXPECT_TRUE(copy.Directive && copy.Trailing && !copy.EndsLine);
+    EXPECT_EQ(to.LinesOf(1), "#define A 1\n\n");
+}
+
 }  // namespace
