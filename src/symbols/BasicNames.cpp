@@ -111,7 +111,9 @@ std::string_view BasicNames::DeclareIn(Map& names, Spellings& scope, std::string
 }
 
 BasicNames::Ordinary& BasicNames::OrdinaryOf(std::string_view name) {
-    Ordinary& o = Ordinaries.Get(name);
+    auto it = Ordinaries.find(name);
+    if (it == Ordinaries.end()) it = Ordinaries.emplace(std::string(name), Ordinary{}).first;
+    Ordinary& o = it->second;
     if (o.LocalFunction != FunctionNumber) {
         o.LocalFunction = FunctionNumber;
         o.Local.clear();
@@ -124,7 +126,9 @@ BasicNames::Ordinary& BasicNames::OrdinaryOf(std::string_view name) {
 std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string& earlier) {
     switch (kind) {
         case NameKind::Global: {
-            Ordinary& o = Ordinaries.Get(name);
+            auto it = Ordinaries.find(name);
+            if (it == Ordinaries.end()) it = Ordinaries.emplace(std::string(name), Ordinary{}).first;
+            Ordinary& o = it->second;
             if (!o.HasGlobal) {
                 o.Global = Fresh(name, GlobalSpellings, earlier);
                 o.HasGlobal = true;
@@ -263,8 +267,8 @@ std::string_view BasicNames::DeclareMember(std::string_view name, std::string& e
 }
 
 std::string_view BasicNames::Use(std::string_view name, std::string& earlier) {
-    if (Ordinary* found = Ordinaries.Find(name)) {
-        Ordinary& o = *found;
+    if (auto it = Ordinaries.find(name); it != Ordinaries.end()) {
+        Ordinary& o = it->second;
         bool local = o.LocalFunction == FunctionNumber;
         if (local && o.InScope >= 0) return Variables[static_cast<std::size_t>(o.InScope)].Basic;
         if (local && !o.Local.empty()) return o.Local;
@@ -276,7 +280,7 @@ std::string_view BasicNames::Use(std::string_view name, std::string& earlier) {
         if (local && o.Latest >= 0) return Variables[static_cast<std::size_t>(o.Latest)].Basic;
     }
     std::string_view basic = Declare(name, NameKind::Global, earlier);
-    Ordinaries.Find(name)->GlobalUsedIn = FunctionNumber;
+    Ordinaries.find(name)->second.GlobalUsedIn = FunctionNumber;
     return basic;
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "symbols/NameHash.h"
-
 namespace c2bas {
 
 namespace {
@@ -67,27 +65,19 @@ constexpr BuiltinName Table[] = {
     {"_ss", BuiltinKind::Modifier, ""},
 };
 
-// The entries by the hash of their names, in a table more than twice their number, and
-// per length the first characters of the names of that length: most words are turned
-// away by one test of a bit, the others by one comparison of hashes mostly (about 10
-// million instructions less on a 10 MB source than a binary search of the names).
-struct HashedNames {
+// The entries sorted by name, for a binary search, and per length the first characters
+// of the names of that length: most words are turned away by one test of a bit.
+struct SortedNames {
     static constexpr std::size_t MaxLength = 15;
-    static constexpr std::size_t Size = 128;
-    static_assert(2 * std::size(Table) < Size);
-    std::array<const BuiltinName*, Size> Slots{};
-    std::array<std::uint64_t, Size> Hashes{};
+    std::array<const BuiltinName*, std::size(Table)> Entries{};
     std::array<std::array<std::uint64_t, 2>, MaxLength + 1> FirstCharacters{};
-    HashedNames() {
-        for (const BuiltinName& b : Table) {
-            unsigned char c = static_cast<unsigned char>(b.Name[0]);
-            FirstCharacters[b.Name.size()][c >> 6] |= std::uint64_t{1} << (c & 63);
-            std::uint64_t h = NameHash(b.Name);
-            std::size_t i = h & (Size - 1);
-            while (Slots[i] != nullptr) i = (i + 1) & (Size - 1);
-            Slots[i] = &b;
-            Hashes[i] = h;
+    SortedNames() {
+        for (std::size_t i = 0; i < std::size(Table); ++i) {
+            Entries[i] = &Table[i];
+            unsigned char c = static_cast<unsigned char>(Table[i].Name[0]);
+            FirstCharacters[Table[i].Name.size()][c >> 6] |= std::uint64_t{1} << (c & 63);
         }
+        std::sort(Entries.begin(), Entries.end(), [](const BuiltinName* a, const BuiltinName* b) { return a->Name < b->Name; });
     }
     static_assert(std::all_of(std::begin(Table), std::end(Table), [](const BuiltinName& b) {
         return !b.Name.empty() && b.Name.size() <= MaxLength && static_cast<unsigned char>(b.Name[0]) < 128;
@@ -102,13 +92,12 @@ struct HashedNames {
 }  // namespace
 
 const BuiltinName* FindBuiltinName(std::string_view word) {
-    static const HashedNames hashed;
-    if (!hashed.MayHave(word)) return nullptr;
-    std::uint64_t h = NameHash(word);
-    for (std::size_t i = h & (HashedNames::Size - 1); hashed.Slots[i] != nullptr; i = (i + 1) & (HashedNames::Size - 1)) {
-        if (hashed.Hashes[i] == h && hashed.Slots[i]->Name == word) return hashed.Slots[i];
-    }
-    return nullptr;
+    static const SortedNames sorted;
+    if (!sorted.MayHave(word)) return nullptr;
+    auto it = std::lower_bound(sorted.Entries.begin(), sorted.Entries.end(), word,
+                               [](const BuiltinName* e, std::string_view w) { return e->Name < w; });
+    if (it == sorted.Entries.end() || (*it)->Name != word) return nullptr;
+    return *it;
 }
 
 std::span<const BuiltinName> BuiltinNames() { return Table; }

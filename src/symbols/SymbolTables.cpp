@@ -4,13 +4,27 @@
 #include <cmath>
 #include <stdexcept>
 
-
 namespace c2bas {
+
+const char* const SymbolTables::Keywords[34] = {
+    "asm",    "auto",     "break",  "case",     "cdecl",  "char",    "const",    "continue", "default",
+    "do",     "double",   "else",   "enum",     "extern", "float",   "for",      "goto",     "if",
+    "int",    "long",     "register", "return", "short",  "signed",  "sizeof",   "static",   "struct",
+    "switch", "typedef",  "union",  "unsigned", "void",   "volatile", "while"};
 
 const char* const SymbolTables::BaseTypeWords[BaseTypeWordCount] = {"unsigned", "signed", "char",   "int",  "short",
                                                     "long",     "float",  "double", "void"};
 
 namespace {
+
+// Bucket number 1..size of a key. The hash has the full width of the bucket count, so
+// that tables of a hundred thousand names keep their chains short (a 16-bit hash would
+// chain them by the thousand).
+int HashKey(std::string_view key, int size) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    return static_cast<int>((h ^ (h >> 32)) % static_cast<std::uint64_t>(size)) + 1;
+}
 
 bool CountsAsPrime(long c) {
     if (c <= 6) return false;
@@ -46,7 +60,7 @@ SymbolTable::SymbolTable(int capacity) : Cap(capacity), Size(TableSize(capacity)
 }
 
 void SymbolTable::Link(int k) {
-    int b = Bucket(KeyText(k));
+    int b = HashKey(KeyText(k), Size);
     Links[static_cast<std::size_t>(k)] = 0;
     if (First[static_cast<std::size_t>(b)] == 0) {
         First[static_cast<std::size_t>(b)] = k;
@@ -82,6 +96,13 @@ int SymbolTable::SymInsert(std::string_view key) {
     return k;
 }
 
+int SymbolTable::Find(std::string_view key) const {
+    int b = HashKey(key, Size);
+    for (int k = First[static_cast<std::size_t>(b)]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
+        if (KeyText(k) == key) return k;
+    }
+    return 0;
+}
 
 SymbolTables::SymbolTables() {
     for (const char* w : BaseTypeWords) BaseTypeTable.SymInsert(w);

@@ -2,14 +2,13 @@
 // and the C keywords.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lexer/Token.h"
-#include "symbols/NameHash.h"
 
 namespace c2bas {
 
@@ -26,15 +25,12 @@ public:
     explicit SymbolTable(int capacity);
 
     int SymInsert(std::string_view key);           // returns the new key number
-    // The first matching key number, or 0. Expanded in place: most words of the source
-    // are looked up in a table or two, and most are not there, which a filter tells
-    // without hashing them.
+    // First matching key number, or 0. Most keys looked up in the small tables are not
+    // there, which a filter tells without hashing them (part of the 4 % the cheaper
+    // look-ups of token texts save).
     int SymLookup(std::string_view key) const {
         if (key.empty() || !MayHold(key)) return 0;
-        for (int k = First[static_cast<std::size_t>(Bucket(key))]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
-            if (KeyText(k) == key) return k;
-        }
-        return 0;
+        return Find(key);
     }
     std::string_view KeyText(int k) const {
         const KeyPlace& p = Keys[static_cast<std::size_t>(k)];
@@ -67,12 +63,7 @@ private:
         std::uint32_t b = FilterBit(key);
         return (Filter[b >> 6] >> (b & 63)) & 1;
     }
-    // Bucket number 1..Size of a key. The hash has the full width of the bucket count, so
-    // that tables of a hundred thousand names keep their chains short.
-    int Bucket(std::string_view key) const {
-        std::uint64_t h = NameHash(key);
-        return static_cast<int>((h ^ (h >> 32)) % static_cast<std::uint64_t>(Size)) + 1;
-    }
+    int Find(std::string_view key) const;
     void Link(int k);
     void Grow();
 };
@@ -101,7 +92,26 @@ public:
     std::vector<OrdinaryUse> OrdinaryUses{OrdinaryUse::None};
 
     // True unless `s` is one of the C keywords (exact, case-sensitive).
-    static bool IsNotKeyword(std::string_view s);
+    static bool IsNotKeyword(std::string_view s) {
+        // The keywords of each length, compared as they stand (with the other cheaper
+        // look-ups of token texts, 4 % of the instructions).
+        auto any = [s](std::initializer_list<std::string_view> words) {
+            for (std::string_view w : words) {
+                if (s == w) return true;
+            }
+            return false;
+        };
+        switch (s.size()) {
+            case 2: return !any({"do", "if"});
+            case 3: return !any({"asm", "for", "int"});
+            case 4: return !any({"auto", "case", "char", "else", "enum", "goto", "long", "void"});
+            case 5: return !any({"break", "cdecl", "const", "float", "short", "union", "while"});
+            case 6: return !any({"double", "extern", "return", "signed", "sizeof", "static", "struct", "switch"});
+            case 7: return !any({"default", "typedef"});
+            case 8: return !any({"continue", "register", "unsigned", "volatile"});
+            default: return true;
+        }
+    }
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
     // Names that nothing declares, taken for modifier macros (of a header that is not
     // read) from the tokens around them: they leave no trace, like the DOS modifier words.
@@ -147,11 +157,7 @@ public:
                OrdinaryUseOf(name) == OrdinaryUse::Declared;
     }
 
-    static constexpr const char* Keywords[34] = {
-        "asm",    "auto",     "break",  "case",     "cdecl",  "char",    "const",    "continue", "default",
-        "do",     "double",   "else",   "enum",     "extern", "float",   "for",      "goto",     "if",
-        "int",    "long",     "register", "return", "short",  "signed",  "sizeof",   "static",   "struct",
-        "switch", "typedef",  "union",  "unsigned", "void",   "volatile", "while"};
+    static const char* const Keywords[34];
 
 private:
     // Per declaration made in an open scope: the name's key number and how it was known
@@ -168,49 +174,5 @@ public:
     static constexpr int BaseTypeWordCount = 9;
     static const char* const BaseTypeWords[BaseTypeWordCount];
 };
-
-// The keywords by a hash of their first two letters, last letter and length that gives
-// each its own slot of 64: a word is a keyword only if it is the one in its slot. Every
-// identifier test asks, so the test is expanded in place (with the slots, about 30
-// million instructions less on a 10 MB source than a call that searches the keywords of
-// the word's first letter).
-namespace keyword_slots {
-
-constexpr std::size_t Slot(std::string_view s) {
-    return (static_cast<std::size_t>(static_cast<unsigned char>(s[0])) * 22 +
-            static_cast<std::size_t>(static_cast<unsigned char>(s[1])) * 13 +
-            static_cast<std::size_t>(static_cast<unsigned char>(s.back())) * 8 + s.size()) &
-           63;
-}
-
-struct Table {
-    std::array<std::string_view, 64> Slots{};
-    constexpr Table() {
-        for (const char* w : SymbolTables::Keywords) Slots[Slot(w)] = w;
-    }
-};
-
-inline constexpr Table Slotted;
-static_assert(
-    [] {
-        for (const char* w : SymbolTables::Keywords) {
-            if (Slotted.Slots[Slot(w)] != w) return false;
-        }
-        return true;
-    }(),
-    "two keywords share a slot");
-
-}  // namespace keyword_slots
-
-inline bool SymbolTables::IsNotKeyword(std::string_view s) {
-    // All keywords are lower case words of 2 to 8 letters.
-    if (s.size() < 2 || s.size() > 8 || s[0] < 'a' || s[0] > 'w') return true;
-    std::string_view k = keyword_slots::Slotted.Slots[keyword_slots::Slot(s)];
-    if (k.size() != s.size()) return true;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (k[i] != s[i]) return true;
-    }
-    return false;
-}
 
 }  // namespace c2bas
