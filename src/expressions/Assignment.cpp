@@ -24,15 +24,15 @@ bool Translator::Expression() {
 bool Translator::AssignmentExpression() {
     NestingGuard guard(*this);
     if (!ConditionalExpression()) return false;
-    if (AssignmentOperator()) AssignmentExpression();
+    // Every assignment operator ends in "=": the operator is looked for at such a token only.
+    std::string_view t = Cur();
+    if (!t.empty() && t.back() == '=' && AssignmentOperator()) AssignmentExpression();
     return true;
 }
 
 // assignment-operator = "=" | "*=" | "/=" | "%=" | "+=" | "-=" | "<<=" | ">>=" | "&=" | "^=" | "|="
 bool Translator::AssignmentOperator() {
     std::string_view t = Cur();
-    // Every assignment operator ends in "=": most tokens here are turned away by that.
-    if (t.empty() || t.back() != '=') return false;
     bool assignment = TextIs(t, "=") || TextIs(t, "<<=") || TextIs(t, ">>=") ||
                       (t.size() == 2 && t[1] == '=' && std::string_view("*/%+-&^|").find(t[0]) != std::string_view::npos);
     if (!assignment || Tokens.CurrentKind() != TokenKind::Punctuator) return false;
