@@ -709,10 +709,20 @@ private:
         int Increment = 0;
     };
     bool PostfixOperator(PostfixChain& chain);
+    // The current token may begin a postfix operator ("[", "(", ".", "->", "++", "--"):
+    // most operands have none, and are passed by this test instead of a call (0.7 % of
+    // the instructions).
+    bool MayStartPostfixOperator() const {
+        std::string_view t = Cur();
+        if (t.empty() || t.size() > 2) return false;
+        char c = t[0];
+        return c == '[' || c == '(' || c == '.' || c == '-' || c == '+';
+    }
     void AddressOfChain(const PostfixChain& chain);
     bool Subscripts();
     bool ArgumentExpressionList();
     bool PrimaryExpression();
+    void PrimaryName();
     bool VariableArgumentFetch();
     bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);

@@ -51,7 +51,7 @@ bool Translator::ConditionalExpression() {
     NestingGuard guard(*this);
     int startMark = Out.OutputLineCount();
     if (!LogicalOrExpression()) return false;
-    ConditionalTail(startMark);
+    if (Is("?")) ConditionalTail(startMark);
     return true;
 }
 

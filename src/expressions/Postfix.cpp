@@ -14,8 +14,12 @@ bool Translator::PostfixExpression() {
     chain.Named = IsIdentifier();
     bool address = chain.Named && AddressOfPending;
     if (address) AddressOfPending = false;  // names inside subscripts and arguments are plain
-    if (!PrimaryExpression()) return false;
-    while (PostfixOperator(chain)) {
+    if (chain.Named) {
+        PrimaryName();
+    } else if (!PrimaryExpression()) {
+        return false;
+    }
+    while (MayStartPostfixOperator() && PostfixOperator(chain)) {
     }
     if (address) AddressOfChain(chain);
     return true;
@@ -173,17 +177,11 @@ bool Translator::Subscripts() {
     return true;
 }
 
-// primary-expression = variable-argument-fetch | identifier | numeric-constant | numeric-equate
+// primary-expression = primary-name | numeric-constant | numeric-equate
 //                    | character-constant | string-literals | "(" expression ")"
-// A name that is called is known as a function from here on, no type name.
 bool Translator::PrimaryExpression() {
     if (IsIdentifier()) {
-        if (LookIs("(")) {
-            if (VariableArgumentFetch()) return true;
-            Symbols.NoteOrdinary(Cur(), OrdinaryUse::Called);
-        }
-        EmitName(UsedName());
-        NextToken();
+        PrimaryName();
         return true;
     }
     if (NumericConstant() || CharacterConstant()) {
@@ -217,6 +215,17 @@ bool Translator::PrimaryExpression() {
         }
     }
     return false;
+}
+
+// primary-name = variable-argument-fetch | identifier
+// A name that is called is known as a function from here on, no type name.
+void Translator::PrimaryName() {
+    if (LookIs("(")) {
+        if (VariableArgumentFetch()) return;
+        Symbols.NoteOrdinary(Cur(), OrdinaryUse::Called);
+    }
+    EmitName(UsedName());
+    NextToken();
 }
 
 // variable-argument-fetch = "va_arg" "(" assignment-expression "," type-argument ")"
