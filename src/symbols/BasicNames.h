@@ -94,13 +94,7 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        // Inline over the bytes of a short name rather than the library's call (part of the
-        // 4 % the cheaper look-ups of token texts save).
-        std::size_t operator()(std::string_view s) const {
-            std::size_t h = 14695981039346656037ull;
-            for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return h;
-        }
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // Hashing and comparing as BASIC reads names: a letter in either case is the same.
     struct FoldedHash {

@@ -79,10 +79,6 @@ void SymbolTable::Grow() {
 }
 
 int SymbolTable::SymInsert(std::string_view key) {
-    if (!key.empty()) {
-        std::uint32_t b = FilterBit(key);
-        Filter[b >> 6] |= std::uint64_t{1} << (b & 63);
-    }
     if (KeyTexts.size() + key.size() > UINT32_MAX) throw std::length_error("names longer than 4 GB");
     Keys.push_back(KeyPlace{static_cast<std::uint32_t>(KeyTexts.size()), static_cast<std::uint32_t>(key.size())});
     KeyTexts += key;
@@ -96,7 +92,8 @@ int SymbolTable::SymInsert(std::string_view key) {
     return k;
 }
 
-int SymbolTable::Find(std::string_view key) const {
+int SymbolTable::SymLookup(std::string_view key) const {
+    if (key.empty()) return 0;
     int b = HashKey(key, Size);
     for (int k = First[static_cast<std::size_t>(b)]; k != 0; k = Links[static_cast<std::size_t>(k)]) {
         if (KeyText(k) == key) return k;

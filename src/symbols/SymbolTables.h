@@ -25,13 +25,7 @@ public:
     explicit SymbolTable(int capacity);
 
     int SymInsert(std::string_view key);           // returns the new key number
-    // First matching key number, or 0. Most keys looked up in the small tables are not
-    // there, which a filter tells without hashing them (part of the 4 % the cheaper
-    // look-ups of token texts save).
-    int SymLookup(std::string_view key) const {
-        if (key.empty() || !MayHold(key)) return 0;
-        return Find(key);
-    }
+    int SymLookup(std::string_view key) const;     // first matching key number, or 0
     std::string_view KeyText(int k) const {
         const KeyPlace& p = Keys[static_cast<std::size_t>(k)];
         return std::string_view(KeyTexts).substr(p.Offset, p.Size);
@@ -52,18 +46,6 @@ private:
     std::vector<int> First;         // per bucket (1..Size): its first key, 0 when empty
     std::vector<int> Last;          // per bucket: its last key, for appending in order
 
-    // One bit per length, first and last character of the keys: clear when no key has them.
-    std::uint64_t Filter[64] = {};
-    static std::uint32_t FilterBit(std::string_view key) {
-        auto first = static_cast<unsigned char>(key.front());
-        auto last = static_cast<unsigned char>(key.back());
-        return static_cast<std::uint32_t>(key.size() * 0x9E5u + first * 0x11Fu + last * 0x3u) & 0xFFFu;
-    }
-    bool MayHold(std::string_view key) const {
-        std::uint32_t b = FilterBit(key);
-        return (Filter[b >> 6] >> (b & 63)) & 1;
-    }
-    int Find(std::string_view key) const;
     void Link(int k);
     void Grow();
 };
