@@ -293,8 +293,14 @@ inline std::string KeptGoingProblem(const TranslationResult& r, std::string_view
     bool stopped = false;
     std::vector<std::string> messages = ConsoleLines(r.Diagnostics);
     for (const std::string& line : messages) {
-        if (line.find(": not translated: ") != std::string::npos) ++named;
-        if (line.find(": translation stopped") != std::string::npos) stopped = true;
+        // What a message says begins after "c2bas: FILE:LINE: "; the token it quotes may
+        // itself hold any of these words.
+        std::string_view message(line);
+        std::size_t colon = message.find(": ", 7);
+        if (message.substr(0, 7) != "c2bas: " || colon == std::string_view::npos) continue;
+        message.remove_prefix(colon + 2);
+        if (message.rfind("not translated: ", 0) == 0) ++named;
+        if (message.rfind("translation stopped", 0) == 0) stopped = true;
     }
     if (stopped) return "a stop message while keeping going: " + Shown(r.Diagnostics);
     if (named != r.Untranslated) return "the messages name " + std::to_string(named) + " constructs, the result " + std::to_string(r.Untranslated);

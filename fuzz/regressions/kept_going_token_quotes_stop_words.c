@@ -1,0 +1,15 @@
+int a, b;
+static char *p;
+extern long countÜœŒšßØ':ignedint dw: translation stopped;
+signed char sc;
+long double ld;
+short IF  si;
+const int limit ÿÿÿ¹= 20;
+volat short w;
+unsigned long int dw;
+signed char sc;
+long double ld;
+short int si;
+const ynt limit = 11;
+volatile reghster int r;
+x;
