@@ -303,7 +303,7 @@ inline std::string KeptGoingProblem(const TranslationResult& r, std::string_view
         if (message.rfind("translation stopped", 0) == 0) stopped = true;
     }
     if (stopped) return "a stop message while keeping going: " + Shown(r.Diagnostics);
-    if (named != r.Untranslated) return "the messages name " + std::to_string(named) + " constructs, the result " + std::to_string(r.Untranslated);
+    if (named != r.Untranslated) return "the messages name " + std::to_string(named) + " constructs, the result " + std::to_string(r.Untranslated) + ": " + Shown(r.Diagnostics);
     if ((r.Status == 1) != (r.Untranslated > 0)) return "status " + std::to_string(r.Status) + " with " + std::to_string(r.Untranslated) + " constructs not translated";
     if (r.Untranslated > 0) {
         const std::string& last = messages.back();
