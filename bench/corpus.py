@@ -547,34 +547,15 @@ def process_table(processes, markdown):
     return table(["collection", "processes", "files", "seconds"], rows, markdown)
 
 
-def takes_several_files(c2bas, work):
-    """True when this c2bas translates several files in one run (its usage says FILE...)."""
+def help_text(c2bas, work):
+    """What `c2bas --help` prints, or None when it does not exit 0 (a c2bas without
+    options): what the binary can do is read from its usage."""
     try:
         done = subprocess.run([c2bas, "--help"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
                               text=True, errors="replace", timeout=10)
     except subprocess.TimeoutExpired:
-        return False
-    return done.returncode == 0 and "FILE..." in done.stdout
-
-
-def keeps_going(c2bas, work):
-    """True when this c2bas takes -k (its usage names --keep-going)."""
-    try:
-        done = subprocess.run([c2bas, "--help"], cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
-                              text=True, errors="replace", timeout=10)
-    except subprocess.TimeoutExpired:
-        return False
-    return done.returncode == 0 and "--keep-going" in done.stdout
-
-
-def has_options(c2bas, work):
-    """True when this c2bas takes options (`--help` exits 0)."""
-    try:
-        done = subprocess.run([c2bas, "--help"], cwd=work, stdin=subprocess.DEVNULL,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
-    except subprocess.TimeoutExpired:
-        return False
-    return done.returncode == 0
+        return None
+    return done.stdout if done.returncode == 0 else None
 
 
 # Speed ---------------------------------------------------------------------------------
@@ -959,9 +940,10 @@ def main():
     before = snapshot(corpus)
     work = tempfile.mkdtemp(prefix="c2bas-corpus-")
     try:
-        in_place = has_options(c2bas, work)
+        usage = help_text(c2bas, work)
+        in_place = usage is not None
         processes = None
-        if args.per_collection and not takes_several_files(c2bas, work):
+        if args.per_collection and "FILE..." not in (usage or ""):
             ap.error("--per-collection needs a c2bas that translates several files in one run")
         start = time.perf_counter()
         if args.per_collection:
@@ -974,7 +956,7 @@ def main():
         if args.speed:
             cost = per_file_cost(c2bas, corpus, work, sources, args.rounds)
             speed = joined_speed(c2bas, corpus, work, records, args.rounds)
-        if not args.no_keep_going and keeps_going(c2bas, work):
+        if not args.no_keep_going and "--keep-going" in (usage or ""):
             with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
                 kept = list(pool.map(lambda rel: translate_kept(c2bas, corpus, os.path.join(work, "kept"), rel,
                                                                 args.timeout), sources))
