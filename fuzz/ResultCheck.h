@@ -82,6 +82,22 @@ inline std::string StrayControl(std::string_view text, std::string_view what, ch
 constexpr std::size_t OutputPerTranslatedByte = 16;
 inline std::size_t OutputBound(std::size_t bytes) { return OutputPerTranslatedByte * bytes + 256; }
 
+// What a diagnostic "c2bas: FILE:LINE: MESSAGE" says, or false when the line has no
+// such form (the summary line names the file only). The message may quote a token or a
+// name that itself holds any words, so a line is read by what follows its FILE:LINE.
+inline bool MessageOf(std::string_view line, std::string_view& message) {
+    if (line.substr(0, 7) != "c2bas: ") return false;
+    std::string_view rest = line.substr(7);
+    std::size_t colon = rest.find(": ");
+    std::size_t lineColon = colon == std::string_view::npos ? colon : rest.rfind(':', colon - 1);
+    if (lineColon == std::string_view::npos || lineColon == 0 || lineColon + 1 >= colon ||
+        rest.substr(lineColon + 1, colon - lineColon - 1).find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    message = rest.substr(colon + 2);
+    return true;
+}
+
 // What is wrong with a result of sources of `sourceBytes` (the file and the headers it may
 // include; empty when nothing is): the
 // text added stays within the budget and the output within its bound for the text
@@ -137,16 +153,9 @@ inline std::string Problem(const TranslationResult& r, std::size_t sourceBytes) 
     // The summary of the constructs not translated names the file only.
     if (r.Untranslated > 0 && !lines.empty()) lines.pop_back();
     for (const std::string& line : lines) {
-        std::string_view rest(line);
-        if (rest.substr(0, 7) != "c2bas: ") return "malformed diagnostic: " + Shown(line);
-        rest.remove_prefix(7);
-        std::size_t colon = rest.find(": ");
-        std::size_t lineColon = colon == std::string_view::npos ? colon : rest.rfind(':', colon - 1);
-        if (lineColon == std::string_view::npos || lineColon == 0 || lineColon + 1 >= colon ||
-            rest.substr(lineColon + 1, colon - lineColon - 1).find_first_not_of("0123456789") != std::string_view::npos) {
-            return "diagnostic without FILE:LINE: " + Shown(line);
-        }
-        std::string_view message = rest.substr(colon + 2);
+        if (line.rfind("c2bas: ", 0) != 0) return "malformed diagnostic: " + Shown(line);
+        std::string_view message;
+        if (!MessageOf(line, message)) return "diagnostic without FILE:LINE: " + Shown(line);
         lastIsStop = message.rfind("translation stopped", 0) == 0;
         if (lastIsStop) {
             ++stops;
@@ -293,12 +302,8 @@ inline std::string KeptGoingProblem(const TranslationResult& r, std::string_view
     bool stopped = false;
     std::vector<std::string> messages = ConsoleLines(r.Diagnostics);
     for (const std::string& line : messages) {
-        // What a message says begins after "c2bas: FILE:LINE: "; the token it quotes may
-        // itself hold any of these words.
-        std::string_view message(line);
-        std::size_t colon = message.find(": ", 7);
-        if (message.substr(0, 7) != "c2bas: " || colon == std::string_view::npos) continue;
-        message.remove_prefix(colon + 2);
+        std::string_view message;
+        if (!MessageOf(line, message)) continue;
         if (message.rfind("not translated: ", 0) == 0) ++named;
         if (message.rfind("translation stopped", 0) == 0) stopped = true;
     }
