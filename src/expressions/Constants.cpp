@@ -115,14 +115,7 @@ std::string TranslateNumericConstant(std::string_view token) {
 // numeric-constant = number
 bool Translator::NumericConstant() {
     if (Tokens.CurrentKind() != TokenKind::Number) return false;
-    // A decimal constant without suffix, and 0, is its own BASIC text: the token is the
-    // piece, with no translated copy (with the cheaper look-ups of names, 4 % in all).
-    std::string_view t = Cur();
-    if ((t[0] != '0' || t.size() == 1) && std::all_of(t.begin(), t.end(), IsDecimalDigit)) {
-        EmitToken(PieceKind::Other);
-    } else {
-        Emit(TranslateNumericConstant(t), PieceKind::Other);
-    }
+    Emit(TranslateNumericConstant(Cur()), PieceKind::Other);
     NextToken();
     return true;
 }

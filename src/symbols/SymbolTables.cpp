@@ -101,6 +101,20 @@ int SymbolTable::SymLookup(std::string_view key) const {
     return 0;
 }
 
+bool SymbolTables::IsNotKeyword(std::string_view s) {
+    if (s.size() < 2 || s.size() > 8 || s[0] < 'a' || s[0] > 'w') return true;
+    // Keywords by first letter; all keywords are lower case words of 2 to 8 letters.
+    static const std::array<std::vector<std::string_view>, 23> byLetter = [] {
+        std::array<std::vector<std::string_view>, 23> t{};
+        for (const char* w : Keywords) t[static_cast<std::size_t>(w[0] - 'a')].emplace_back(w);
+        return t;
+    }();
+    for (std::string_view k : byLetter[static_cast<std::size_t>(s[0] - 'a')]) {
+        if (k == s) return false;
+    }
+    return true;
+}
+
 SymbolTables::SymbolTables() {
     for (const char* w : BaseTypeWords) BaseTypeTable.SymInsert(w);
 }

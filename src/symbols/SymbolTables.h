@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,26 +73,7 @@ public:
     std::vector<OrdinaryUse> OrdinaryUses{OrdinaryUse::None};
 
     // True unless `s` is one of the C keywords (exact, case-sensitive).
-    static bool IsNotKeyword(std::string_view s) {
-        // The keywords of each length, compared as they stand (with the other cheaper
-        // look-ups of token texts, 4 % of the instructions).
-        auto any = [s](std::initializer_list<std::string_view> words) {
-            for (std::string_view w : words) {
-                if (s == w) return true;
-            }
-            return false;
-        };
-        switch (s.size()) {
-            case 2: return !any({"do", "if"});
-            case 3: return !any({"asm", "for", "int"});
-            case 4: return !any({"auto", "case", "char", "else", "enum", "goto", "long", "void"});
-            case 5: return !any({"break", "cdecl", "const", "float", "short", "union", "while"});
-            case 6: return !any({"double", "extern", "return", "signed", "sizeof", "static", "struct", "switch"});
-            case 7: return !any({"default", "typedef"});
-            case 8: return !any({"continue", "register", "unsigned", "volatile"});
-            default: return true;
-        }
-    }
+    static bool IsNotKeyword(std::string_view s);
     void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
     // Names that nothing declares, taken for modifier macros (of a header that is not
     // read) from the tokens around them: they leave no trace, like the DOS modifier words.
