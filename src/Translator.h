@@ -707,6 +707,7 @@ private:
         bool Named = false;
         bool Arrow = false;
         int Increment = 0;
+        bool MissingMember = false;  // a "." or "->" without the member's name after it
     };
     bool PostfixOperator(PostfixChain& chain);
     // The current token may begin a postfix operator ("[", "(", ".", "->", "++", "--"):

@@ -21,6 +21,7 @@ bool Translator::PostfixExpression() {
     }
     while (MayStartPostfixOperator() && PostfixOperator(chain)) {
     }
+    if (chain.MissingMember) return false;
     if (address) AddressOfChain(chain);
     return true;
 }
@@ -78,6 +79,8 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
             NextToken();
             return true;
         }
+        chain.MissingMember = true;
+        return false;
     }
     if (Accept("->")) {
         Emit(".", PieceKind::MemberDot);
@@ -113,6 +116,8 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
             if (mark != 0) LastArrow = ArrowOperand{&line, line.Edits, line.Count(), mark + 1};
             return true;
         }
+        chain.MissingMember = true;
+        return false;
     }
     if (Is("++") || Is("--")) {
         int at = EmitIncrement(false);
