@@ -41,7 +41,8 @@ With --speed it then measures what c2bas costs on real code, each figure the med
               header bytes read per file (from strace, when it is installed). The runs
               of a round follow each other in an order that turns from round to round;
               the ratio is the median of the rounds' ratios to /bin/true, in wall time
-              and in processor time (user and system, of all the processes)
+              and in processor time (user and system, of all the processes); c2bas is
+              timed as a fresh copy of the binary (see the comment at the copy)
   MB/s        the files that translate completely (exit 0 in the run above) joined into
               one source per set of include folders and translated once per round; bytes
               over seconds. Each file's quoted includes get their directory's absolute
@@ -991,7 +992,14 @@ def main():
                                                               rel, args.timeout), sources))
         elapsed = time.perf_counter() - start
         if args.speed:
-            cost = per_file_cost(c2bas, corpus, work, sources, args.rounds)
+            # What a short run costs depends on how the binary's pages sit in the page
+            # cache (the same binary ran a small file 5 % faster as a fresh copy than as
+            # the linker left it, and 13 % slower after its pages had been dropped and
+            # read back): the runs are timed with a fresh copy, so that two binaries
+            # measured one after the other start from the same state.
+            timed_binary = os.path.join(work, "c2bas-timed")
+            shutil.copy2(c2bas, timed_binary)
+            cost = per_file_cost(timed_binary, corpus, work, sources, args.rounds)
             speed = joined_speed(c2bas, corpus, work, records, args.rounds)
         if not args.no_keep_going and "--keep-going" in (usage or ""):
             with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
