@@ -36,9 +36,13 @@ With --speed it then measures what c2bas costs on real code, each figure the med
 --rounds rounds (default 5):
   per file    every .c file translated by a process of its own, one after another, as
               `xargs -n1 c2bas` does in a copy of the corpus (outputs beside the sources,
-              removed before each round), against `xargs -n1 /bin/true` on the same list;
+              removed before each run), against `xargs -n1 /bin/true` on the same list;
               then with -I (one xargs per set of include folders) the same, and the
-              header bytes read per file (from strace, when it is installed)
+              header bytes read per file (from strace, when it is installed). The runs
+              of a round follow each other in an order that turns from round to round;
+              the ratio is the median of the rounds' ratios to /bin/true, in wall time
+              and in processor time (user and system, of all the processes); c2bas is
+              timed as a fresh copy of the binary (see the comment at the copy)
   MB/s        the files that translate completely (exit 0 in the run above) joined into
               one source per set of include folders and translated once per round; bytes
               over seconds. Each file's quoted includes get their directory's absolute
@@ -76,6 +80,7 @@ import datetime
 import json
 import os
 import re
+import resource
 import select
 import shutil
 import signal
@@ -566,10 +571,19 @@ QUOTED_INCLUDE = re.compile(rb'^([ \t]*#[ \t]*include[ \t]*)"([^"/][^"]*)"', re.
 
 def timed(argv, cwd, stdin_path=None):
     """Wall seconds of one run of argv (stdout and stderr to /dev/null)."""
+    return timed_with_cpu(argv, cwd, stdin_path)[0]
+
+
+def timed_with_cpu(argv, cwd, stdin_path=None):
+    """Wall seconds of one run of argv and the processor seconds (user and system) of it
+    and of every process it waited for, such as those xargs starts."""
     with open(os.devnull, "wb") as null, open(stdin_path or os.devnull, "rb") as stdin:
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
         subprocess.run(argv, cwd=cwd, stdin=stdin, stdout=null, stderr=null)
-        return time.perf_counter() - start
+        wall = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def header_bytes(c2bas, argv_tail, source, cwd):
@@ -616,20 +630,42 @@ def per_file_cost(c2bas, corpus, work, sources, rounds):
             if os.path.exists(out):
                 os.remove(out)
 
-    times = collections.defaultdict(list)
-    for _ in range(rounds):
+    def without_i():
         remove_outputs()
-        times["c2bas"].append(timed(["xargs", "-n1", c2bas], copy, every))
-        times["true"].append(timed(["xargs", "-n1", "/bin/true"], copy, every))
+        return timed_with_cpu(["xargs", "-n1", c2bas], copy, every)
+
+    def with_i():
         remove_outputs()
-        total = 0.0
+        wall = cpu = 0.0
         for dirs, path in lists:
             option = [x for d in dirs for x in ("-I", d)]
-            total += timed(["xargs", "-n1", c2bas] + option, copy, path)
-        times["c2bas -I"].append(total)
+            w, c = timed_with_cpu(["xargs", "-n1", c2bas] + option, copy, path)
+            wall += w
+            cpu += c
+        return wall, cpu
+
+    # The three runs of a round follow each other, in an order that turns from round to
+    # round, and each c2bas run is set against the /bin/true run of its own round: on a
+    # shared machine whose speed drifts, the ratios of a round hold better than the
+    # medians of the times.
+    runs = [("c2bas", without_i), ("true", lambda: timed_with_cpu(["xargs", "-n1", "/bin/true"], copy, every)),
+            ("c2bas -I", with_i)]
+    times = collections.defaultdict(list)
+    cpu = collections.defaultdict(list)
+    for n in range(rounds):
+        for k in range(len(runs)):
+            name, run = runs[(n + k) % len(runs)]
+            w, c = run()
+            times[name].append(w)
+            cpu[name].append(c)
     remove_outputs()
     result = {k: 1000.0 * statistics.median(v) / len(sources) for k, v in times.items()}
     result["spread"] = {k: 100.0 * (max(v) - min(v)) / statistics.median(v) for k, v in times.items()}
+    result["ratio"] = {k: statistics.median(a / b for a, b in zip(times[k], times["true"]))
+                       for k in ("c2bas", "c2bas -I")}
+    result["cpu"] = {k: 1000.0 * statistics.median(v) / len(sources) for k, v in cpu.items()}
+    result["cpu ratio"] = {k: statistics.median(a / b for a, b in zip(cpu[k], cpu["true"]) if b > 0)
+                           for k in ("c2bas", "c2bas -I")}
     if shutil.which("strace"):
         read = 0
         for dirs, path in lists:
@@ -703,11 +739,13 @@ def joined_speed(c2bas, corpus, work, records, rounds):
 
 
 def speed_report(cost, speed, markdown):
-    rows = [["once per file, no -I", f"{cost['c2bas']:.2f}", f"{cost['true']:.2f}",
-             f"{cost['c2bas'] / cost['true']:.2f}", f"{cost['spread']['c2bas']:.0f}%"],
-            ["once per file, -I", f"{cost['c2bas -I']:.2f}", f"{cost['true']:.2f}",
-             f"{cost['c2bas -I'] / cost['true']:.2f}", f"{cost['spread']['c2bas -I']:.0f}%"]]
-    out = [table(["run", "c2bas ms/file", "/bin/true ms/file", "ratio", "spread"], rows, markdown)]
+    rows = [[label, f"{cost[k]:.2f}", f"{cost['true']:.2f}", f"{cost['ratio'][k]:.2f}", f"{cost['spread'][k]:.0f}%",
+             f"{cost['cpu'][k]:.2f}", f"{cost['cpu']['true']:.2f}", f"{cost['cpu ratio'][k]:.2f}"]
+            for label, k in (("once per file, no -I", "c2bas"), ("once per file, -I", "c2bas -I"))]
+    out = [table(["run", "c2bas ms/file", "/bin/true ms/file", "ratio", "spread", "c2bas cpu ms", "/bin/true cpu ms",
+                  "cpu ratio"], rows, markdown),
+           "(ratio: the median of the rounds' ratios, each c2bas run against the /bin/true run of its round; "
+           "cpu: user and system time of the processes)"]
     if "header bytes" in cost:
         out.append(f"with -I, {cost['header bytes']:.0f} header bytes read per file")
     out.append(f"joined sources: {speed['files']} files that translate completely in {speed['sources']} "
@@ -954,7 +992,14 @@ def main():
                                                               rel, args.timeout), sources))
         elapsed = time.perf_counter() - start
         if args.speed:
-            cost = per_file_cost(c2bas, corpus, work, sources, args.rounds)
+            # What a short run costs depends on how the binary's pages sit in the page
+            # cache (the same binary ran a small file 5 % faster as a fresh copy than as
+            # the linker left it, and 13 % slower after its pages had been dropped and
+            # read back): the runs are timed with a fresh copy, so that two binaries
+            # measured one after the other start from the same state.
+            timed_binary = os.path.join(work, "c2bas-timed")
+            shutil.copy2(c2bas, timed_binary)
+            cost = per_file_cost(timed_binary, corpus, work, sources, args.rounds)
             speed = joined_speed(c2bas, corpus, work, records, args.rounds)
         if not args.no_keep_going and "--keep-going" in (usage or ""):
             with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
