@@ -99,7 +99,8 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed)
     }
     SourcePos = i;
     if (plain) return Source.substr(start, i - start);
-    std::string& text = Built.emplace_back();
+    if (!Built) Built = std::make_unique<std::deque<std::string>>();
+    std::string& text = Built->emplace_back();
     text.reserve(i - start);
     text += '"';
     std::size_t last = closed ? i - 1 : i;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,10 @@ private:
     std::size_t SourcePos = 0;  // index of the next character to read
     std::uint32_t Line = 1;     // the line it stands on
     bool LineEndTokens = false;
-    // Texts of literal tokens that are not a piece of the source as they stand.
-    std::deque<std::string> Built;
+    // Texts of literal tokens that are not a piece of the source as they stand, made with
+    // the first of them: a lexer is made for every directive's text, and an empty deque
+    // already allocates.
+    std::unique_ptr<std::deque<std::string>> Built;
 
     std::string_view ScanLiteral(char quote, std::size_t start, bool& closed);
 };

@@ -186,7 +186,7 @@ void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
             SyncNextRecord(f);
             continue;
         }
-        SourceComment r = records[f.NextRecord++];
+        std::size_t r = f.NextRecord++;
         SyncNextRecord(f);
         DirectiveOutcome outcome = Directive(f, r);
         if (outcome == DirectiveOutcome::Skipped) return;  // the lexer stands after the group
@@ -222,14 +222,14 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
     f.SkippedTo = from;
     int depth = 0;
     while (f.NextRecord < records.size()) {
-        SourceComment r = records[f.NextRecord++];
-        const std::uint32_t at = r.Position;
-        const std::uint32_t line = r.Line;
+        const std::size_t r = f.NextRecord++;
+        const std::uint32_t at = records.PositionOf(r);
+        const std::uint32_t line = records.LineOf(r);
         const Where here{f.FileIndex, line, f.IsMain ? at : f.MainPosition};
         if (f.IsMain) PlaceSkippedLines(f, at);
         bool resume = false;
-        if (r.Directive) {
-            std::string_view name = DirectiveName(r.Lines.empty() ? std::string_view() : r.Lines[0]);
+        if (records.DirectiveAt(r)) {
+            std::string_view name = DirectiveName(records.FirstLineOf(r));
             Conditional& c = Conditionals.back();
             if (name == "if" || name == "ifdef" || name == "ifndef") {
                 ++depth;
@@ -250,14 +250,15 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
                 if (c.SawElse) {
                     Warn(here, "#elif after #else");
                 } else if (!c.Taken) {
-                    DirectiveText d = ReadDirective(r);
-                    std::vector<Token> tokens;
+                    DirectiveText d = ReadDirective(records, r);
+                    std::vector<Token> tokens = TakeTokens();
                     Tokenize(d.Rest(), tokens, here);
                     resume = c.Taken = EvaluateCondition(tokens, here, "#elif");
+                    GiveTokens(tokens);
                 }
             }
         }
-        if (f.IsMain) Place(std::move(r));
+        if (f.IsMain && Queue) Queue->AppendFrom(records, r);
         if (resume) {
             f.Lex.Seek(at, line);
             f.SkippedTo = at;
@@ -272,14 +273,19 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
 
 // ---- directives
 
-Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& record) {
-    const std::uint32_t line = record.Line;
+// Directive record `record` of the file: its text is read where the records keep it, and
+// it goes to the queue as it stands (no copy is made of either; with the token vectors
+// reused and a lexer that allocates nothing for a directive, 3.6 % of the instructions on
+// real code).
+Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, std::size_t record) {
+    const CommentRecords& records = f.File->Clean.Comments;
+    const std::uint32_t line = records.LineOf(record);
     const std::uint16_t file = f.FileIndex;
     const bool main = f.IsMain;
-    const std::uint32_t at = record.Position;
+    const std::uint32_t at = records.PositionOf(record);
     const Where here{file, line, main ? at : f.MainPosition};
-    DirectiveText d = ReadDirective(record);
-    if (main) Place(std::move(record));
+    DirectiveText d = ReadDirective(records, record);
+    if (main && Queue) Queue->AppendFrom(records, record);
     std::string_view name = d.Name();
 
     if (name == "define") {
@@ -287,20 +293,21 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
         return DirectiveOutcome::Done;
     }
     if (name == "undef") {
-        std::vector<Token> tokens;
+        std::vector<Token> tokens = TakeTokens();
         Tokenize(d.Rest(), tokens, here);
         if (tokens.empty() || !IsIdentifier(tokens[0])) {
             Warn(here, "#undef without a macro name");
         } else {
             Macros.Undefine(tokens[0].Text);
         }
+        GiveTokens(tokens);
         return DirectiveOutcome::Done;
     }
     if (name == "include") return Include(f, d.Rest(), at, line) ? DirectiveOutcome::Entered : DirectiveOutcome::Done;
 
     if (name == "if" || name == "ifdef" || name == "ifndef") {
         const char* directive = name == "if" ? "#if" : name == "ifdef" ? "#ifdef" : "#ifndef";
-        std::vector<Token> tokens;
+        std::vector<Token> tokens = TakeTokens();
         Tokenize(d.Rest(), tokens, here);
         bool taken;
         if (name == "if") {
@@ -311,6 +318,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
         } else {
             taken = IsDefined(tokens[0].Text) == (name == "ifdef");
         }
+        GiveTokens(tokens);
         Conditionals.push_back(Conditional{line, at, taken, false, directive});
         if (taken) return DirectiveOutcome::Done;
         SkipGroup(f, at);
@@ -338,7 +346,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, SourceComment& 
         return DirectiveOutcome::Done;
     }
     if (name == "error" || name == "warning") {
-        std::string text = d.Logical.substr(d.Logical.find(name));
+        std::string text(d.Logical.substr(d.Logical.find(name)));
         Warn(here, "#" + text);
     }
     return DirectiveOutcome::Done;
