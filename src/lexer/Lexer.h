@@ -19,6 +19,8 @@ public:
     // The token's text stays valid as long as the lexer and its source text do; its
     // ExpandedFrom is 0, its Flags say whether blanks or a line end stood before it.
     bool Next(Token& token) override;
+    // The same, inline (lexer/LexerScan.h).
+    bool Scan(Token& token);
     void SetLineEndTokens(bool on) override { LineEndTokens = on; }
 
     // Goes on reading at `position` (clamped to the end of the text), which is on line

@@ -3,6 +3,8 @@
 // passed over, and headers entered where they are included.
 #include "preprocessor/Preprocessor.h"
 
+#include "lexer/LexerScan.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -68,12 +70,39 @@ void Preprocessor::Warn(const Where& at, std::string_view message) {
 
 // ---- reading
 
-bool Preprocessor::Next(Token& t) {
+// The tokens of a chunk are read in one loop with this stage's step and the lexer's inline
+// in it, instead of through a call of each per token: 3.1 % of the instructions on the
+// generated input, 1.7 % on real code.
+int Preprocessor::ReadChunk(std::vector<Token>& buffer, std::size_t at, int limit, bool& ended) {
+    const std::size_t end = at + static_cast<std::size_t>(limit);
+    std::size_t slot = at;
+    Token* room = buffer.data() + slot;  // tokens are read into room[0 .. left)
+    std::size_t left = buffer.size() - slot;
+    while (slot < end) {
+        if (left == 0) {
+            buffer.resize(slot + 64);
+            room = buffer.data() + slot;
+            left = 64;
+        }
+        Token& t = *room;
+        if (!NextToken(t)) {
+            ended = true;
+            break;
+        }
+        ++slot;
+        ++room;
+        --left;
+        if (EndsChunk(t)) break;
+    }
+    return static_cast<int>(slot - at);
+}
+
+[[gnu::always_inline]] inline bool Preprocessor::NextToken(Token& t) {
     for (;;) {
         if (ContextCount == 0) {
             // The common case: a token of the file being read, before its next record.
             Frame& f = *Top;
-            bool got = f.Lex.Next(t);
+            bool got = f.Lex.Scan(t);
             if (!got || t.Position > f.NextRecordAt) {
                 if (!ReadFile(t, got ? Lexed::Token : Lexed::End)) return false;
             } else {
@@ -88,6 +117,8 @@ bool Preprocessor::Next(Token& t) {
         if (!ExpandOutermost(t)) return true;
     }
 }
+
+bool Preprocessor::Next(Token& t) { return NextToken(t); }
 
 bool Preprocessor::ReadRaw(Token& t) {
     while (ContextCount > 0) {
@@ -108,7 +139,7 @@ bool Preprocessor::ReadFile(Token& t, Lexed lexed) {
     bool afterRecord = false;  // a comment or a directive stood before: a blank, as C has it
     for (;;) {
         Frame& f = *Top;
-        bool got = lexed == Lexed::Nothing ? f.Lex.Next(t) : lexed == Lexed::Token;
+        bool got = lexed == Lexed::Nothing ? f.Lex.Scan(t) : lexed == Lexed::Token;
         lexed = Lexed::Nothing;
         if (!got) {
             afterRecord = true;

@@ -39,6 +39,7 @@ public:
 
     // The next token; false once the input is exhausted.
     bool Next(Token& token) override;
+    int ReadChunk(std::vector<Token>& buffer, std::size_t at, int limit, bool& ended) override;
 
     void SetLineEndTokens(bool on) override;
 
@@ -183,6 +184,7 @@ private:
     std::vector<std::string> MissingWarned;
 
     // ---- reading
+    bool NextToken(Token& t);
     bool ReadRaw(Token& t);
     enum class Lexed { Nothing, Token, End };
     bool ReadFile(Token& t, Lexed lexed);
