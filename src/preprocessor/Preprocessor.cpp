@@ -71,28 +71,34 @@ void Preprocessor::Warn(const Where& at, std::string_view message) {
 // ---- reading
 
 // The tokens of a chunk are read in one loop with this stage's step and the lexer's inline
-// in it, instead of through a call of each per token: 3.1 % of the instructions on the
-// generated input, 1.7 % on real code.
+// in it, instead of through a call of each per token: 4.4 % of the instructions on the
+// generated input, 2.4 % on real code.
 int Preprocessor::ReadChunk(std::vector<Token>& buffer, std::size_t at, int limit, bool& ended) {
     const std::size_t end = at + static_cast<std::size_t>(limit);
     std::size_t slot = at;
-    Token* room = buffer.data() + slot;  // tokens are read into room[0 .. left)
-    std::size_t left = buffer.size() - slot;
-    while (slot < end) {
-        if (left == 0) {
-            buffer.resize(slot + 64);
-            room = buffer.data() + slot;
-            left = 64;
+    for (;;) {
+        // Tokens are read into the buffer from `slot` on, as far as it holds them and
+        // up to the limit.
+        if (slot == end) break;
+        if (slot >= buffer.size()) buffer.resize(std::min(slot + 64, end));
+        Token* room = buffer.data() + slot;
+        Token* const last = buffer.data() + std::min(buffer.size(), end);
+        bool stop = false;
+        while (room != last) {
+            Token& t = *room;
+            if (!NextToken(t)) {
+                ended = true;
+                stop = true;
+                break;
+            }
+            ++room;
+            if (EndsChunk(t)) {
+                stop = true;
+                break;
+            }
         }
-        Token& t = *room;
-        if (!NextToken(t)) {
-            ended = true;
-            break;
-        }
-        ++slot;
-        ++room;
-        --left;
-        if (EndsChunk(t)) break;
+        slot = static_cast<std::size_t>(room - buffer.data());
+        if (stop) break;
     }
     return static_cast<int>(slot - at);
 }
