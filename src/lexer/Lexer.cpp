@@ -1,4 +1,5 @@
 #include "lexer/Lexer.h"
+#include "lexer/LexerScan.h"
 
 #include <array>
 #include <cstdint>
@@ -6,71 +7,6 @@
 
 namespace c2bas {
 
-namespace {
-
-// Word and Digit come first: a class up to Digit continues a word.
-enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul, Control };
-
-constexpr CharClass Classify(unsigned char c) {
-    switch (c) {
-        case ':': case ',': case '(': case ')': case '\\': case ';':
-        case '[': case ']': case '{': case '}': case '?': case '~':
-            return Punctuation;
-        case '+': case '-': case '*': case '/': case '^': case '<': case '>':
-        case '=': case '!': case '&': case '%': case '|':
-            return Operator;
-        case ' ': case '\t': case '\f': case '\v':
-            return Blank;
-        case '\r': case '\n':
-            return LineEnd;
-        case '"': case '\'':
-            return Quote;
-        case '.':
-            return Dot;
-        case '\0':
-            return Nul;
-        default:
-            if (c < 32 || c == 127) return Control;
-            return (c >= '0' && c <= '9') ? Digit : Word;
-    }
-}
-
-constexpr std::array<CharClass, 256> MakeClassTable() {
-    std::array<CharClass, 256> table{};
-    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = Classify(static_cast<unsigned char>(c));
-    return table;
-}
-
-constexpr std::array<CharClass, 256> ClassTable = MakeClassTable();
-
-inline CharClass ClassOf(char c) { return ClassTable[static_cast<unsigned char>(c)]; }
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool IsTwoCharOperator(char a, char b) {
-    switch (a) {
-        case '+': return b == '+' || b == '=';
-        case '-': return b == '-' || b == '=' || b == '>';
-        case '=': return b == '=' || b == '<' || b == '>';
-        case '!': return b == '=';
-        case '&': return b == '&' || b == '=';
-        case '|': return b == '|' || b == '=';
-        case '*': case '/': case '%': case '^': return b == '=';
-        case '<': return b == '>' || b == '=' || b == '<';
-        case '>': return b == '=' || b == '>';
-        default: return false;
-    }
-}
-
-// The kind of a token of the word and number run that begins with a dot: "." and "..."
-// are punctuation, ".5" is a number, anything else ("..5", ".$") is no C token.
-TokenKind KindOfDotRun(std::string_view text) {
-    if (text.find_first_not_of('.') == std::string_view::npos) return TokenKind::Punctuator;
-    if (text.size() >= 2 && text[1] >= '0' && text[1] <= '9') return TokenKind::Number;
-    return TokenKind::Other;
-}
-
-}  // namespace
 
 // The literal whose opening quote stands at `start`. Its token has a double quote at each
 // end whichever quote opened it; a backslash protects the next character; NUL bytes are
@@ -99,7 +35,8 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed)
     }
     SourcePos = i;
     if (plain) return Source.substr(start, i - start);
-    std::string& text = Built.emplace_back();
+    if (!Built) Built = std::make_unique<std::deque<std::string>>();
+    std::string& text = Built->emplace_back();
     text.reserve(i - start);
     text += '"';
     std::size_t last = closed ? i - 1 : i;
@@ -110,124 +47,6 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed)
     return text;
 }
 
-bool Lexer::Next(Token& token) {
-    const char* s = Source.data();
-    const std::size_t n = Source.size();
-    std::size_t at = SourcePos;
-    std::uint8_t flags = 0;
-    // The blanks (the pre-pass leaves a blank for every character of a comment), NUL
-    // bytes and line ends (unless they are tokens) before the token, in a loop of their
-    // own: each costs a few instructions instead of a pass through the token switch.
-    CharClass first;
-    for (;;) {
-        if (at >= n) {
-            SourcePos = at;
-            return false;
-        }
-        first = ClassOf(s[at]);
-        if (first == Blank || first == Nul) {
-            ++at;
-            // A long run of blanks (a comment's) eight at a time.
-            std::uint64_t eight;
-            while (at + 8 <= n && (std::memcpy(&eight, s + at, 8), eight == 0x2020202020202020ull)) at += 8;
-            flags = Token::SpaceBefore;
-        } else if (first == LineEnd && !LineEndTokens) {
-            at += (s[at] == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
-            ++Line;
-            flags = Token::SpaceBefore;
-        } else {
-            break;
-        }
-    }
-    const char ch = s[at];
-    token.Position = static_cast<std::uint32_t>(at);
-    token.Line = Line;
-    token.Flags = flags;
-    token.ExpandedFrom = 0;
-    switch (first) {
-        case Blank:
-        case Nul:
-            break;  // passed over above
-        case LineEnd:
-            // The line-end token stands on the line it ends.
-            SourcePos = at + ((ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1);
-            ++Line;
-            token.Flags = Token::SpaceBefore;
-            token.Text = std::string_view(s + at, 1);
-            token.Kind = TokenKind::LineEnd;
-            return true;
-        case Quote: {
-            bool closed = false;
-            token.Text = ScanLiteral(ch, at, closed);
-            token.Kind = !closed ? TokenKind::Unterminated
-                         : ch == '"' ? TokenKind::StringLiteral
-                                     : TokenKind::CharacterConstant;
-            return true;
-        }
-        case Control:
-            // No part of a word: a token of its own, which no construct takes.
-            SourcePos = at + 1;
-            token.Text = std::string_view(s + at, 1);
-            token.Kind = TokenKind::Control;
-            return true;
-        case Punctuation:
-            SourcePos = at + 1;
-            token.Text = std::string_view(s + at, 1);
-            token.Kind = TokenKind::Punctuator;
-            return true;
-        case Operator: {
-            char c2 = at + 1 < n ? s[at + 1] : '\0';
-            std::size_t len = 1;
-            if ((ch == '>' || ch == '<') && c2 == ch) {
-                len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
-            } else if (IsTwoCharOperator(ch, c2)) {
-                len = 2;
-            }
-            token.Text = std::string_view(s + at, len);
-            token.Kind = TokenKind::Punctuator;
-            SourcePos = at + len;
-            return true;
-        }
-        case Word: {
-            // A word: letters and digits stay together.
-            std::size_t end = at + 1;
-            while (end < n && ClassOf(s[end]) <= Digit) ++end;
-            token.Text = std::string_view(s + at, end - at);
-            token.Kind = (ch == '_' || IsAsciiLetter(ch)) ? TokenKind::Word : TokenKind::Other;
-            SourcePos = end;
-            return true;
-        }
-        case Dot:
-            if (at + 1 < n && (IsAsciiLetter(s[at + 1]) || s[at + 1] == '_')) {
-                // The member dot, before the member's name.
-                SourcePos = at + 1;
-                token.Text = std::string_view(s + at, 1);
-                token.Kind = TokenKind::Punctuator;
-                return true;
-            }
-            [[fallthrough]];
-        case Digit: {
-            // A number: letters, digits and dots stay together.
-            bool hex = ch == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X');
-            std::size_t end = at + 1;
-            while (end < n) {
-                char c = s[end];
-                CharClass k = ClassOf(c);
-                if (k == Word || k == Digit || k == Dot) {
-                    ++end;
-                } else if (!hex && (c == '+' || c == '-') && (s[end - 1] == 'e' || s[end - 1] == 'E')) {
-                    ++end;  // the sign of a decimal exponent
-                } else {
-                    break;
-                }
-            }
-            token.Text = std::string_view(s + at, end - at);
-            token.Kind = first == Digit ? TokenKind::Number : KindOfDotRun(token.Text);
-            SourcePos = end;
-            return true;
-        }
-    }
-    return false;
-}
+bool Lexer::Next(Token& token) { return Scan(token); }
 
 }  // namespace c2bas

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace c2bas {
 
@@ -52,6 +53,22 @@ public:
     virtual bool Next(Token& token) = 0;
     // While set, line ends are tokens of their own (inside asm statements).
     virtual void SetLineEndTokens(bool on) = 0;
+
+    // Reads the tokens of a chunk into buffer[at], buffer[at + 1], ... (the buffer grows as
+    // needed): up to and including the first that ends one (a line end, ";" or "{") or the
+    // `limit`th; an "asm" turns line-end tokens on for what follows it. Gives how many
+    // were read and sets `ended` once the text is exhausted. A source may read them in a
+    // loop of its own, with no call per token.
+    virtual int ReadChunk(std::vector<Token>& buffer, std::size_t at, int limit, bool& ended);
+
+    // Whether `t`, just read into a chunk, ends it; an "asm" turns line-end tokens on.
+    bool EndsChunk(const Token& t) {
+        std::string_view text = t.Text;
+        // The rest of an asm statement is read with its line ends.
+        if (t.Kind == TokenKind::Word && text == "asm") SetLineEndTokens(true);
+        if (t.Kind == TokenKind::LineEnd) return true;
+        return text.size() == 1 && (text[0] == ';' || text[0] == '{');
+    }
 };
 
 }  // namespace c2bas

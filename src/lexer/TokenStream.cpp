@@ -19,25 +19,26 @@ const Token& TokenStream::Peek(int n) const {
     return EndToken;
 }
 
-void TokenStream::FillTokenBuffer() {
+int TokenSource::ReadChunk(std::vector<Token>& buffer, std::size_t at, int limit, bool& ended) {
     int added = 0;
-    for (;;) {
-        std::size_t slot = static_cast<std::size_t>(Base + Count);
-        if (slot >= Buffer.size()) Buffer.emplace_back();
-        Token& t = Buffer[slot];
-        if (!Source.Next(t)) {
-            SourceEnded = true;
-            return;
+    while (added < limit) {
+        std::size_t slot = at + static_cast<std::size_t>(added);
+        if (slot >= buffer.size()) buffer.emplace_back();
+        Token& t = buffer[slot];
+        if (!Next(t)) {
+            ended = true;
+            break;
         }
-        ++Count;
         ++added;
-        std::string_view text = t.Text;
-        // The rest of an asm statement is read with its line ends.
-        if (t.Kind == TokenKind::Word && text == "asm") Source.SetLineEndTokens(true);
-        if (t.Kind == TokenKind::LineEnd) return;
-        if (text.size() == 1 && (text[0] == ';' || text[0] == '{')) return;
-        if (added >= ChunkLimit) return;
+        if (EndsChunk(t)) break;
     }
+    return added;
+}
+
+void TokenStream::FillTokenBuffer() {
+    bool ended = false;
+    Count += Source.ReadChunk(Buffer, static_cast<std::size_t>(Base + Count), ChunkLimit, ended);
+    if (ended) SourceEnded = true;
 }
 
 void TokenStream::Refill() {

@@ -34,11 +34,11 @@ std::string_view DirectiveName(std::string_view line) {
     return line.substr(b, i - b);
 }
 
-DirectiveText ReadDirective(const SourceComment& record) {
+DirectiveText ReadDirective(const CommentRecords& records, std::size_t i) {
     DirectiveText d;
-    d.Logical = record.Text;
-    d.Note = record.Note;
-    const std::string& out = d.Logical;
+    d.Logical = records.TextOf(i);
+    d.Note = records.NoteOf(i);
+    const std::string_view out = d.Logical;
     std::size_t p = 0;
     while (p < out.size() && IsBlank(out[p])) ++p;
     if (p < out.size() && out[p] == '#') ++p;
@@ -61,13 +61,14 @@ std::string IncludeGuard(const CleanSource& clean) {
     int depth = 0;
     bool closed = false;
     std::size_t last = 0;
-    for (const SourceComment& r : clean.Comments) {
-        if (!r.Directive) continue;
+    const CommentRecords& records = clean.Comments;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!records.DirectiveAt(i)) continue;
         if (closed) return {};  // a directive after the closing #endif
-        std::string_view name = DirectiveName(r.Lines.empty() ? std::string_view() : r.Lines[0]);
+        std::string_view name = DirectiveName(records.FirstLineOf(i));
         if (guard.empty()) {
-            if (!blank(0, r.Position)) return {};
-            DirectiveText d = ReadDirective(r);
+            if (!blank(0, records.PositionOf(i))) return {};
+            DirectiveText d = ReadDirective(records, i);
             std::string_view rest = d.Rest();
             std::size_t b = rest.find_first_not_of(" \t");
             if (b == std::string_view::npos) return {};
@@ -105,7 +106,7 @@ std::string IncludeGuard(const CleanSource& clean) {
         } else if (name == "endif") {
             if (--depth == 0) {
                 closed = true;
-                last = r.Position;
+                last = records.PositionOf(i);
             }
         } else if (depth == 1 && (name == "else" || name == "elif")) {
             return {};

@@ -65,9 +65,14 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, cons
 
 // ---- definitions
 
-void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin, const std::string& note) {
-    std::vector<Token> t;
+void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin, std::string_view note) {
+    std::vector<Token> t = TakeTokens();
     Tokenize(text, t, origin.At);
+    DefineMacro(t, origin, note);
+    GiveTokens(t);
+}
+
+void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& origin, std::string_view note) {
     if (t.empty() || !IsIdentifier(t[0])) {
         Warn(origin.At, "#define without a macro name");
         return;
@@ -125,6 +130,8 @@ void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin,
         }
         m->ParamCount = static_cast<int>(params.size());
     }
+    m->Body.reserve(t.size() - i);
+    m->Param.reserve(t.size() - i);
     for (; i < t.size(); ++i) {
         std::int16_t p = -1;
         if (t[i].Kind == TokenKind::Word) {
@@ -142,7 +149,7 @@ void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin,
 // A program macro whose replacement is an integer constant expression or one string
 // literal becomes an equate; a name keeps the equate it was first given as long as it is
 // defined the same way.
-void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::string& note) {
+void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, std::string_view note) {
     if (int known = Macros.Find(m.Name)->Equate; known >= 0) {
         if (!m.FunctionLike() && Equates[static_cast<std::size_t>(known)].Origin->SameAs(m)) m.Equate = known;
         return;
@@ -189,7 +196,10 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, const std::st
         SourceComment c;
         c.Position = origin.At.Position;
         std::string line = use + " = " + value;
-        if (!note.empty()) line += "  ' " + note;
+        if (!note.empty()) {
+            line += "  ' ";
+            line += note;
+        }
         c.Lines.push_back(std::move(line));
         Place(std::move(c), true);
     }

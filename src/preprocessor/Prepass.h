@@ -71,6 +71,20 @@ public:
     bool DirectiveAt(std::size_t i) const { return (Entries[i].Flags & Directive) != 0; }
     bool EndsLineAt(std::size_t i) const { return (Entries[i].Flags & EndsLine) != 0; }
     std::size_t LineCountOf(std::size_t i) const { return Entries[i].LineCount; }
+    std::uint32_t LineOf(std::size_t i) const { return Entries[i].Line; }
+    // The first of the lines of record i (empty when it has none), a directive's text and
+    // the text of its comments, as they stand until the records change.
+    std::string_view FirstLineOf(std::size_t i) const {
+        std::string_view lines = LinesOf(i);
+        return lines.substr(0, lines.empty() ? 0 : lines.find('\n'));
+    }
+    std::string_view TextOf(std::size_t i) const {
+        return std::string_view(Texts).substr(Entries[i].Begin - Base + Entries[i].LinesBytes, Entries[i].TextBytes);
+    }
+    std::string_view NoteOf(std::size_t i) const {
+        return std::string_view(Texts).substr(Entries[i].Begin - Base + Entries[i].LinesBytes + Entries[i].TextBytes,
+                                              Entries[i].NoteBytes);
+    }
     // The lines of record i, each ended by '\n', as they stand until the records change.
     std::string_view LinesOf(std::size_t i) const {
         return std::string_view(Texts).substr(Entries[i].Begin - Base, Entries[i].LinesBytes);

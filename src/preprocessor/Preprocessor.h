@@ -39,6 +39,7 @@ public:
 
     // The next token; false once the input is exhausted.
     bool Next(Token& token) override;
+    int ReadChunk(std::vector<Token>& buffer, std::size_t at, int limit, bool& ended) override;
 
     void SetLineEndTokens(bool on) override;
 
@@ -183,6 +184,7 @@ private:
     std::vector<std::string> MissingWarned;
 
     // ---- reading
+    bool NextToken(Token& t);
     bool ReadRaw(Token& t);
     enum class Lexed { Nothing, Token, End };
     bool ReadFile(Token& t, Lexed lexed);
@@ -200,7 +202,7 @@ private:
     void HandleRecords(std::uint32_t limit, std::uint32_t line);
     void Place(SourceComment&& c, bool equate = false);
     void PlaceSkippedLines(Frame& f, std::size_t upto);
-    DirectiveOutcome Directive(Frame& f, SourceComment& record);
+    DirectiveOutcome Directive(Frame& f, std::size_t record);
     void SkipGroup(Frame& f, std::uint32_t from);
     bool EvaluateCondition(const std::vector<Token>& tokens, const Where& here, std::string_view directive);
     bool Include(Frame& parent, std::string_view text, std::uint32_t at, std::uint32_t line);
@@ -212,8 +214,9 @@ private:
     // The tokens of a directive's text, all standing at `at`.
     void Tokenize(std::string_view text, std::vector<Token>& out, const Where& at);
     void DefineFromText(std::string_view text);
-    void DefineMacro(std::string_view text, const MacroOrigin& origin, const std::string& note);
-    void MakeEquate(Macro& m, const MacroOrigin& origin, const std::string& note);
+    void DefineMacro(std::string_view text, const MacroOrigin& origin, std::string_view note);
+    void DefineMacro(const std::vector<Token>& tokens, const MacroOrigin& origin, std::string_view note);
+    void MakeEquate(Macro& m, const MacroOrigin& origin, std::string_view note);
     bool Expandable(const Token& t) const;
     bool ExpandOutermost(Token& t);
     bool Expand(Token& name);

@@ -35,6 +35,12 @@ public:
         return true;
     }
 
+    // The text the lines are taken from (up to a ^Z), where the next line begins, and a
+    // move of that to `position`, the beginning of a later line.
+    std::string_view Text() const { return Source; }
+    std::size_t Offset() const { return Pos; }
+    void MoveTo(std::size_t position) { Pos = position; }
+
 private:
     std::string_view Source;
     std::size_t Pos = 0;

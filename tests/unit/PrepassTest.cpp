@@ -53,6 +53,39 @@ TEST(Prepass, LeadingSpacesAreRemovedButNotTabs) {
     }
 }
 
+// Lines of plain code are taken in a loop of their own until a line that may hold a
+// comment, a literal, a directive or a splice, or ends otherwise than in LF: the text,
+// the line count and the records must be what the lines give one by one, on either side
+// of such a line and inside comments and directives that go on over plain-looking lines.
+TEST(Prepass, PlainLinesAroundCommentsAndDirectives) {
+    struct Case {
+        std::string Source;
+        std::string Clean;
+        std::vector<std::uint32_t> Positions;  // of the records
+    } cases[] = {
+        {"        a;\n         b;\n                 c;\n", "a;\r\nb;\r\nc;\r\n", {}},
+        {"a;\n/* x\n  y; z\n*/ b;\nc;\n", "a;\r\n    \r\n    \r\n   b;\r\nc;\r\n", {4}},
+        {"a; // x \\\n  y;\nb;\n", "a;       \r\n\r\nb;\r\n", {3}},
+        {"#define A 1 \\\n  2\nx;\n  #if A\ny;\n", "\r\n\r\nx;\r\n\r\ny;\r\n", {0, 8}},
+        {"a;\r\n  b;\n  c;\r\n", "a;\r\nb;\r\nc;\r\n", {}},
+        {"a;\n  b;\rc;\n", "a;\r\nb;\r\nc;\r\n", {}},
+        {"a;\n  b = '/';\n  c;", "a;\r\nb = '/';\r\nc;\r\n", {}},
+        {"  a;\n  b \\\n  c;\n  d;\n", "a;\r\nb   c;\r\n\r\nd;\r\n", {}},
+        {"  a;\n\n \t\n  b;\x1a  c;\n", "a;\r\n\r\n\t\r\nb;\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        c2bas::CleanSource clean = c2bas::Prepass(c.Source);
+        EXPECT_EQ(clean.Text, c.Clean);
+        int lineEnds = 0;
+        for (std::size_t i = 0; i + 1 < clean.Text.size(); ++i) lineEnds += clean.Text[i] == '\r' && clean.Text[i + 1] == '\n';
+        EXPECT_EQ(clean.LineCount, lineEnds);
+        std::vector<std::uint32_t> positions;
+        for (std::size_t i = 0; i < clean.Comments.size(); ++i) positions.push_back(clean.Comments.PositionOf(i));
+        EXPECT_EQ(positions, c.Positions);
+    }
+}
+
 TEST(Prepass, PragmaLinesAreBlanked) {
     c2bas::CleanSource c = c2bas::Prepass("#pragma once\n   #pragma pack(1)\nint x;\n");
     EXPECT_EQ(c.Text, "\r\n\r\nint x;\r\n");

@@ -435,4 +435,61 @@ TEST(Preprocessor, TokensCarryKindFileAndLine) {
     EXPECT_EQ(r.All[10].Position, r.All[9].Position);
 }
 
+// The stage reads the tokens of a chunk in a loop of its own: it must hand over the same
+// tokens, with the same marks, as one at a time, and end every chunk where the token
+// stream does (a line end, ";" or "{", or the limit; "asm" turning line ends on), also
+// where its buffer grows, at expansions, at directives and in headers.
+TEST(Preprocessor, ChunksHoldTheTokensReadOneAtATime) {
+    std::string many;
+    for (int i = 0; i < 150; ++i) many += "x" + std::to_string(i) + " + ";
+    const std::map<std::string, std::string> files = {{"h.h", "int h;\n#define H(a) a ; a\n"}};
+    const std::string sources[] = {
+        "int a; { b = c; }\n",
+        "y = " + many + "1;\n",                  // longer than the room the buffer grows by
+        "#define SEMI ;\nint a SEMI b SEMI\n",  // a chunk ends inside an expansion
+        "#include \"h.h\"\nH(x) H(y)\n",
+        "f() { asm mov ax, 1\n asm int 21h\n }\n",
+        "#if 0\nskipped;\n#else\nkept; /* c */ more;\n#endif\nlast",
+        "",
+    };
+    const int limits[] = {1000, 3};
+    for (const std::string& source : sources) {
+        for (int limit : limits) {
+            SCOPED_TRACE("limit " + std::to_string(limit) + ", source:\n" + source);
+            c2bas::MemorySources one(files), other(files);
+            c2bas::Preprocessor single("main.c", c2bas::Prepass(source), {}, &one);
+            std::vector<Token> expected;
+            std::vector<std::size_t> ends;  // the size of the tokens read whenever a chunk ends
+            int inChunk = 0;
+            for (Token t; single.Next(t);) {
+                expected.push_back(t);
+                if (single.EndsChunk(t) || ++inChunk == limit) {
+                    ends.push_back(expected.size());
+                    inChunk = 0;
+                }
+            }
+            c2bas::Preprocessor chunked("main.c", c2bas::Prepass(source), {}, &other);
+            std::vector<Token> buffer;
+            std::vector<std::size_t> chunkEnds;
+            for (bool ended = false; !ended;) {
+                int read = chunked.ReadChunk(buffer, chunkEnds.empty() ? 0 : chunkEnds.back(), limit, ended);
+                if (read > 0) chunkEnds.push_back((chunkEnds.empty() ? 0 : chunkEnds.back()) + static_cast<std::size_t>(read));
+                ASSERT_LT(chunkEnds.size(), 100000u);
+            }
+            if (!ends.empty() && ends.back() != expected.size()) ends.push_back(expected.size());
+            EXPECT_EQ(chunkEnds, ends);
+            ASSERT_GE(buffer.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                SCOPED_TRACE("token " + std::to_string(i) + " '" + std::string(expected[i].Text) + "'");
+                EXPECT_EQ(buffer[i].Text, expected[i].Text);
+                EXPECT_EQ(buffer[i].Kind, expected[i].Kind);
+                EXPECT_EQ(buffer[i].Flags, expected[i].Flags);
+                EXPECT_EQ(buffer[i].Position, expected[i].Position);
+                EXPECT_EQ(buffer[i].Line, expected[i].Line);
+                EXPECT_EQ(buffer[i].File, expected[i].File);
+            }
+        }
+    }
+}
+
 }  // namespace
