@@ -51,9 +51,11 @@ public:
     // Messages for stderr, each ended by "\n".
     const std::string& Diagnostics() const { return Messages; }
 
-    // The output file is Head(), one empty line (CR LF), then Body().
-    std::string_view Head() const { return Out.OutputText; }
-    std::string_view Body() const { return Out.DeferredText; }
+    // The bytes of the output file, in chunks.
+    template <typename Sink>
+    void ProduceFile(Sink&& sink) const {
+        Out.ProduceFile(std::forward<Sink>(sink));
+    }
 
     // The console text (every line as it was produced, "\n" line ends), in chunks.
     template <typename Sink>

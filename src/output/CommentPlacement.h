@@ -55,7 +55,7 @@ public:
     // The text a comment line goes into: the block being collected, or the channel's.
     const std::string& Destination(Channel channel) const {
         if (Block) return *Block;
-        return channel == Channel::Output ? Out.OutputText : Out.DeferredText;
+        return Out.Stored(channel);
     }
 
     // ---- going back to where a construct began, when it cannot be translated

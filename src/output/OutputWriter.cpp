@@ -8,6 +8,21 @@
 
 namespace c2bas {
 
+namespace {
+
+// The CR of the first CR LF in text from `from` on, or its size.
+std::size_t LineBreak(std::string_view text, std::size_t from) {
+    while (from < text.size()) {
+        std::size_t i = text.find('\r', from);
+        if (i == std::string_view::npos) break;
+        if (i + 1 < text.size() && text[i + 1] == '\n') return i;
+        from = i + 1;
+    }
+    return text.size();
+}
+
+}  // namespace
+
 PieceList::Item PieceList::ItemOf(std::string_view text, PieceKind kind) {
     if (text.size() > UINT32_MAX) throw std::length_error("a piece longer than 4 GB");
     return Item{text.data(), static_cast<std::uint32_t>(text.size()), kind};
@@ -210,11 +225,55 @@ void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t e
     }
 }
 
+void OutputWriter::AppendStored(std::string& out, std::string_view text, bool endLine, std::size_t indent) {
+    // A line begun by an earlier text keeps the blanks of this one where they stand.
+    bool lineStart = out.empty() || (out.size() >= 2 && out[out.size() - 2] == '\r' && out.back() == '\n');
+    for (;;) {
+        std::size_t cr = LineBreak(text, 0);
+        bool whole = cr < text.size();
+        if (!whole && !endLine) {
+            out.append(text);
+            return;
+        }
+        std::string_view line = text.substr(0, cr);
+        std::size_t blanks = indent;
+        indent = 0;
+        if (lineStart) {
+            std::size_t lead = 0;
+            while (lead < line.size() && line[lead] == ' ') ++lead;
+            line.remove_prefix(lead);
+            blanks += lead;
+        }
+        // Blanks beyond what a code holds stay in the text.
+        if (blanks > stored::MaxLong) {
+            out.append(blanks - stored::MaxLong, ' ');
+            blanks = stored::MaxLong;
+        }
+        out.append(line);
+        stored::AppendCode(out, blanks);
+        out += "\r\n";
+        lineStart = true;
+        if (!whole) return;
+        text.remove_prefix(cr + 2);
+        if (text.empty() && !endLine) return;
+    }
+}
+
+std::string OutputWriter::Text(Channel channel) const {
+    std::string text;
+    auto append = [&text](std::string_view chunk) { text.append(chunk); };
+    stored::Chunks<decltype(append)> give(append);
+    const std::string& from = Stored(channel);
+    stored::Decode(from, 0, from.size(), false, give);
+    give.Finish();
+    return text;
+}
+
 void OutputWriter::Write(Channel channel, std::string_view text) {
     if (Muted) return;
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
-    target.append(text);
+    AppendStored(target, text, false);
     NoteConsole(channel, begin, target.size());
 }
 
@@ -225,14 +284,25 @@ void OutputWriter::Told(const LinePlace& place, const std::string& text, std::si
     Listener->LineWritten(at, std::string_view(text).substr(begin, at.End - begin));
 }
 
+void OutputWriter::ToldWhole(Channel channel, std::size_t begin) {
+    const std::string& text = ChannelText(channel);
+    if (Listener == nullptr || text.size() < begin + 2) return;
+    std::size_t blanks = 0;
+    std::size_t end = stored::TextEnd(text.data(), begin, text.size() - 2, blanks);
+    Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
+                          std::string_view(text).substr(begin, end - begin));
+}
+
 void OutputWriter::ToldLines(Channel channel, const std::string& text, std::size_t begin) {
     if (Listener == nullptr) return;
     while (begin < text.size()) {
-        std::size_t end = text.find("\r\n", begin);
-        if (end == std::string::npos) break;
+        std::size_t cr = LineBreak(text, begin);
+        if (cr == text.size()) break;
+        std::size_t blanks = 0;
+        std::size_t end = stored::TextEnd(text.data(), begin, cr, blanks);
         Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
                               std::string_view(text).substr(begin, end - begin));
-        begin = end + 2;
+        begin = cr + 2;
     }
 }
 
@@ -256,6 +326,27 @@ std::size_t OutputWriter::AppendLine(std::string& block) {
     block += "\r\n";
     Line.Clear();
     return begin;
+}
+
+std::size_t OutputWriter::AppendChannelLine(std::string& out) {
+    std::size_t blanks = Indentation(IndentWidth);
+    std::size_t lineStart = out.size();
+    Line.AppendJoined(out);
+    while (out.size() > lineStart && out.back() == ' ') out.pop_back();
+    // A line that goes on one written in part keeps its blanks in the text.
+    if (!(lineStart == 0 || (lineStart >= 2 && out[lineStart - 2] == '\r' && out[lineStart - 1] == '\n'))) {
+        out.insert(lineStart, blanks, ' ');
+        blanks = 0;
+    }
+    if (blanks > stored::MaxLong) {
+        out.insert(lineStart, blanks - stored::MaxLong, ' ');
+        blanks = stored::MaxLong;
+    }
+    std::size_t end = out.size();
+    stored::AppendCode(out, blanks);
+    out += "\r\n";
+    Line.Clear();
+    return end;
 }
 
 std::string OutputWriter::AssembleTrailer() const {
@@ -306,11 +397,14 @@ void OutputWriter::FlushTrailer(Channel channel) {
         SettleTrailer();
         std::string_view text = TrimBlanks(SettledTrailer);
         if (!text.empty()) {
-            std::size_t begin = ChannelText(channel).size();
-            Write(channel, std::string(Indentation(TrailerIndent), ' '));
-            Write(channel, text);
-            Write(channel, "\r\n");
-            if (!Muted) Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
+            std::size_t blanks = Indentation(TrailerIndent);
+            if (!Muted) {
+                std::string& target = ChannelText(channel);
+                std::size_t begin = target.size();
+                AppendStored(target, text, true, blanks);
+                NoteConsole(channel, begin, target.size());
+                ToldWhole(channel, begin);
+            }
         }
         // A long trailer gives its memory back.
         if (SettledTrailer.capacity() > (std::size_t{1} << 16)) {
@@ -342,9 +436,13 @@ void OutputWriter::EmitLine(Channel channel) {
         return;
     }
     std::string& target = ChannelText(channel);
-    std::size_t begin = AppendLine(target);
+    std::size_t begin = target.size();
+    std::size_t end = AppendChannelLine(target);
     NoteConsole(channel, begin, target.size());
-    Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, target, begin);
+    if (Listener != nullptr) {
+        Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
+                              std::string_view(target).substr(begin, end - begin));
+    }
     FlushTrailer(channel);
 }
 
@@ -352,19 +450,24 @@ void OutputWriter::WriteLine(Channel channel, std::string_view text) {
     if (Muted) return;
     std::size_t begin = ChannelText(channel).size();
     WriteLineUnmuted(channel, text);
-    Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
+    ToldWhole(channel, begin);
 }
 
 void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
     std::string& target = ChannelText(channel);
     std::size_t begin = target.size();
-    target.append(text);
-    target += "\r\n";
+    AppendStored(target, text, true);
     NoteConsole(channel, begin, target.size());
 }
 
 void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string text) {
     if (text.empty() || offset > ChannelText(channel).size()) return;
+    // Inserted into a line, after its first character: line breaks in it take codes.
+    if (LineBreak(text, 0) < text.size()) {
+        std::string coded = "x";
+        AppendStored(coded, text, false);
+        text = coded.substr(1);
+    }
     Insertions.push_back(Insertion{channel, offset, std::move(text)});
 }
 
