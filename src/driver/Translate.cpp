@@ -153,8 +153,9 @@ Translation::Translation(std::string source, std::string_view displayName, const
     const int lineCount = clean.LineCount;
     ExpansionBudget budget(source.size());
     Translator translator(std::string(displayName), std::move(clean), budget, options, provider, onFailure);
-    // The source's storage, whose pages are already in memory, takes the deferred text.
-    translator.Out.AdoptDeferredStorage(source);
+    // The source is read from the cleaned copy now; the deferred text has room mapped for
+    // all it will likely take (pages are only used as it is written).
+    std::string().swap(source);
     translator.Out.ReserveDeferred(DeferredTextCapacity(cleanedBytes));
     bool complete = false;
     auto work = [&] { complete = translator.Run(); };

@@ -53,7 +53,7 @@ public:
     // block being collected or else to `channel`, also while the output is muted.
     void WriteCommentLine(std::string_view text, Channel channel = Channel::Deferred);
     // The text a comment line goes into: the block being collected, or the channel's.
-    const std::string& Destination(Channel channel) const {
+    std::string_view Destination(Channel channel) const {
         if (Block) return *Block;
         return Out.Stored(channel);
     }

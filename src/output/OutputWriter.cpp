@@ -120,7 +120,33 @@ void PieceList::AppendPiece(std::string& out, int i) const {
     if (!GluesToNext(i)) out += ' ';
 }
 
-void PieceList::AppendJoined(std::string& out) const {
+void PieceList::AppendJoined(std::string& out) const { AppendJoinedTo(out); }
+void PieceList::AppendJoined(TextBuffer& out) const { AppendJoinedTo(out); }
+
+namespace {
+
+// Room for `n` bytes at the end of `out`, to be cut back to what is used.
+char* ExtendBy(std::string& out, std::size_t n) {
+    std::size_t begin = out.size();
+    out.resize(begin + n);
+    return out.data() + begin;
+}
+char* ExtendBy(TextBuffer& out, std::size_t n) { return out.Extend(n); }
+void CutTo(std::string& out, std::size_t n) { out.resize(n); }
+void CutTo(TextBuffer& out, std::size_t n) { out.Truncate(n); }
+void Add(std::string& out, std::string_view text) { out.append(text); }
+void Add(TextBuffer& out, std::string_view text) { out.Append(text); }
+// The code of a line's blanks and its CR LF.
+template <typename Out>
+void AddCode(Out& out, std::size_t blanks) {
+    char code[8];
+    Add(out, std::string_view(code, stored::CodeOf(blanks, code)));
+}
+
+}  // namespace
+
+template <typename Out>
+void PieceList::AppendJoinedTo(Out& out) const {
     auto n = static_cast<std::size_t>(std::min(JoinCount, Used));
     auto used = static_cast<std::size_t>(Used);
     if (n == 0) return;
@@ -131,9 +157,7 @@ void PieceList::AppendJoined(std::string& out) const {
         std::size_t count = std::min(BlockItems, n - b * BlockItems);
         for (std::size_t j = 0; j < count; ++j) length += items[j].Size + std::size_t{1};
     }
-    std::size_t begin = out.size();
-    out.resize(begin + length);
-    char* w = out.data() + begin;
+    char* w = ExtendBy(out, length);
     // The piece before, the piece and the piece after it, stepped along the blocks; the
     // piece after counts as long as it is one of the line's.
     const Item* before = nullptr;
@@ -149,7 +173,7 @@ void PieceList::AppendJoined(std::string& out) const {
         before = p;
         p = next;
     }
-    out.resize(static_cast<std::size_t>(w - out.data()));
+    CutTo(out, static_cast<std::size_t>(w - out.data()));
 }
 
 std::string PieceList::JoinedRange(int from, int to) const {
@@ -225,14 +249,19 @@ void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t e
     }
 }
 
-void OutputWriter::AppendStored(std::string& out, std::string_view text, bool endLine, std::size_t indent) {
+namespace {
+
+// Appends `text` (whole lines, or the rest of one begun) to a channel's text in its form;
+// `endLine` ends it with a CR LF, after `indent` blanks more in front of it.
+template <typename Out>
+void AppendStored(Out& out, std::string_view text, bool endLine, std::size_t indent = 0) {
     // A line begun by an earlier text keeps the blanks of this one where they stand.
     bool lineStart = out.empty() || (out.size() >= 2 && out[out.size() - 2] == '\r' && out.back() == '\n');
     for (;;) {
         std::size_t cr = LineBreak(text, 0);
         bool whole = cr < text.size();
         if (!whole && !endLine) {
-            out.append(text);
+            Add(out, text);
             return;
         }
         std::string_view line = text.substr(0, cr);
@@ -246,12 +275,12 @@ void OutputWriter::AppendStored(std::string& out, std::string_view text, bool en
         }
         // Blanks beyond what a code holds stay in the text.
         if (blanks > stored::MaxLong) {
-            out.append(blanks - stored::MaxLong, ' ');
+            Add(out, std::string(blanks - stored::MaxLong, ' '));
             blanks = stored::MaxLong;
         }
-        out.append(line);
-        stored::AppendCode(out, blanks);
-        out += "\r\n";
+        Add(out, line);
+        AddCode(out, blanks);
+        Add(out, "\r\n");
         lineStart = true;
         if (!whole) return;
         text.remove_prefix(cr + 2);
@@ -259,11 +288,13 @@ void OutputWriter::AppendStored(std::string& out, std::string_view text, bool en
     }
 }
 
+}  // namespace
+
 std::string OutputWriter::Text(Channel channel) const {
     std::string text;
     auto append = [&text](std::string_view chunk) { text.append(chunk); };
     stored::Chunks<decltype(append)> give(append);
-    const std::string& from = Stored(channel);
+    std::string_view from = Stored(channel);
     stored::Decode(from, 0, from.size(), false, give);
     give.Finish();
     return text;
@@ -271,7 +302,7 @@ std::string OutputWriter::Text(Channel channel) const {
 
 void OutputWriter::Write(Channel channel, std::string_view text) {
     if (Muted) return;
-    std::string& target = ChannelText(channel);
+    TextBuffer& target = ChannelText(channel);
     std::size_t begin = target.size();
     AppendStored(target, text, false);
     NoteConsole(channel, begin, target.size());
@@ -285,23 +316,22 @@ void OutputWriter::Told(const LinePlace& place, const std::string& text, std::si
 }
 
 void OutputWriter::ToldWhole(Channel channel, std::size_t begin) {
-    const std::string& text = ChannelText(channel);
+    const TextBuffer& text = ChannelText(channel);
     if (Listener == nullptr || text.size() < begin + 2) return;
     std::size_t blanks = 0;
     std::size_t end = stored::TextEnd(text.data(), begin, text.size() - 2, blanks);
     Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
-                          std::string_view(text).substr(begin, end - begin));
+                          text.View().substr(begin, end - begin));
 }
 
-void OutputWriter::ToldLines(Channel channel, const std::string& text, std::size_t begin) {
+void OutputWriter::ToldLines(Channel channel, std::string_view text, std::size_t begin) {
     if (Listener == nullptr) return;
     while (begin < text.size()) {
         std::size_t cr = LineBreak(text, begin);
         if (cr == text.size()) break;
         std::size_t blanks = 0;
         std::size_t end = stored::TextEnd(text.data(), begin, cr, blanks);
-        Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
-                              std::string_view(text).substr(begin, end - begin));
+        Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end}, text.substr(begin, end - begin));
         begin = cr + 2;
     }
 }
@@ -328,23 +358,26 @@ std::size_t OutputWriter::AppendLine(std::string& block) {
     return begin;
 }
 
-std::size_t OutputWriter::AppendChannelLine(std::string& out) {
+std::size_t OutputWriter::AppendChannelLine(TextBuffer& out) {
     std::size_t blanks = Indentation(IndentWidth);
     std::size_t lineStart = out.size();
     Line.AppendJoined(out);
-    while (out.size() > lineStart && out.back() == ' ') out.pop_back();
-    // A line that goes on one written in part keeps its blanks in the text.
-    if (!(lineStart == 0 || (lineStart >= 2 && out[lineStart - 2] == '\r' && out[lineStart - 1] == '\n'))) {
-        out.insert(lineStart, blanks, ' ');
-        blanks = 0;
-    }
-    if (blanks > stored::MaxLong) {
-        out.insert(lineStart, blanks - stored::MaxLong, ' ');
-        blanks = stored::MaxLong;
-    }
     std::size_t end = out.size();
-    stored::AppendCode(out, blanks);
-    out += "\r\n";
+    while (end > lineStart && out[end - 1] == ' ') --end;
+    out.Truncate(end);
+    // A line that goes on one written in part keeps its blanks in the text, and so do
+    // blanks beyond what a code holds.
+    bool lineBegins = lineStart == 0 || (lineStart >= 2 && out[lineStart - 2] == '\r' && out[lineStart - 1] == '\n');
+    std::size_t kept = !lineBegins ? blanks : blanks > stored::MaxLong ? blanks - stored::MaxLong : 0;
+    if (kept > 0) {
+        out.Extend(kept);
+        std::memmove(out.data() + lineStart + kept, out.data() + lineStart, end - lineStart);
+        std::memset(out.data() + lineStart, ' ', kept);
+        blanks -= kept;
+        end += kept;
+    }
+    AddCode(out, blanks);
+    Add(out, "\r\n");
     Line.Clear();
     return end;
 }
@@ -399,7 +432,7 @@ void OutputWriter::FlushTrailer(Channel channel) {
         if (!text.empty()) {
             std::size_t blanks = Indentation(TrailerIndent);
             if (!Muted) {
-                std::string& target = ChannelText(channel);
+                TextBuffer& target = ChannelText(channel);
                 std::size_t begin = target.size();
                 AppendStored(target, text, true, blanks);
                 NoteConsole(channel, begin, target.size());
@@ -421,7 +454,7 @@ void OutputWriter::FlushBlock(Channel channel, Slot slot) {
     std::string& block = Block(slot);
     std::size_t begin = ChannelText(channel).size();
     Write(channel, block);
-    if (!Muted) ToldLines(channel, ChannelText(channel), begin);
+    if (!Muted) ToldLines(channel, ChannelText(channel).View(), begin);
     block.clear();
     FlushTrailer(channel);
 }
@@ -435,13 +468,13 @@ void OutputWriter::EmitLine(Channel channel) {
         TrailerIndent = 0;
         return;
     }
-    std::string& target = ChannelText(channel);
+    TextBuffer& target = ChannelText(channel);
     std::size_t begin = target.size();
     std::size_t end = AppendChannelLine(target);
     NoteConsole(channel, begin, target.size());
     if (Listener != nullptr) {
         Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
-                              std::string_view(target).substr(begin, end - begin));
+                              target.View().substr(begin, end - begin));
     }
     FlushTrailer(channel);
 }
@@ -454,7 +487,7 @@ void OutputWriter::WriteLine(Channel channel, std::string_view text) {
 }
 
 void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
-    std::string& target = ChannelText(channel);
+    TextBuffer& target = ChannelText(channel);
     std::size_t begin = target.size();
     AppendStored(target, text, true);
     NoteConsole(channel, begin, target.size());
@@ -485,9 +518,9 @@ void OutputWriter::InsertLaterText() {
         }
         if (here.empty()) continue;
         // The text grows in place: the pieces between insertions move back, the last first.
-        std::string& text = ChannelText(channel);
+        TextBuffer& text = ChannelText(channel);
         std::size_t oldSize = text.size();
-        text.resize(oldSize + added);
+        text.Extend(added);
         std::size_t end = oldSize;
         std::size_t shift = added;
         for (std::size_t k = here.size(); k-- > 0;) {
@@ -536,7 +569,7 @@ OutputWriter::Mark OutputWriter::Save() const {
 
 void OutputWriter::Restore(const Mark& m) {
     std::size_t length = std::min(m.Deferred, DeferredText.size());
-    DeferredText.resize(length);
+    DeferredText.Truncate(length);
     // The console lines of the output text written since stay; those of the deferred
     // text go, also the part a range before the mark has grown by.
     std::size_t kept = std::min(m.ConsoleRanges, Console.size());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "output/TextArena.h"
+#include "output/TextBuffer.h"
 #include "text/ExpansionBudget.h"
 
 namespace c2bas {
@@ -192,6 +193,7 @@ public:
 
     // Pieces 1 .. JoinCount joined by the spacing rules.
     void AppendJoined(std::string& out) const;
+    void AppendJoined(TextBuffer& out) const;
     // Pieces from..Count joined by the spacing rules.
     std::string JoinedFrom(int from) const { return JoinedRange(from, Used); }
     // Pieces from..to joined by the spacing rules, without a blank at the end.
@@ -255,6 +257,8 @@ private:
     std::size_t LongestMarkRun = 0;
 
     void AppendPiece(std::string& out, int i) const;
+    template <typename Out>
+    void AppendJoinedTo(Out& out) const;
 };
 
 // Where written text goes: the output file, or the deferred text that follows it.
@@ -383,14 +387,8 @@ public:
     // densely written code: at 50 MB of it the run peaks 28 MB lower. An offset into a
     // text (WrittenLength, LinePlace::End) is one into this form; Text gives a channel's
     // text as written, ProduceFile and ProduceConsole decode it in chunks.
-    const std::string& Stored(Channel channel) const { return channel == Channel::Output ? OutputText : DeferredText; }
-    // The deferred text takes over the storage of `room` (emptied), whose pages may
-    // already be in memory.
-    void AdoptDeferredStorage(std::string& room) {
-        room.clear();
-        DeferredText.swap(room);
-    }
-    void ReserveDeferred(std::size_t bytes) { DeferredText.reserve(bytes); }
+    std::string_view Stored(Channel channel) const { return ChannelText(channel).View(); }
+    void ReserveDeferred(std::size_t bytes) { DeferredText.Reserve(bytes); }
     // A channel's text as written to the file.
     std::string Text(Channel channel) const;
     // The bytes of the output file (the output text, one empty line, the deferred text),
@@ -436,8 +434,8 @@ public:
     void ClearBlocksFrom(Slot slot);
 
 private:
-    std::string OutputText;    // what goes straight to the output file
-    std::string DeferredText;  // what follows one empty line at the end
+    TextBuffer OutputText;    // what goes straight to the output file
+    TextBuffer DeferredText;  // what follows one empty line at the end
 
     struct ConsoleRange {
         Channel Of;
@@ -456,22 +454,20 @@ private:
     int SettledWidth = 0;        // what stands after its last continuation break
     void AppendTrailerPieces(std::string& line, int& width) const;
     std::string& Block(Slot slot);
-    std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
+    TextBuffer& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
+    const TextBuffer& ChannelText(Channel channel) const { return channel == Channel::Output ? OutputText : DeferredText; }
     void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
     // Appends the pending line, indented and ended by CR LF, to the block `out`; gives where
     // its text begins.
     std::size_t AppendLine(std::string& out);
     // Appends the pending line to a channel's text; gives where its text ends.
-    std::size_t AppendChannelLine(std::string& out);
-    // Appends `text` (whole lines, or the rest of one begun) to a channel's text in its
-    // form; `endLine` ends it with a CR LF, after `indent` blanks more in front of it.
-    static void AppendStored(std::string& out, std::string_view text, bool endLine, std::size_t indent = 0);
+    std::size_t AppendChannelLine(TextBuffer& out);
     // Tells the listener of the line of `text` from `begin` to its CR LF at the end.
     void Told(const LinePlace& place, const std::string& text, std::size_t begin);
     // Tells the listener of the text written to `channel` from `begin` on as one line.
     void ToldWhole(Channel channel, std::size_t begin);
     // Tells the listener of each line of `text` from `begin` on, all written to `channel`.
-    void ToldLines(Channel channel, const std::string& text, std::size_t begin);
+    void ToldLines(Channel channel, std::string_view text, std::size_t begin);
 };
 
 namespace stored {
@@ -483,13 +479,16 @@ inline constexpr std::size_t MaxShort = 238;
 inline constexpr unsigned char LongCode = 255;
 inline constexpr std::size_t MaxLong = (std::size_t{1} << 28) - 1;
 
-inline void AppendCode(std::string& out, std::size_t blanks) {
+// Writes the code of `blanks` (at most MaxLong) into `code`; gives its length.
+inline std::size_t CodeOf(std::size_t blanks, char* code) {
     if (blanks <= MaxShort) {
-        out += static_cast<char>(blanks + 16);
-        return;
+        code[0] = static_cast<char>(blanks + 16);
+        return 1;
     }
-    for (int shift = 21; shift >= 0; shift -= 7) out += static_cast<char>(0x80 | ((blanks >> shift) & 0x7F));
-    out += static_cast<char>(LongCode);
+    std::size_t n = 0;
+    for (int shift = 21; shift >= 0; shift -= 7) code[n++] = static_cast<char>(0x80 | ((blanks >> shift) & 0x7F));
+    code[n++] = static_cast<char>(LongCode);
+    return n;
 }
 
 // The line whose CR LF is at `cr` and whose text begins at `begin`: where its text ends
@@ -550,7 +549,7 @@ private:
 // one search for its CR and copied whole: two passes of this over the output cost less
 // than 2 % of a run's instructions.
 template <typename Out>
-void Decode(const std::string& text, std::size_t begin, std::size_t end, bool console, Out& out) {
+void Decode(std::string_view text, std::size_t begin, std::size_t end, bool console, Out& out) {
     static constexpr char Blanks[] = "                ";  // 16
     const char* t = text.data();
     std::size_t at = begin;
@@ -607,9 +606,9 @@ void Decode(const std::string& text, std::size_t begin, std::size_t end, bool co
 template <typename Sink>
 void OutputWriter::ProduceFile(Sink&& sink) const {
     stored::Chunks<Sink> give(sink);
-    stored::Decode(OutputText, 0, OutputText.size(), false, give);
+    stored::Decode(OutputText.View(), 0, OutputText.size(), false, give);
     give.Give("\r\n", 2);
-    stored::Decode(DeferredText, 0, DeferredText.size(), false, give);
+    stored::Decode(DeferredText.View(), 0, DeferredText.size(), false, give);
     give.Finish();
 }
 
@@ -617,7 +616,7 @@ template <typename Sink>
 void OutputWriter::ProduceConsole(Sink&& sink) const {
     stored::Chunks<Sink> give(sink);
     for (const ConsoleRange& r : Console) {
-        stored::Decode(r.Of == Channel::Output ? OutputText : DeferredText, r.Begin, r.End, true, give);
+        stored::Decode(ChannelText(r.Of).View(), r.Begin, r.End, true, give);
     }
     give.Finish();
 }
