@@ -495,7 +495,8 @@ void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
 
 void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string text) {
     if (text.empty() || offset > ChannelText(channel).size()) return;
-    // Inserted into a line, after its first character: line breaks in it take codes.
+    // The text goes into a line, not at its start: a line break in it takes the code of
+    // no blanks.
     if (LineBreak(text, 0) < text.size()) {
         std::string coded = "x";
         AppendStored(coded, text, false);
