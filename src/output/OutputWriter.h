@@ -508,11 +508,12 @@ inline std::size_t TextEnd(const char* text, std::size_t begin, std::size_t cr, 
     return cr - 5;
 }
 
-// Collects decoded text into chunks of 64 KB for `sink`, so that it sees few calls.
+// Collects decoded text into chunks of 128 KB for `sink`, so that it sees few calls (and
+// the console stream, whose buffer is smaller, writes them without a copy).
 template <typename Sink>
 class Chunks {
 public:
-    static constexpr std::size_t Size = std::size_t{1} << 16;
+    static constexpr std::size_t Size = std::size_t{1} << 17;
     static constexpr std::size_t Slack = 32;  // room for writing blanks 16 at a time
     explicit Chunks(Sink& sink) : Out(sink), Buffer(new char[Size + Slack]) {}
     // Room for `n` bytes (n <= Size) and Slack more, to be taken by Took.
