@@ -547,8 +547,8 @@ private:
 
 // Decodes text[begin, end) into `out`: each line with its blanks in front; for the
 // console ("\n" line ends) each CR LF and each lone CR as "\n". A line is found with
-// one search for its CR and copied whole: two passes of this over the output cost less
-// than 2 % of a run's instructions.
+// one search for its CR and copied whole: the pass for the file costs about 2 % of the
+// instructions of a run (the console had a pass of its own before).
 template <typename Out>
 void Decode(std::string_view text, std::size_t begin, std::size_t end, bool console, Out& out) {
     static constexpr char Blanks[] = "                ";  // 16
