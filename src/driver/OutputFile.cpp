@@ -38,8 +38,7 @@ OutputFiles::OutputFiles() {
     Mode = 0666 & ~mask;
 }
 
-bool OutputFiles::Write(const std::string& outputName, std::initializer_list<std::string_view> parts,
-                        std::string& error) {
+bool OutputFiles::Write(const std::string& outputName, const Producer& produce, std::string& error) {
     auto fail = [&](const std::string& why) {
         error = "cannot write " + QuotedName(outputName) + ": " + why;
         return false;
@@ -60,8 +59,12 @@ bool OutputFiles::Write(const std::string& outputName, std::initializer_list<std
         Temporaries.push_back(temporary);
     }
     bool ok = fchmod(fd, Mode) == 0;
-    for (std::string_view part : parts) ok = ok && WriteAll(fd, part);
     int savedErrno = errno;
+    produce([&](std::string_view chunk) {
+        if (!ok) return;
+        ok = WriteAll(fd, chunk);
+        if (!ok) savedErrno = errno;
+    });
     if (close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;

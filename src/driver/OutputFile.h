@@ -4,7 +4,7 @@
 
 #include <sys/types.h>
 
-#include <initializer_list>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,11 +18,15 @@ public:
     // before any other thread creates files.
     OutputFiles();
 
-    // Writes `parts`, one after the other, to a new temporary file in the directory of
-    // `outputName` and renames it over `outputName` once complete, so that a failed run
-    // leaves any earlier output intact. On failure the temporary is removed and `error`
-    // says why ("cannot write 'x.BAS': ..."). Safe to call from several threads.
-    bool Write(const std::string& outputName, std::initializer_list<std::string_view> parts, std::string& error);
+    // What gives the bytes of an output: it hands them, chunk after chunk, to the sink.
+    using Sink = std::function<void(std::string_view)>;
+    using Producer = std::function<void(const Sink&)>;
+
+    // Writes what `produce` gives, chunk after chunk, to a new temporary file in the
+    // directory of `outputName` and renames it over `outputName` once complete, so that a
+    // failed run leaves any earlier output intact. On failure the temporary is removed and
+    // `error` says why ("cannot write 'x.BAS': ..."). Safe to call from several threads.
+    bool Write(const std::string& outputName, const Producer& produce, std::string& error);
 
     // Removes every temporary being written and keeps any other from being made or
     // renamed from then on: for a process about to end by a signal.

@@ -33,7 +33,8 @@ SourceResult TranslateSourceFile(const std::string& sourceName, const std::strin
         result.Translated = std::make_unique<Translation>(std::move(source), sourceName, options, &includes, onFailure);
         const Translation& t = *result.Translated;
         std::string error;
-        if (!outputs.Write(outputName, {t.Head(), "\r\n", t.Body()}, error)) return Failed(error);
+        auto produce = [&t](const OutputFiles::Sink& sink) { t.ProduceFile(sink); };
+        if (!outputs.Write(outputName, produce, error)) return Failed(error);
         result.Status = t.Status();
         result.Messages = t.Diagnostics();
         return result;

@@ -153,10 +153,10 @@ Translation::Translation(std::string source, std::string_view displayName, const
     const int lineCount = clean.LineCount;
     ExpansionBudget budget(source.size());
     Translator translator(std::string(displayName), std::move(clean), budget, options, provider, onFailure);
-    // The source's storage, whose pages are already in memory, takes the deferred text.
-    source.clear();
-    translator.Out.DeferredText.swap(source);
-    translator.Out.DeferredText.reserve(DeferredTextCapacity(cleanedBytes));
+    // The source is read from the cleaned copy now; the deferred text has room mapped for
+    // all it will likely take (pages are only used as it is written).
+    std::string().swap(source);
+    translator.Out.ReserveDeferred(DeferredTextCapacity(cleanedBytes));
     bool complete = false;
     auto work = [&] { complete = translator.Run(); };
     RunWithLargeStack(work);
@@ -213,10 +213,7 @@ TranslationResult TranslateSource(std::string_view source, std::string_view disp
                                   const PreprocessOptions& options, SourceProvider* provider, OnFailure onFailure) {
     Translation t{std::string(source), displayName, options, provider, onFailure};
     TranslationResult result;
-    result.Output.reserve(t.Head().size() + t.Body().size() + 2);
-    result.Output.append(t.Head());
-    result.Output += "\r\n";
-    result.Output.append(t.Body());
+    t.ProduceFile([&result](std::string_view chunk) { result.Output.append(chunk); });
     t.ProduceConsole([&result](std::string_view chunk) { result.Console.append(chunk); });
     result.Diagnostics = t.Diagnostics();
     result.Status = t.Status();

@@ -14,19 +14,15 @@
 namespace c2bas {
 
 // The room the deferred output text is given for a cleaned text of `cleanedBytes`. The
-// body comes to at most about 1.85 times the cleaned text on large files, however densely
-// they are written (the pre-pass takes out the indentation, the output has its own), so
-// three times is room enough for it never to be copied into a larger buffer near its end;
-// small files, whose comment lines weigh more, have 64 KB at least. Pages are only taken
-// as the text is written: the room beyond costs address space, no memory.
+// body, kept without its indentation, comes to well under three times the cleaned text,
+// so that it is seldom remapped as it grows (it never is copied); small files, whose
+// comment lines weigh more, have 64 KB at least. Pages are only taken as the text is
+// written: the room beyond costs address space, no memory.
 inline std::size_t DeferredTextCapacity(std::size_t cleanedBytes) { return 3 * cleanedBytes + (std::size_t{1} << 16); }
 
-// The room to read a source of `sourceBytes` into: its storage is reused for the deferred
-// output text, whose room follows from the cleaned text (at most 1/16 longer than the
-// source for lines of 16 bytes or more, which gain a CR).
-inline std::size_t SourceCapacity(std::size_t sourceBytes) {
-    return DeferredTextCapacity(sourceBytes + sourceBytes / 16 + 2);
-}
+// The room to read a source of `sourceBytes` into: itself, as it is given back once the
+// cleaned copy is made.
+inline std::size_t SourceCapacity(std::size_t sourceBytes) { return sourceBytes; }
 
 // One translation run over a whole source text.
 class Translation {
@@ -51,9 +47,11 @@ public:
     // Messages for stderr, each ended by "\n".
     const std::string& Diagnostics() const { return Messages; }
 
-    // The output file is Head(), one empty line (CR LF), then Body().
-    std::string_view Head() const { return Out.OutputText; }
-    std::string_view Body() const { return Out.DeferredText; }
+    // The bytes of the output file, in chunks.
+    template <typename Sink>
+    void ProduceFile(Sink&& sink) const {
+        Out.ProduceFile(std::forward<Sink>(sink));
+    }
 
     // The console text (every line as it was produced, "\n" line ends), in chunks.
     template <typename Sink>

@@ -53,9 +53,9 @@ public:
     // block being collected or else to `channel`, also while the output is muted.
     void WriteCommentLine(std::string_view text, Channel channel = Channel::Deferred);
     // The text a comment line goes into: the block being collected, or the channel's.
-    const std::string& Destination(Channel channel) const {
+    std::string_view Destination(Channel channel) const {
         if (Block) return *Block;
-        return channel == Channel::Output ? Out.OutputText : Out.DeferredText;
+        return Out.Stored(channel);
     }
 
     // ---- going back to where a construct began, when it cannot be translated

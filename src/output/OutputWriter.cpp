@@ -8,6 +8,21 @@
 
 namespace c2bas {
 
+namespace {
+
+// The CR of the first CR LF in text from `from` on, or its size.
+std::size_t LineBreak(std::string_view text, std::size_t from) {
+    while (from < text.size()) {
+        std::size_t i = text.find('\r', from);
+        if (i == std::string_view::npos) break;
+        if (i + 1 < text.size() && text[i + 1] == '\n') return i;
+        from = i + 1;
+    }
+    return text.size();
+}
+
+}  // namespace
+
 PieceList::Item PieceList::ItemOf(std::string_view text, PieceKind kind) {
     if (text.size() > UINT32_MAX) throw std::length_error("a piece longer than 4 GB");
     return Item{text.data(), static_cast<std::uint32_t>(text.size()), kind};
@@ -105,7 +120,33 @@ void PieceList::AppendPiece(std::string& out, int i) const {
     if (!GluesToNext(i)) out += ' ';
 }
 
-void PieceList::AppendJoined(std::string& out) const {
+void PieceList::AppendJoined(std::string& out) const { AppendJoinedTo(out); }
+void PieceList::AppendJoined(TextBuffer& out) const { AppendJoinedTo(out); }
+
+namespace {
+
+// Room for `n` bytes at the end of `out`, to be cut back to what is used.
+char* ExtendBy(std::string& out, std::size_t n) {
+    std::size_t begin = out.size();
+    out.resize(begin + n);
+    return out.data() + begin;
+}
+char* ExtendBy(TextBuffer& out, std::size_t n) { return out.Extend(n); }
+void CutTo(std::string& out, std::size_t n) { out.resize(n); }
+void CutTo(TextBuffer& out, std::size_t n) { out.Truncate(n); }
+void Add(std::string& out, std::string_view text) { out.append(text); }
+void Add(TextBuffer& out, std::string_view text) { out.Append(text); }
+// The code of a line's blanks and its CR LF.
+template <typename Out>
+void AddCode(Out& out, std::size_t blanks) {
+    char code[8];
+    Add(out, std::string_view(code, stored::CodeOf(blanks, code)));
+}
+
+}  // namespace
+
+template <typename Out>
+void PieceList::AppendJoinedTo(Out& out) const {
     auto n = static_cast<std::size_t>(std::min(JoinCount, Used));
     auto used = static_cast<std::size_t>(Used);
     if (n == 0) return;
@@ -116,9 +157,7 @@ void PieceList::AppendJoined(std::string& out) const {
         std::size_t count = std::min(BlockItems, n - b * BlockItems);
         for (std::size_t j = 0; j < count; ++j) length += items[j].Size + std::size_t{1};
     }
-    std::size_t begin = out.size();
-    out.resize(begin + length);
-    char* w = out.data() + begin;
+    char* w = ExtendBy(out, length);
     // The piece before, the piece and the piece after it, stepped along the blocks; the
     // piece after counts as long as it is one of the line's.
     const Item* before = nullptr;
@@ -134,7 +173,7 @@ void PieceList::AppendJoined(std::string& out) const {
         before = p;
         p = next;
     }
-    out.resize(static_cast<std::size_t>(w - out.data()));
+    CutTo(out, static_cast<std::size_t>(w - out.data()));
 }
 
 std::string PieceList::JoinedRange(int from, int to) const {
@@ -210,11 +249,62 @@ void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t e
     }
 }
 
+namespace {
+
+// Appends `text` (whole lines, or the rest of one begun) to a channel's text in its form;
+// `endLine` ends it with a CR LF, after `indent` blanks more in front of it.
+template <typename Out>
+void AppendStored(Out& out, std::string_view text, bool endLine, std::size_t indent = 0) {
+    // A line begun by an earlier text keeps the blanks of this one where they stand.
+    bool lineStart = out.empty() || (out.size() >= 2 && out[out.size() - 2] == '\r' && out.back() == '\n');
+    for (;;) {
+        std::size_t cr = LineBreak(text, 0);
+        bool whole = cr < text.size();
+        if (!whole && !endLine) {
+            Add(out, text);
+            return;
+        }
+        std::string_view line = text.substr(0, cr);
+        std::size_t blanks = indent;
+        indent = 0;
+        if (lineStart) {
+            std::size_t lead = 0;
+            while (lead < line.size() && line[lead] == ' ') ++lead;
+            line.remove_prefix(lead);
+            blanks += lead;
+        }
+        // Blanks beyond what a code holds stay in the text.
+        if (blanks > stored::MaxLong) {
+            Add(out, std::string(blanks - stored::MaxLong, ' '));
+            blanks = stored::MaxLong;
+        }
+        Add(out, line);
+        AddCode(out, blanks);
+        Add(out, "\r\n");
+        lineStart = true;
+        if (!whole) return;
+        text.remove_prefix(cr + 2);
+        if (text.empty() && !endLine) return;
+    }
+}
+
+}  // namespace
+
+std::string OutputWriter::Text(Channel channel) const {
+    std::string text;
+    auto append = [&text](std::string_view chunk) { text.append(chunk); };
+    stored::Chunks<decltype(append)> give(append);
+    std::string_view from = Stored(channel);
+    stored::Decode(from, 0, from.size(), false, give);
+    give.Finish();
+    return text;
+}
+
 void OutputWriter::Write(Channel channel, std::string_view text) {
     if (Muted) return;
-    std::string& target = ChannelText(channel);
+    TextBuffer& target = ChannelText(channel);
     std::size_t begin = target.size();
-    target.append(text);
+    AppendStored(target, text, false);
     NoteConsole(channel, begin, target.size());
 }
 
@@ -225,14 +315,24 @@ void OutputWriter::Told(const LinePlace& place, const std::string& text, std::si
     Listener->LineWritten(at, std::string_view(text).substr(begin, at.End - begin));
 }
 
-void OutputWriter::ToldLines(Channel channel, const std::string& text, std::size_t begin) {
+void OutputWriter::ToldWhole(Channel channel, std::size_t begin) {
+    const TextBuffer& text = ChannelText(channel);
+    if (Listener == nullptr || text.size() < begin + 2) return;
+    std::size_t blanks = 0;
+    std::size_t end = stored::TextEnd(text.data(), begin, text.size() - 2, blanks);
+    Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
+                          text.View().substr(begin, end - begin));
+}
+
+void OutputWriter::ToldLines(Channel channel, std::string_view text, std::size_t begin) {
     if (Listener == nullptr) return;
     while (begin < text.size()) {
-        std::size_t end = text.find("\r\n", begin);
-        if (end == std::string::npos) break;
-        Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
-                              std::string_view(text).substr(begin, end - begin));
-        begin = end + 2;
+        std::size_t cr = LineBreak(text, begin);
+        if (cr == text.size()) break;
+        std::size_t blanks = 0;
+        std::size_t end = stored::TextEnd(text.data(), begin, cr, blanks);
+        Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end}, text.substr(begin, end - begin));
+        begin = cr + 2;
     }
 }
 
@@ -256,6 +356,30 @@ std::size_t OutputWriter::AppendLine(std::string& block) {
     block += "\r\n";
     Line.Clear();
     return begin;
+}
+
+std::size_t OutputWriter::AppendChannelLine(TextBuffer& out) {
+    std::size_t blanks = Indentation(IndentWidth);
+    std::size_t lineStart = out.size();
+    Line.AppendJoined(out);
+    std::size_t end = out.size();
+    while (end > lineStart && out[end - 1] == ' ') --end;
+    out.Truncate(end);
+    // A line that goes on one written in part keeps its blanks in the text, and so do
+    // blanks beyond what a code holds.
+    bool lineBegins = lineStart == 0 || (lineStart >= 2 && out[lineStart - 2] == '\r' && out[lineStart - 1] == '\n');
+    std::size_t kept = !lineBegins ? blanks : blanks > stored::MaxLong ? blanks - stored::MaxLong : 0;
+    if (kept > 0) {
+        out.Extend(kept);
+        std::memmove(out.data() + lineStart + kept, out.data() + lineStart, end - lineStart);
+        std::memset(out.data() + lineStart, ' ', kept);
+        blanks -= kept;
+        end += kept;
+    }
+    AddCode(out, blanks);
+    Add(out, "\r\n");
+    Line.Clear();
+    return end;
 }
 
 std::string OutputWriter::AssembleTrailer() const {
@@ -306,11 +430,14 @@ void OutputWriter::FlushTrailer(Channel channel) {
         SettleTrailer();
         std::string_view text = TrimBlanks(SettledTrailer);
         if (!text.empty()) {
-            std::size_t begin = ChannelText(channel).size();
-            Write(channel, std::string(Indentation(TrailerIndent), ' '));
-            Write(channel, text);
-            Write(channel, "\r\n");
-            if (!Muted) Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
+            std::size_t blanks = Indentation(TrailerIndent);
+            if (!Muted) {
+                TextBuffer& target = ChannelText(channel);
+                std::size_t begin = target.size();
+                AppendStored(target, text, true, blanks);
+                NoteConsole(channel, begin, target.size());
+                ToldWhole(channel, begin);
+            }
         }
         // A long trailer gives its memory back.
         if (SettledTrailer.capacity() > (std::size_t{1} << 16)) {
@@ -327,7 +454,7 @@ void OutputWriter::FlushBlock(Channel channel, Slot slot) {
     std::string& block = Block(slot);
     std::size_t begin = ChannelText(channel).size();
     Write(channel, block);
-    if (!Muted) ToldLines(channel, ChannelText(channel), begin);
+    if (!Muted) ToldLines(channel, ChannelText(channel).View(), begin);
     block.clear();
     FlushTrailer(channel);
 }
@@ -341,10 +468,14 @@ void OutputWriter::EmitLine(Channel channel) {
         TrailerIndent = 0;
         return;
     }
-    std::string& target = ChannelText(channel);
-    std::size_t begin = AppendLine(target);
+    TextBuffer& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    std::size_t end = AppendChannelLine(target);
     NoteConsole(channel, begin, target.size());
-    Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, target, begin);
+    if (Listener != nullptr) {
+        Listener->LineWritten(LinePlace{LinePlace::In::Channel, channel, nullptr, end},
+                              target.View().substr(begin, end - begin));
+    }
     FlushTrailer(channel);
 }
 
@@ -352,19 +483,25 @@ void OutputWriter::WriteLine(Channel channel, std::string_view text) {
     if (Muted) return;
     std::size_t begin = ChannelText(channel).size();
     WriteLineUnmuted(channel, text);
-    Told(LinePlace{LinePlace::In::Channel, channel, nullptr, 0}, ChannelText(channel), begin);
+    ToldWhole(channel, begin);
 }
 
 void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
-    std::string& target = ChannelText(channel);
+    TextBuffer& target = ChannelText(channel);
     std::size_t begin = target.size();
-    target.append(text);
-    target += "\r\n";
+    AppendStored(target, text, true);
     NoteConsole(channel, begin, target.size());
 }
 
 void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string text) {
     if (text.empty() || offset > ChannelText(channel).size()) return;
+    // The text goes into a line, not at its start: a line break in it takes the code of
+    // no blanks.
+    if (LineBreak(text, 0) < text.size()) {
+        std::string coded = "x";
+        AppendStored(coded, text, false);
+        text = coded.substr(1);
+    }
     Insertions.push_back(Insertion{channel, offset, std::move(text)});
 }
 
@@ -382,9 +519,9 @@ void OutputWriter::InsertLaterText() {
         }
         if (here.empty()) continue;
         // The text grows in place: the pieces between insertions move back, the last first.
-        std::string& text = ChannelText(channel);
+        TextBuffer& text = ChannelText(channel);
         std::size_t oldSize = text.size();
-        text.resize(oldSize + added);
+        text.Extend(added);
         std::size_t end = oldSize;
         std::size_t shift = added;
         for (std::size_t k = here.size(); k-- > 0;) {
@@ -433,7 +570,7 @@ OutputWriter::Mark OutputWriter::Save() const {
 
 void OutputWriter::Restore(const Mark& m) {
     std::size_t length = std::min(m.Deferred, DeferredText.size());
-    DeferredText.resize(length);
+    DeferredText.Truncate(length);
     // The console lines of the output text written since stay; those of the deferred
     // text go, also the part a range before the mark has grown by.
     std::size_t kept = std::min(m.ConsoleRanges, Console.size());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "output/TextArena.h"
+#include "output/TextBuffer.h"
 #include "text/ExpansionBudget.h"
 
 namespace c2bas {
@@ -191,6 +193,7 @@ public:
 
     // Pieces 1 .. JoinCount joined by the spacing rules.
     void AppendJoined(std::string& out) const;
+    void AppendJoined(TextBuffer& out) const;
     // Pieces from..Count joined by the spacing rules.
     std::string JoinedFrom(int from) const { return JoinedRange(from, Used); }
     // Pieces from..to joined by the spacing rules, without a blank at the end.
@@ -254,6 +257,8 @@ private:
     std::size_t LongestMarkRun = 0;
 
     void AppendPiece(std::string& out, int i) const;
+    template <typename Out>
+    void AppendJoinedTo(Out& out) const;
 };
 
 // Where written text goes: the output file, or the deferred text that follows it.
@@ -284,7 +289,8 @@ struct LinePlace {
 class LineListener {
 public:
     virtual ~LineListener() = default;
-    // `text` is the line as written, its indentation included.
+    // `text` is the line as written; in a channel's text without its indentation (see
+    // OutputWriter), in a block with it.
     virtual void LineWritten(const LinePlace& place, std::string_view text) = 0;
 };
 
@@ -363,16 +369,32 @@ public:
     SettledText TakeSettledTrailer();
     void PutBackSettledTrailer(SettledText settled);
 
-    // The length of what has been written to a channel so far.
+    // The length of what has been written to a channel so far, in the channel's own
+    // form (see below): an offset into a line written by WriteLine counts from the first
+    // character after its leading blanks.
     std::size_t WrittenLength(Channel channel) { return ChannelText(channel).size(); }
     // Text to go into a line already written, at `offset` of the channel's text; done by
     // InsertLaterText, for all such texts at once, so that each costs no more than its
-    // own length. The console shows the lines with the text in them.
+    // own length. The console shows the lines with the text in them. The text goes into
+    // one line: a line break in it ends that line without its blanks, which go in front
+    // of the line the break begins.
     void InsertLater(Channel channel, std::size_t offset, std::string text);
     void InsertLaterText();
 
-    std::string OutputText;    // what goes straight to the output file
-    std::string DeferredText;  // what follows one empty line at the end
+    // The two texts are kept in a form of their own: every line is stored without its
+    // leading blanks, and their number follows its text, as a code in front of its CR LF
+    // (one byte up to 238 blanks, five beyond). Indentation is a third of the output of
+    // densely written code: at 50 MB of it the run peaks 28 MB lower. An offset into a
+    // text (WrittenLength, LinePlace::End) is one into this form; Text gives a channel's
+    // text as written, ProduceFile and ProduceConsole decode it in chunks.
+    std::string_view Stored(Channel channel) const { return ChannelText(channel).View(); }
+    void ReserveDeferred(std::size_t bytes) { DeferredText.Reserve(bytes); }
+    // A channel's text as written to the file.
+    std::string Text(Channel channel) const;
+    // The bytes of the output file (the output text, one empty line, the deferred text),
+    // in chunks handed to `sink(std::string_view)`.
+    template <typename Sink>
+    void ProduceFile(Sink&& sink) const;
 
     // The console shows every line in the order written, each CR LF (and each lone CR of
     // a continuation break) as "\n". It is kept as ranges of the two texts and produced
@@ -412,6 +434,9 @@ public:
     void ClearBlocksFrom(Slot slot);
 
 private:
+    TextBuffer OutputText;    // what goes straight to the output file
+    TextBuffer DeferredText;  // what follows one empty line at the end
+
     struct ConsoleRange {
         Channel Of;
         std::size_t Begin;
@@ -429,43 +454,172 @@ private:
     int SettledWidth = 0;        // what stands after its last continuation break
     void AppendTrailerPieces(std::string& line, int& width) const;
     std::string& Block(Slot slot);
-    std::string& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
+    TextBuffer& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
+    const TextBuffer& ChannelText(Channel channel) const { return channel == Channel::Output ? OutputText : DeferredText; }
     void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
-    // Appends the pending line, indented and ended by CR LF, to `out`; gives where its text
-    // begins.
+    // Appends the pending line, indented and ended by CR LF, to the block `out`; gives where
+    // its text begins.
     std::size_t AppendLine(std::string& out);
+    // Appends the pending line to a channel's text; gives where its text ends.
+    std::size_t AppendChannelLine(TextBuffer& out);
     // Tells the listener of the line of `text` from `begin` to its CR LF at the end.
     void Told(const LinePlace& place, const std::string& text, std::size_t begin);
+    // Tells the listener of the text written to `channel` from `begin` on as one line.
+    void ToldWhole(Channel channel, std::size_t begin);
     // Tells the listener of each line of `text` from `begin` on, all written to `channel`.
-    void ToldLines(Channel channel, const std::string& text, std::size_t begin);
+    void ToldLines(Channel channel, std::string_view text, std::size_t begin);
 };
+
+namespace stored {
+
+// The code of a line's leading blanks, in front of its CR LF: one byte of 16 + the number
+// up to MaxShort, else the number in four bytes of 7 bits with the top bit set and then
+// LongCode. No byte of a code is a CR or a LF.
+inline constexpr std::size_t MaxShort = 238;
+inline constexpr unsigned char LongCode = 255;
+inline constexpr std::size_t MaxLong = (std::size_t{1} << 28) - 1;
+
+// Writes the code of `blanks` (at most MaxLong) into `code`; gives its length.
+inline std::size_t CodeOf(std::size_t blanks, char* code) {
+    if (blanks <= MaxShort) {
+        code[0] = static_cast<char>(blanks + 16);
+        return 1;
+    }
+    std::size_t n = 0;
+    for (int shift = 21; shift >= 0; shift -= 7) code[n++] = static_cast<char>(0x80 | ((blanks >> shift) & 0x7F));
+    code[n++] = static_cast<char>(LongCode);
+    return n;
+}
+
+// The line whose CR LF is at `cr` and whose text begins at `begin`: where its text ends
+// and how many blanks go in front of it.
+inline std::size_t TextEnd(const char* text, std::size_t begin, std::size_t cr, std::size_t& blanks) {
+    if (cr <= begin) {
+        blanks = 0;
+        return cr;
+    }
+    auto last = static_cast<unsigned char>(text[cr - 1]);
+    if (last != LongCode || cr < begin + 5) {
+        blanks = last >= 16 && last != LongCode ? last - 16u : 0;
+        return last >= 16 ? cr - 1 : cr;
+    }
+    blanks = 0;
+    for (std::size_t i = cr - 5; i < cr - 1; ++i) blanks = (blanks << 7) | (static_cast<unsigned char>(text[i]) & 0x7F);
+    return cr - 5;
+}
+
+// Collects decoded text into chunks of 128 KB for `sink`, so that it sees few calls (and
+// the console stream, whose buffer is smaller, writes them without a copy).
+template <typename Sink>
+class Chunks {
+public:
+    static constexpr std::size_t Size = std::size_t{1} << 17;
+    static constexpr std::size_t Slack = 32;  // room for writing blanks 16 at a time
+    explicit Chunks(Sink& sink) : Out(sink), Buffer(new char[Size + Slack]) {}
+    // Room for `n` bytes (n <= Size) and Slack more, to be taken by Took.
+    char* Room(std::size_t n) {
+        if (Used + n > Size) Flush();
+        return Buffer.get() + Used;
+    }
+    void Took(std::size_t n) { Used += n; }
+    // Any number of bytes.
+    void Give(const char* p, std::size_t n) {
+        while (n > 0) {
+            std::size_t k = std::min(n, Size - Used);
+            std::memcpy(Buffer.get() + Used, p, k);
+            Used += k;
+            p += k;
+            n -= k;
+            if (Used == Size) Flush();
+        }
+    }
+    void Finish() { Flush(); }
+
+private:
+    void Flush() {
+        if (Used > 0) Out(std::string_view(Buffer.get(), Used));
+        Used = 0;
+    }
+    Sink& Out;
+    std::unique_ptr<char[]> Buffer;
+    std::size_t Used = 0;
+};
+
+// Decodes text[begin, end) into `out`: each line with its blanks in front; for the
+// console ("\n" line ends) each CR LF and each lone CR as "\n". A line is found with
+// one search for its CR and copied whole: the pass for the file costs about 2 % of the
+// instructions of a run (the console had a pass of its own before).
+template <typename Out>
+void Decode(std::string_view text, std::size_t begin, std::size_t end, bool console, Out& out) {
+    static constexpr char Blanks[] = "                ";  // 16
+    const char* t = text.data();
+    std::size_t at = begin;
+    while (at < end) {
+        std::size_t cr = end;
+        bool lone = false;  // a continuation break's CR in the line
+        for (std::size_t from = at; from < end;) {
+            const void* hit = std::memchr(t + from, '\r', end - from);
+            if (hit == nullptr) break;
+            std::size_t i = static_cast<std::size_t>(static_cast<const char*>(hit) - t);
+            if (i + 1 < end && t[i + 1] == '\n') {
+                cr = i;
+                break;
+            }
+            lone = true;
+            from = i + 1;
+        }
+        std::size_t blanks = 0;
+        std::size_t textEnd = cr == end ? end : TextEnd(t, at, cr, blanks);
+        std::size_t length = textEnd - at;
+        std::size_t ending = cr == end ? 0 : console ? 1 : 2;
+        std::size_t need = blanks + length + ending;
+        if (need <= Out::Size) {
+            char* w = out.Room(need);
+            for (std::size_t k = 0; k < blanks; k += 16) std::memcpy(w + k, Blanks, 16);
+            std::memcpy(w + blanks, t + at, length);
+            if (console && lone) std::replace(w + blanks, w + blanks + length, '\r', '\n');
+            if (ending == 1) w[need - 1] = '\n';
+            if (ending == 2) std::memcpy(w + need - 2, "\r\n", 2);
+            out.Took(need);
+        } else {
+            for (std::size_t n = blanks; n > 0;) {
+                std::size_t k = std::min<std::size_t>(n, 16);
+                out.Give(Blanks, k);
+                n -= k;
+            }
+            for (std::size_t from = at; from < textEnd;) {
+                std::size_t k = std::min<std::size_t>(textEnd - from, Out::Size);
+                char* w = out.Room(k);
+                std::memcpy(w, t + from, k);
+                if (console) std::replace(w, w + k, '\r', '\n');
+                out.Took(k);
+                from += k;
+            }
+            out.Give(console ? "\n" : "\r\n", ending);
+        }
+        if (cr == end) return;
+        at = cr + 2;
+    }
+}
+
+}  // namespace stored
+
+template <typename Sink>
+void OutputWriter::ProduceFile(Sink&& sink) const {
+    stored::Chunks<Sink> give(sink);
+    stored::Decode(OutputText.View(), 0, OutputText.size(), false, give);
+    give.Give("\r\n", 2);
+    stored::Decode(DeferredText.View(), 0, DeferredText.size(), false, give);
+    give.Finish();
+}
 
 template <typename Sink>
 void OutputWriter::ProduceConsole(Sink&& sink) const {
-    // Collected into large chunks, so that the sink sees few calls.
-    constexpr std::size_t ChunkSize = std::size_t{1} << 16;
-    std::string chunk;
-    chunk.reserve(ChunkSize + 256);
-    auto give = [&](const char* p, std::size_t n) {
-        chunk.append(p, n);
-        if (chunk.size() >= ChunkSize) {
-            sink(std::string_view(chunk));
-            chunk.clear();
-        }
-    };
+    stored::Chunks<Sink> give(sink);
     for (const ConsoleRange& r : Console) {
-        const std::string& text = r.Of == Channel::Output ? OutputText : DeferredText;
-        std::size_t start = r.Begin;
-        while (start < r.End) {
-            const void* hit = std::memchr(text.data() + start, '\r', r.End - start);
-            std::size_t i = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : r.End;
-            give(text.data() + start, i - start);
-            if (!hit) break;
-            give("\n", 1);
-            start = (i + 1 < r.End && text[i + 1] == '\n') ? i + 2 : i + 1;
-        }
+        stored::Decode(ChannelText(r.Of).View(), r.Begin, r.End, true, give);
     }
-    if (!chunk.empty()) sink(std::string_view(chunk));
+    give.Finish();
 }
 
 // Trailer continuation: a break comes before the text that brings the width to this.

@@ -26,11 +26,11 @@ TEST(CommentPlacement, CommentsBeforeAPositionAreWrittenOnceAtTheIndentation) {
     out.IndentWidth = 4;
     comments.WriteBefore(10);
     comments.WriteBefore(10);
-    EXPECT_EQ(out.DeferredText, "    ' one\r\n    '\r\n    ' two\r\n    ' three\r\n");
+    EXPECT_EQ(out.Text(Channel::Deferred), "    ' one\r\n    '\r\n    ' two\r\n    ' three\r\n");
     out.IndentWidth = 0;
     comments.WriteBefore(20);  // a comment at the position itself stays
     comments.WriteRest();
-    EXPECT_EQ(out.DeferredText.substr(out.DeferredText.size() - 8), "' four\r\n");
+    EXPECT_EQ(out.Text(Channel::Deferred).substr(out.Text(Channel::Deferred).size() - 8), "' four\r\n");
 }
 
 TEST(CommentPlacement, RecordsAppendedDuringTheRunFollowInOrder) {
@@ -41,9 +41,9 @@ TEST(CommentPlacement, RecordsAppendedDuringTheRunFollowInOrder) {
     comments.Append(Comment(8, {"b"}));
     comments.Append(Comment(12, {"c"}));
     comments.WriteBefore(10);
-    EXPECT_EQ(out.DeferredText, "' a\r\n' b\r\n");
+    EXPECT_EQ(out.Text(Channel::Deferred), "' a\r\n' b\r\n");
     comments.WriteRest();
-    EXPECT_EQ(out.DeferredText, "' a\r\n' b\r\n' c\r\n");
+    EXPECT_EQ(out.Text(Channel::Deferred), "' a\r\n' b\r\n' c\r\n");
 }
 
 TEST(CommentPlacement, ATypeBlockCollectsItsComments) {
@@ -58,7 +58,7 @@ TEST(CommentPlacement, ATypeBlockCollectsItsComments) {
     out.IndentWidth = 0;
     comments.WriteBefore(10);
     EXPECT_EQ(block, "  ' outer\r\n  ' member\r\n");
-    EXPECT_EQ(out.DeferredText, "' after\r\n");
+    EXPECT_EQ(out.Text(Channel::Deferred), "' after\r\n");
 }
 
 TEST(CommentPlacement, HeldCommentsWaitForTheDeclarationsFirstLine) {
@@ -68,12 +68,12 @@ TEST(CommentPlacement, HeldCommentsWaitForTheDeclarationsFirstLine) {
     CommentPlacement comments(out, {Comment(2, {"after code"}, true), Comment(6, {"own line"}), Comment(30, {"x"})});
     out.IndentWidth = 2;
     comments.HoldBefore(10);
-    EXPECT_EQ(out.DeferredText, "  ' after code\r\n");
-    EXPECT_EQ(out.OutputText, "");
+    EXPECT_EQ(out.Text(Channel::Deferred), "  ' after code\r\n");
+    EXPECT_EQ(out.Text(Channel::Output), "");
     comments.ReleaseHeld(Channel::Output);
-    EXPECT_EQ(out.OutputText, "' own line\r\n");
+    EXPECT_EQ(out.Text(Channel::Output), "' own line\r\n");
     comments.ReleaseHeld(Channel::Output);  // released once
-    EXPECT_EQ(out.OutputText, "' own line\r\n");
+    EXPECT_EQ(out.Text(Channel::Output), "' own line\r\n");
 
     // A dropped hold releases nothing; its comments go the ordinary way.
     OutputWriter other;
@@ -81,9 +81,9 @@ TEST(CommentPlacement, HeldCommentsWaitForTheDeclarationsFirstLine) {
     dropped.HoldBefore(10);
     dropped.DropHold();
     dropped.ReleaseHeld(Channel::Output);
-    EXPECT_EQ(other.OutputText, "");
+    EXPECT_EQ(other.Text(Channel::Output), "");
     dropped.WriteBefore(10);
-    EXPECT_EQ(other.DeferredText, "' own line\r\n");
+    EXPECT_EQ(other.Text(Channel::Deferred), "' own line\r\n");
 }
 
 TEST(CommentPlacement, RewindWritesTheDroppedCommentsAgainAndTheKeptOnesOnce) {
@@ -109,8 +109,8 @@ TEST(CommentPlacement, RewindWritesTheDroppedCommentsAgainAndTheKeptOnesOnce) {
     out.Restore(outMark);
     comments.Rewind(mark, outMark.Deferred);
     comments.WriteRest();
-    EXPECT_EQ(out.OutputText, "%N = 1\r\n' c\r\n");
-    EXPECT_EQ(out.DeferredText, "' a\r\n' b\r\n' d\r\n");
+    EXPECT_EQ(out.Text(Channel::Output), "%N = 1\r\n' c\r\n");
+    EXPECT_EQ(out.Text(Channel::Deferred), "' a\r\n' b\r\n' d\r\n");
 }
 
 TEST(CommentPlacement, RewindInsideABlockWritesItsCommentsAgain) {
@@ -126,7 +126,7 @@ TEST(CommentPlacement, RewindInsideABlockWritesItsCommentsAgain) {
     comments.WriteCommentLine("' not translated");
     comments.WriteBefore(6);
     EXPECT_EQ(block, "' one\r\n' not translated\r\n' two\r\n");
-    EXPECT_EQ(out.DeferredText, "");
+    EXPECT_EQ(out.Text(Channel::Deferred), "");
 }
 
 SourceComment EndOfLine(std::uint32_t position, std::uint32_t line, std::string text) {
@@ -139,10 +139,12 @@ SourceComment EndOfLine(std::uint32_t position, std::uint32_t line, std::string 
 // Writes `text` as a line of code of the source lines from..to to the deferred text.
 void CodeLine(OutputWriter& out, CommentPlacement& comments, const std::string& text, std::uint32_t from,
               std::uint32_t to) {
-    std::size_t begin = out.DeferredText.size();
+    std::size_t begin = out.WrittenLength(Channel::Deferred);
     out.WriteLineUnmuted(Channel::Deferred, text);
-    c2bas::LinePlace place{c2bas::LinePlace::In::Channel, Channel::Deferred, nullptr, out.DeferredText.size() - 2};
-    comments.CodeWritten(place, std::string_view(out.DeferredText).substr(begin, text.size()), from, to);
+    // The line ends in front of the code of its indentation (one byte) and its CR LF.
+    std::size_t end = out.WrittenLength(Channel::Deferred) - 3;
+    c2bas::LinePlace place{c2bas::LinePlace::In::Channel, Channel::Deferred, nullptr, end};
+    comments.CodeWritten(place, std::string_view(out.Stored(Channel::Deferred)).substr(begin, end - begin), from, to);
 }
 
 TEST(CommentPlacement, ACommentEndsTheOneLineOfCodeOfItsLine) {
@@ -162,7 +164,7 @@ TEST(CommentPlacement, ACommentEndsTheOneLineOfCodeOfItsLine) {
     CodeLine(out, comments, "z = 1 : _", 5, 5);
     comments.WriteBefore(100);
     out.InsertLaterText();
-    EXPECT_EQ(out.DeferredText,
+    EXPECT_EQ(out.Text(Channel::Deferred),
               "x = 1  ' one\r\nDIM a AS INTEGER\r\na = 1\r\n' two\r\ny = a + 1\r\n' three\r\n' four\r\n"
               "z = 1 : _\r\n' five\r\n");
 }
@@ -181,7 +183,7 @@ TEST(CommentPlacement, ACommentEndsALineOfItsBlockOnly) {
         comments.WriteBefore(40);
     }
     EXPECT_EQ(block, "  x AS INTEGER  ' member\r\n' elsewhere\r\n");
-    EXPECT_EQ(out.DeferredText, "DIM y AS INTEGER\r\n");
+    EXPECT_EQ(out.Text(Channel::Deferred), "DIM y AS INTEGER\r\n");
 }
 
 TEST(CommentPlacement, RewindKeepsTheCommentsAtTheEndOfEarlierLines) {
@@ -222,7 +224,7 @@ TEST(CommentPlacement, RewindKeepsTheCommentsAtTheEndOfEarlierLines) {
     placed.Rewind(mark, outMark.Deferred);
     placed.WriteRest();
     w.InsertLaterText();
-    EXPECT_EQ(w.DeferredText, "a = 1  ' kept\r\n' again\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "a = 1  ' kept\r\n' again\r\n");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::string Joined(const std::vector<Piece>& pieces, int indent = 0) {
     w.IndentWidth = indent;
     EmitAll(w, pieces);
     w.EmitLine(Channel::Deferred);
-    std::string text = w.DeferredText;
+    std::string text = w.Text(Channel::Deferred);
     EXPECT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     return text.substr(0, text.size() - 2);
@@ -84,7 +84,7 @@ TEST(OutputWriter, EmitLineWithoutPiecesWritesOnlyTheIndentation) {
     OutputWriter w;
     w.IndentWidth = 4;
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "    \r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "    \r\n");
     EXPECT_EQ(Console(w), "    \n");
 }
 
@@ -93,7 +93,7 @@ TEST(OutputWriter, JoinCountLimitsTheJoinedPieces) {
     EmitAll(w, {{"i", Name}, {".", Dot}, {"++", Other}});
     w.Line.JoinCount = 1;  // a "." beyond the join count is not written
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "i\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "i\r\n");
 }
 
 TEST(OutputWriter, PiecesAreClearedAfterEachLine) {
@@ -103,7 +103,7 @@ TEST(OutputWriter, PiecesAreClearedAfterEachLine) {
     EXPECT_EQ(w.OutputLineCount(), 0);
     EmitAll(w, {{"b", Name}});
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "a = 1\r\nb\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "a = 1\r\nb\r\n");
 }
 
 TEST(OutputWriter, ChannelsSeparateOutputAndDeferredText) {
@@ -112,8 +112,8 @@ TEST(OutputWriter, ChannelsSeparateOutputAndDeferredText) {
     w.EmitLine(Channel::Output);
     EmitAll(w, {{"DIM", Other}, {"x", Name}});
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.OutputText, "TYPE S\r\n");
-    EXPECT_EQ(w.DeferredText, "DIM x\r\n");
+    EXPECT_EQ(w.Text(Channel::Output), "TYPE S\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DIM x\r\n");
     EXPECT_EQ(Console(w), "TYPE S\nDIM x\n");
 }
 
@@ -123,7 +123,7 @@ TEST(OutputWriter, InsertOutputLine) {
     w.InsertOutputLine(1, "DIM", PieceKind::Dim);
     EXPECT_EQ(w.OutputLineCount(), 4);
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "DIM x AS INTEGER\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DIM x AS INTEGER\r\n");
 
     OutputWriter mid;
     EmitAll(mid, {{"y", Name}, {"=", Other}, {"p", Name}, {".", Dot}, {"x", Name}});
@@ -132,7 +132,7 @@ TEST(OutputWriter, InsertOutputLine) {
     EXPECT_EQ(mid.Line.Kind(3), PieceKind::Pointer);
     EXPECT_EQ(mid.Line.Text(4), "p");
     mid.EmitLine(Channel::Deferred);
-    EXPECT_EQ(mid.DeferredText, "y = @p.x\r\n");
+    EXPECT_EQ(mid.Text(Channel::Deferred), "y = @p.x\r\n");
 }
 
 TEST(OutputWriter, BlocksCollectLinesUntilFlushed) {
@@ -143,19 +143,19 @@ TEST(OutputWriter, BlocksCollectLinesUntilFlushed) {
     w.IndentWidth = 2;
     EmitAll(w, {{"DECR", Other}, {"j", Name}});
     w.AssembleLine(LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, "");
+    EXPECT_EQ(w.Text(Channel::Deferred), "");
 
     // A line of its own is written at once, past the waiting block.
     EmitAll(w, {{"WEND", Other}});
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "  WEND\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "  WEND\r\n");
 
     // The indentation was fixed when each line was assembled.
     w.IndentWidth = 0;
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, "  WEND\r\n        INCR i\r\n  DECR j\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "  WEND\r\n        INCR i\r\n  DECR j\r\n");
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, "  WEND\r\n        INCR i\r\n  DECR j\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "  WEND\r\n        INCR i\r\n  DECR j\r\n");
 }
 
 TEST(OutputWriter, EveryLoopDepthHasABlockOfItsOwn) {
@@ -167,7 +167,7 @@ TEST(OutputWriter, EveryLoopDepthHasABlockOfItsOwn) {
     w.FlushBlock(Channel::Deferred, LoopStepSlot(200));
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
     w.FlushBlock(Channel::Deferred, LoopStepSlot(2));
-    EXPECT_EQ(w.DeferredText, "s200\r\ns1\r\ns2\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "s200\r\ns1\r\ns2\r\n");
 }
 
 TEST(OutputWriter, TrailerFollowsTheFlushedBlock) {
@@ -178,13 +178,13 @@ TEST(OutputWriter, TrailerFollowsTheFlushedBlock) {
     EXPECT_EQ(w.Line.Count(), 4);  // the declaration's pieces are untouched
     w.Mode = EmitMode::Line;
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "DIM a AS INTEGER\r\na = 1\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DIM a AS INTEGER\r\na = 1\r\n");
     EXPECT_EQ(Console(w), "DIM a AS INTEGER\na = 1\n");
 
     // The trailer was emptied by the flush.
     EmitAll(w, {{"b", Name}});
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "DIM a AS INTEGER\r\na = 1\r\nb\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DIM a AS INTEGER\r\na = 1\r\nb\r\n");
 }
 
 TEST(OutputWriter, FlushOfEmptySlotWritesOnlyTheTrailer) {
@@ -193,7 +193,7 @@ TEST(OutputWriter, FlushOfEmptySlotWritesOnlyTheTrailer) {
     EmitAll(w, {{"n", Other}, {"=", Other}, {"10", Other}});
     w.Mode = EmitMode::Line;
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, "n = 10\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "n = 10\r\n");
 }
 
 TEST(OutputWriter, TrailerPiecesJoinLikeAStatementLine) {
@@ -203,7 +203,7 @@ TEST(OutputWriter, TrailerPiecesJoinLikeAStatementLine) {
     EmitAll(w, {{"r", Other}, {"=", Other}, {"g", Name}, {"(", Other}, {"2", Other}, {")", Other}});
     w.Mode = EmitMode::Line;
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "DIM r\r\nr = g (2 )\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DIM r\r\nr = g (2 )\r\n");
 }
 
 TEST(OutputWriter, TrailerInsertionsWorkOnTheTrailerPieces) {
@@ -218,7 +218,7 @@ TEST(OutputWriter, TrailerInsertionsWorkOnTheTrailerPieces) {
     w.Mode = EmitMode::Line;
     EXPECT_EQ(w.OutputLineCount(), 4);
     w.EmitLine(Channel::Deferred);
-    EXPECT_EQ(w.DeferredText, "DIM s AS INTEGER\r\ns = @pp.x\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DIM s AS INTEGER\r\ns = @pp.x\r\n");
 }
 
 TEST(OutputWriter, TrailerBreaksBeforeTheTextThatReachesSeventy) {
@@ -228,7 +228,7 @@ TEST(OutputWriter, TrailerBreaksBeforeTheTextThatReachesSeventy) {
     EmitAll(w, {{a, Other}, {b, Other}, {c, Other}});
     w.Mode = EmitMode::Line;
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, a + " " + b + "  _\r" + c + "\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), a + " " + b + "  _\r" + c + "\r\n");
     EXPECT_EQ(Console(w), a + " " + b + "  _\n" + c + "\n");
 }
 
@@ -240,7 +240,7 @@ TEST(OutputWriter, TrailerWidthRestartsAfterABreak) {
     EmitAll(w, {{t1, Other}, {t2, Other}, {t3, Other}, {t4, Other}, {t5, Other}, {t6, Other}});
     w.Mode = EmitMode::Line;
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, t1 + " " + t2 + "  _\r" + t3 + " " + t4 + " " + t5 + "  _\r" + t6 + "\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), t1 + " " + t2 + "  _\r" + t3 + " " + t4 + " " + t5 + "  _\r" + t6 + "\r\n");
 }
 
 TEST(OutputWriter, LongFirstTrailerTextStartsWithTheBreak) {
@@ -250,7 +250,7 @@ TEST(OutputWriter, LongFirstTrailerTextStartsWithTheBreak) {
     w.Emit(text, Other);
     w.Mode = EmitMode::Line;
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, "_\r" + text + "\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "_\r" + text + "\r\n");
     EXPECT_EQ(Console(w), "_\n" + text + "\n");
 }
 
@@ -267,7 +267,7 @@ TEST(OutputWriter, TrailerWidthCountsTextsOnly) {
     w.Emit("q", Other);  // 70: the break comes before it
     w.Mode = EmitMode::Line;
     w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
-    EXPECT_EQ(w.DeferredText, expected + " z  _\rq\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), expected + " z  _\rq\r\n");
 }
 
 TEST(OutputWriter, ConsoleShowsEveryLineEndAsNewline) {
@@ -275,8 +275,8 @@ TEST(OutputWriter, ConsoleShowsEveryLineEndAsNewline) {
     w.WriteLine(Channel::Deferred, "a");
     w.Write(Channel::Deferred, "b\r\nc  _\rd\r\n");
     w.Write(Channel::Output, "e\r\n");
-    EXPECT_EQ(w.DeferredText, "a\r\nb\r\nc  _\rd\r\n");
-    EXPECT_EQ(w.OutputText, "e\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "a\r\nb\r\nc  _\rd\r\n");
+    EXPECT_EQ(w.Text(Channel::Output), "e\r\n");
     EXPECT_EQ(Console(w), "a\nb\nc  _\nd\ne\n");
 }
 
@@ -297,8 +297,8 @@ TEST(OutputWriter, TextInsertedLaterGoesIntoTheWrittenLines) {
     w.InsertLater(Channel::Deferred, 15, "x AS INTEGER ");
     w.InsertLater(Channel::Output, 15, "y AS BYTE ");
     w.InsertLaterText();
-    EXPECT_EQ(w.DeferredText, "DECLARE SUB a (x AS INTEGER )\r\nDECLARE SUB c (z AS LONG )\r\n");
-    EXPECT_EQ(w.OutputText, "DECLARE SUB b (y AS BYTE )\r\nTYPE t\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DECLARE SUB a (x AS INTEGER )\r\nDECLARE SUB c (z AS LONG )\r\n");
+    EXPECT_EQ(w.Text(Channel::Output), "DECLARE SUB b (y AS BYTE )\r\nTYPE t\r\n");
     EXPECT_EQ(Console(w),
               "DECLARE SUB a (x AS INTEGER )\nDECLARE SUB b (y AS BYTE )\nDECLARE SUB c (z AS LONG )\nTYPE t\n");
 }
@@ -316,7 +316,7 @@ TEST(OutputWriter, RestoreDropsTheDeferredTextAndKeepsTheOutputText) {
     w.EmitLine(Channel::Deferred);
     w.WriteLine(Channel::Output, "TYPE t");
     w.WriteLine(Channel::Deferred, "WHILE 1");
-    w.InsertLater(Channel::Deferred, w.DeferredText.size() - 3, "2");
+    w.InsertLater(Channel::Deferred, w.WrittenLength(Channel::Deferred) - 3, "2");
     w.InsertLater(Channel::Deferred, 6, "!");
     w.IndentWidth = 8;
     w.Mode = EmitMode::Trailer;
@@ -327,15 +327,15 @@ TEST(OutputWriter, RestoreDropsTheDeferredTextAndKeepsTheOutputText) {
     EXPECT_EQ(w.Trailer.Count(), 0);
     w.EmitLine(Channel::Deferred);  // the label comes back
     w.InsertLaterText();
-    EXPECT_EQ(w.DeferredText, "before!\r\n  x :\r\n");
-    EXPECT_EQ(w.OutputText, "TYPE t\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "before!\r\n  x :\r\n");
+    EXPECT_EQ(w.Text(Channel::Output), "TYPE t\r\n");
     EXPECT_EQ(Console(w), "before!\nTYPE t\n  x :\n");
 }
 
 TEST(OutputWriter, KeptDeferredLinesMoveTheMark) {
     OutputWriter w;
     OutputWriter::Mark outer = w.Save();
-    std::size_t before = w.DeferredText.size();
+    std::size_t before = w.WrittenLength(Channel::Deferred);
     w.WriteLine(Channel::Deferred, "DIM a AS INTEGER");  // an enumeration's line, complete
     w.KeepWritten(outer, before);
     OutputWriter::Mark inner = w.Save();
@@ -344,7 +344,7 @@ TEST(OutputWriter, KeptDeferredLinesMoveTheMark) {
     w.Restore(inner);
     w.WriteLine(Channel::Deferred, "y");
     w.Restore(outer);
-    EXPECT_EQ(w.DeferredText, "DIM a AS INTEGER\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "DIM a AS INTEGER\r\n");
     EXPECT_EQ(Console(w), "DIM a AS INTEGER\n");
 }
 
@@ -358,6 +358,95 @@ TEST(OutputWriter, ClearBlocksFromEmptiesTheDeeperLoops) {
     EXPECT_EQ(w.BlockText(LoopStepSlot(1)), "step\r\n");
     EXPECT_EQ(w.BlockText(LoopStepSlot(2)), "");
     EXPECT_EQ(w.BlockText(LoopStepSlot(3)), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The channels keep each line's leading blanks as a code at its end: whatever path wrote
+// a line, the file, the console and the offsets of insertions see it as written.
+TEST(OutputWriter, IndentationComesBackWhereverTheLineCameFrom) {
+    const std::string deep(300, ' ');  // beyond what one byte of code holds
+    struct Case {
+        const char* What;
+        void (*Write)(OutputWriter&);
+        std::string File;
+        std::string Console;
+    } cases[] = {
+        {"pieces at an indentation",
+         [](OutputWriter& w) {
+             w.IndentWidth = 6;
+             w.Emit("x", Name);
+             w.EmitLine(Channel::Deferred);
+         },
+         "      x\r\n", "      x\n"},
+        {"an indentation too deep for one byte",
+         [](OutputWriter& w) {
+             w.IndentWidth = 300;
+             w.Emit("x", Name);
+             w.EmitLine(Channel::Deferred);
+         },
+         deep + "x\r\n", deep + "x\n"},
+        {"lines of a block with blanks of their own, one of blanks alone",
+         [](OutputWriter& w) { w.Write(Channel::Deferred, "  a\r\n   \r\n\r\n    b  _\r  c\r\n"); },
+         "  a\r\n   \r\n\r\n    b  _\r  c\r\n", "  a\n   \n\n    b  _\n  c\n"},
+        {"a written line with blanks in front",
+         [](OutputWriter& w) { w.WriteLine(Channel::Deferred, "   ' note"); },
+         "   ' note\r\n", "   ' note\n"},
+        {"a line begun in one text and ended by the next",
+         [](OutputWriter& w) {
+             w.Write(Channel::Deferred, "  a");
+             w.Write(Channel::Deferred, "  b\r\n");
+         },
+         "  a  b\r\n", "  a  b\n"},
+        {"a trailer at its indentation",
+         [](OutputWriter& w) {
+             w.TrailerIndent = 4;
+             w.Mode = EmitMode::Trailer;
+             w.Emit("t", Name);
+             w.Mode = EmitMode::Line;
+             w.FlushTrailer(Channel::Deferred);
+         },
+         "    t\r\n", "    t\n"},
+        {"bytes of every value in the text",
+         [](OutputWriter& w) {
+             w.IndentWidth = 13;  // its code is no CR
+             w.Emit("\xff\x0d\x7f\x10", Other);
+             w.EmitLine(Channel::Deferred);
+         },
+         std::string(13, ' ') + "\xff\x0d\x7f\x10\r\n", std::string(13, ' ') + "\xff\n\x7f\x10\n"},
+    };
+    for (const Case& c : cases) {
+        OutputWriter w;
+        c.Write(w);
+        EXPECT_EQ(w.Text(Channel::Deferred), c.File) << c.What;
+        EXPECT_EQ(Console(w), c.Console) << c.What;
+        std::string file;
+        w.ProduceFile([&file](std::string_view chunk) { file.append(chunk); });
+        EXPECT_EQ(file, "\r\n" + c.File) << c.What;
+    }
+}
+
+// A comment put at the end of an indented line lands after its text, also in a line
+// whose blanks were written with its text.
+TEST(OutputWriter, InsertionsGoInAfterTheTextOfIndentedLines) {
+    struct Recorder final : c2bas::LineListener {
+        std::vector<c2bas::LinePlace> Places;
+        void LineWritten(const c2bas::LinePlace& place, std::string_view) override { Places.push_back(place); }
+    } lines;
+    OutputWriter w;
+    w.Listener = &lines;
+    w.IndentWidth = 4;
+    w.Emit("a", Name);
+    w.EmitLine(Channel::Deferred);
+    w.WriteLine(Channel::Deferred, "  b");
+    ASSERT_EQ(lines.Places.size(), 2u);
+    w.InsertLater(Channel::Deferred, lines.Places[0].End, "  ' one");
+    w.InsertLater(Channel::Deferred, lines.Places[1].End, " c");
+    w.InsertLaterText();
+    EXPECT_EQ(w.Text(Channel::Deferred), "    a  ' one\r\n  b c\r\n");
+    EXPECT_EQ(Console(w), "    a  ' one\n  b c\n");
 }
 
 }  // namespace

@@ -548,7 +548,9 @@ Measured MeasureInChild(const std::string& source, c2bas::OnFailure mode) {
         std::size_t console = 0;
         t.ProduceConsole([&console](std::string_view chunk) { console += chunk.size(); });
         r.Added = t.AddedBytes();
-        r.Output = t.Head().size() + 2 + t.Body().size();
+        std::size_t output = 0;
+        t.ProduceFile([&output](std::string_view chunk) { output += chunk.size(); });
+        r.Output = output;
         r.Status = t.Status();
         ssize_t written = write(channel[1], &r, sizeof r);
         _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 3);
