@@ -405,6 +405,7 @@ private:
         // The output and the comments (with the TYPE block being collected).
         OutputWriter::Mark Out;
         CommentPlacement::Mark Comments;
+        UntranslatedSpans::Mark Spans;
         // The translator's own state.
         DeclarationState::Saved Decl;
         PendingVariable VariableName;

@@ -57,6 +57,8 @@ public:
         if (Block) return *Block;
         return Out.Stored(channel);
     }
+    // Which text that is: the block being collected, or none for the channel's own.
+    const std::string* DestinationBlock() const { return Block; }
 
     // ---- going back to where a construct began, when it cannot be translated
     struct Mark {

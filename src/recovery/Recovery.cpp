@@ -24,6 +24,7 @@ Translator::Checkpoint Translator::Save(ConstructLevel level) {
     c.MainConsumed = Tokens.MainConsumedCount();
     c.Out = Out.Save();
     c.Comments = Comments.Save();
+    c.Spans = Spans.Save();
     c.Decl = Decl.Save();
     c.VariableName = VariableName;
     c.OrdinaryScopes = Symbols.OpenScopeCount();
@@ -142,6 +143,7 @@ void Translator::Restore(const Checkpoint& c) {
     Out.Restore(c.Out);
     Out.ClearBlocksFrom(LoopStepSlot(c.Function.LoopDepth + 1));
     Comments.Rewind(c.Comments, c.Out.Deferred);
+    Spans.Restore(c.Spans);
     Decl.Restore(c.Decl);
     VariableName = c.VariableName;
     // Scopes are closed on the way back, but not when the nesting grew too deep.

@@ -38,10 +38,14 @@ std::pair<std::uint32_t, std::uint32_t> UntranslatedSpans::Write(CommentPlacemen
     const std::pair<std::uint32_t, std::uint32_t> span{from, to};
     comments.WriteBefore(first, channel);
     // A line already written right before, for a construct on the same line, is not
-    // written again.
+    // written again. Nothing has been written since when the text it went into still
+    // ends where it did (a checkpoint taken before it gives the mark back with the
+    // text): the line is not compared again, which for many constructs on one long line
+    // made the run quadratic.
     std::string_view into = comments.Destination(channel);
-    if (from == LastLine && !LastComment.empty() && into.size() >= LastComment.size() &&
-        into.substr(into.size() - LastComment.size()) == LastComment) {
+    if (from == Last.LastLine && Last.LastEnd != 0 && into.size() == Last.LastEnd &&
+        comments.DestinationBlock() == Last.LastBlock && channel == Last.LastChannel &&
+        into.substr(into.size() - Last.LastTail.size()) == Last.LastTail) {
         ++from;
     }
     for (std::uint32_t line = from; line <= to; ++line) {
@@ -55,8 +59,12 @@ std::pair<std::uint32_t, std::uint32_t> UntranslatedSpans::Write(CommentPlacemen
         comments.WriteBefore(std::max(first, Starts[line - 1]), channel);
         std::size_t before = comments.Destination(channel).size();
         comments.WriteCommentLine(comment, channel);
-        LastComment = comments.Destination(channel).substr(before);
-        LastLine = line;
+        std::string_view written = comments.Destination(channel).substr(before);
+        Last.LastLine = line;
+        Last.LastEnd = before + written.size();
+        Last.LastBlock = comments.DestinationBlock();
+        Last.LastChannel = channel;
+        Last.LastTail = written.substr(written.size() - std::min<std::size_t>(written.size(), 15));
     }
     return span;
 }

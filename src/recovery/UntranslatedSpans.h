@@ -43,12 +43,24 @@ public:
     std::pair<std::uint32_t, std::uint32_t> Write(CommentPlacement& comments, std::uint32_t first, bool afterHeader,
                                                   std::uint32_t last, Channel channel = Channel::Deferred);
 
+    // The last line written and where, taken and given back with a construct's
+    // checkpoint so that it always describes the text as it stands.
+    struct Mark {
+        std::uint32_t LastLine = 0;
+        // Where its comment line ended in the text it went into (a block, or the
+        // channel's own text), and the last bytes of that line.
+        std::size_t LastEnd = 0;
+        const std::string* LastBlock = nullptr;
+        Channel LastChannel = Channel::Deferred;
+        std::string LastTail;
+    };
+    const Mark& Save() const { return Last; }
+    void Restore(const Mark& mark) { Last = mark; }
+
 private:
     std::string_view Text;
     std::vector<std::uint32_t> Starts;  // where each line begins, made when first needed
-    // The last line written, and its comment line as it was written.
-    std::uint32_t LastLine = 0;
-    std::string LastComment;
+    Mark Last;
 
     void Index();
     std::uint32_t LineOf(std::uint32_t position);  // 1-based

@@ -452,6 +452,8 @@ const LargeInput LongInputs[] = {
     {"unterminated character", [] { return "char c = '" + LongText(); }},
     {"declarator list without end", [] { return "int a" + Times(", a", 50000); }},
     {"expression without end", [] { return "void f(void) { a = 1" + Times(" + 1", 50000); }},
+    // kept going, each construct of the line fails and its line is written once
+    {"constructs not translated on one line", [] { return "void f(void) { " + Times("a. = 1; ", 300000) + "}\n"; }},
 };
 
 const LargeInput DeepInputs[] = {
