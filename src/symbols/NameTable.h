@@ -19,7 +19,8 @@ class NameTable {
 public:
     using Id = NameId;
 
-    NameTable() : Slots(InitialSlots) { AddEntry({}); }
+    // Room for `expected` texts before the first growth.
+    explicit NameTable(std::size_t expected = 32) : Slots(SlotsFor(expected)) { AddEntry({}); }
     NameTable(const NameTable&) = delete;
     NameTable& operator=(const NameTable&) = delete;
 
@@ -57,10 +58,14 @@ private:
         Id Number = 0;
         std::uint32_t Hash = 0;
     };
-    static constexpr std::size_t InitialSlots = 256;   // a power of two, at most half full
+    static std::size_t SlotsFor(std::size_t expected) {
+        std::size_t n = 16;  // a power of two, at most half full
+        while (n < 2 * expected + 2) n *= 2;
+        return n;
+    }
     static constexpr std::size_t BlockSize = 1 << 16;
     // Entries are kept in chunks, which never move, of a fixed number of entries.
-    static constexpr unsigned ChunkBits = 10;
+    static constexpr unsigned ChunkBits = 8;
     struct Entry {
         std::string_view Text;
         Record Data{};
