@@ -332,12 +332,18 @@ inline std::string KeptGoingProblem(const TranslationResult& r, std::string_view
         sourceLines.push_back(std::string_view(clean.Text).substr(start, end - start));
         start = end + 1;
     }
-    std::vector<std::string> expected;
+    // The line numbers first, each once: many constructs on one long line (100 000 "}")
+    // would otherwise copy that line once per construct.
+    std::vector<std::uint32_t> numbers;
     for (auto [first, last] : r.UntranslatedLines) {
-        for (std::uint32_t n = first; n <= last && n <= sourceLines.size(); ++n) {
-            std::string text = UntranslatedText(sourceLines[n - 1]);
-            if (!text.empty()) expected.push_back(std::move(text));
-        }
+        for (std::uint32_t n = first; n <= last && n <= sourceLines.size(); ++n) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::vector<std::string> expected;
+    for (std::uint32_t n : numbers) {
+        std::string text = UntranslatedText(sourceLines[n - 1]);
+        if (!text.empty()) expected.push_back(std::move(text));
     }
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
