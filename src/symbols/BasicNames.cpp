@@ -33,20 +33,6 @@ bool IsWordCharacter(char c) {
 
 }  // namespace
 
-std::size_t BasicNames::FoldedHash::operator()(std::string_view s) const {
-    std::size_t h = 14695981039346656037ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(Folded(c))) * 1099511628211ull;
-    return h;
-}
-
-bool BasicNames::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Folded(a[i]) != Folded(b[i])) return false;
-    }
-    return true;
-}
-
 bool BasicNames::IsBasicWord(std::string_view name) {
     if (name.size() < 2 || name.size() > LongestBasicWord) return false;
     char upper[LongestBasicWord];
@@ -54,106 +40,151 @@ bool BasicNames::IsBasicWord(std::string_view name) {
     return std::binary_search(std::begin(BasicWords), std::end(BasicWords), std::string_view(upper, name.size()));
 }
 
-bool BasicNames::IsTaken(std::string_view name) {
-    if (!Scanned) {
-        // Read once, when a name is first renamed: most sources need no renaming. The
-        // words that end in "_", or in "_" and digits, are the names renaming could make
-        // (a word inside a string literal counts too, which costs at most a longer name).
-        Scanned = true;
-        const std::size_t n = Text.size();
-        for (std::size_t i = Text.find('_'); i != std::string_view::npos; i = Text.find('_', i + 1)) {
-            std::size_t end = i + 1;
-            while (end < n && IsDecimalDigit(Text[end])) ++end;
-            if (end < n && IsWordCharacter(Text[end])) continue;
-            std::size_t begin = i;
-            while (begin > 0 && IsWordCharacter(Text[begin - 1])) --begin;
-            if (!IsDecimalDigit(Text[begin])) Taken.emplace(Text.substr(begin, end - begin));
-            i = end - 1;
-        }
+BasicNames::Id BasicNames::FoldedOf(Id id) {
+    if (Names[id].Folded == 0) {
+        Scratch.assign(NameOf(id));
+        for (char& c : Scratch) c = Folded(c);
+        Names[id].Folded = Upper.Intern(Scratch);
     }
-    return Taken.find(name) != Taken.end();
+    return Names[id].Folded;
 }
 
-std::string BasicNames::Unreserved(std::string_view name) {
-    std::string basic(name);
-    if (!IsBasicWord(name)) return basic;
-    do {
+BasicNames::Id BasicNames::FindFolded(std::string_view text) {
+    Scratch.assign(text);
+    for (char& c : Scratch) c = Folded(c);
+    return Upper.Find(Scratch);
+}
+
+bool BasicNames::IsWord(Id id) {
+    Spelling& folded = Upper[FoldedOf(id)];
+    if (folded.Word == 0) folded.Word = IsBasicWord(NameOf(id)) ? 2 : 1;
+    return folded.Word == 2;
+}
+
+// Read once, when a name is first renamed: most sources need no renaming. The words that
+// end in "_", or in "_" and digits, are the names renaming could make (a word inside a
+// string literal counts too, which costs at most a longer name).
+void BasicNames::Scan() {
+    if (Scanned) return;
+    Scanned = true;
+    const std::size_t n = Source.size();
+    for (std::size_t i = Source.find('_'); i != std::string_view::npos; i = Source.find('_', i + 1)) {
+        std::size_t end = i + 1;
+        while (end < n && IsDecimalDigit(Source[end])) ++end;
+        if (end < n && IsWordCharacter(Source[end])) continue;
+        std::size_t begin = i;
+        while (begin > 0 && IsWordCharacter(Source[begin - 1])) --begin;
+        if (!IsDecimalDigit(Source[begin])) {
+            Scratch.assign(Source.substr(begin, end - begin));
+            for (char& c : Scratch) c = Folded(c);
+            Upper[Upper.Intern(Scratch)].Taken = true;
+        }
+        i = end - 1;
+    }
+}
+
+void BasicNames::AddTo(Scope scope, Id spelling) {
+    Id folded = FoldedOf(spelling);
+    Spelling& r = Upper[folded];
+    std::uint32_t stamp = StampOf(scope);
+    if (r.Stamp[scope] == stamp && r.First[scope] != 0) return;
+    if (scope == MemberScope) MemberUndo.push_back(MemberChange{folded, r.First[scope], r.Stamp[scope]});
+    r.First[scope] = spelling;
+    r.Stamp[scope] = stamp;
+}
+
+BasicNames::Id BasicNames::Unreserved(Id name) {
+    if (!IsWord(name)) return name;
+    Scan();
+    std::string basic(NameOf(name));
+    for (;;) {
         basic += '_';
-    } while (IsTaken(basic));
-    return basic;
+        Id folded = FindFolded(basic);
+        if (folded == 0 || !Upper[folded].Taken) break;
+    }
+    return Intern(basic);
 }
 
-std::string BasicNames::Numbered(const std::string& base, const Spellings& scope) {
-    std::string stem = base;
+BasicNames::Id BasicNames::Numbered(Id base, Scope scope) {
+    Scan();
+    std::string stem(NameOf(base));
     if (stem.empty() || stem.back() != '_') stem += '_';
     for (long n = 2;; ++n) {
         std::string candidate = stem + std::to_string(n);
-        if (scope.find(candidate) == scope.end() && !IsTaken(candidate)) return candidate;
+        Id folded = FindFolded(candidate);
+        if (folded == 0 || (FirstIn(scope, folded) == 0 && !Upper[folded].Taken)) return Intern(candidate);
     }
 }
 
-std::string BasicNames::Fresh(std::string_view name, Spellings& scope, std::string& earlier) {
-    std::string basic = Unreserved(name);
-    if (auto first = scope.find(name); first != scope.end()) {
-        earlier = *first;
+BasicNames::Id BasicNames::Fresh(Id name, Scope scope, std::string& earlier) {
+    Id basic = Unreserved(name);
+    if (Id first = FirstIn(scope, FoldedOf(name)); first != 0) {
+        earlier = NameOf(first);
         basic = Numbered(basic, scope);
     } else {
-        scope.emplace(name);
+        AddTo(scope, name);
     }
-    if (basic != name) scope.insert(basic);
+    if (basic != name) AddTo(scope, basic);
     return basic;
 }
 
-std::string_view BasicNames::DeclareIn(Map& names, Spellings& scope, std::string_view name, std::string& earlier) {
-    auto it = names.find(name);
-    if (it == names.end()) it = names.emplace(std::string(name), Fresh(name, scope, earlier)).first;
-    return it->second;
-}
-
-BasicNames::Ordinary& BasicNames::OrdinaryOf(std::string_view name) {
-    auto it = Ordinaries.find(name);
-    if (it == Ordinaries.end()) it = Ordinaries.emplace(std::string(name), Ordinary{}).first;
-    Ordinary& o = it->second;
+void BasicNames::OrdinaryOf(Id id) {
+    Record& o = Names[id];
     if (o.LocalFunction != FunctionNumber) {
         o.LocalFunction = FunctionNumber;
-        o.Local.clear();
+        o.Local = 0;
         o.InScope = -1;
         o.Latest = -1;
     }
-    return o;
 }
 
 std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string& earlier) {
     switch (kind) {
         case NameKind::Global: {
-            auto it = Ordinaries.find(name);
-            if (it == Ordinaries.end()) it = Ordinaries.emplace(std::string(name), Ordinary{}).first;
-            Ordinary& o = it->second;
-            if (!o.HasGlobal) {
-                o.Global = Fresh(name, GlobalSpellings, earlier);
-                o.HasGlobal = true;
+            Id id = Intern(name);
+            if (Names[id].Global == 0) {
+                Id basic = Fresh(id, GlobalScope, earlier);
+                Names[id].Global = basic;
             }
-            return o.Global;
+            return NameOf(Names[id].Global);
         }
         case NameKind::Local: {
             // One name in the function; a parameter is in scope in all its blocks.
-            Ordinary& o = OrdinaryOf(name);
-            if (o.InScope >= 0) return Variables[static_cast<std::size_t>(o.InScope)].Basic;
-            if (o.Local.empty()) {
-                o.Local = o.Latest >= 0 ? Variables[static_cast<std::size_t>(o.Latest)].Basic
-                                        : Fresh(name, LocalSpellings, earlier);
+            Id id = Intern(name);
+            OrdinaryOf(id);
+            if (Names[id].InScope >= 0) return NameOf(Variables[static_cast<std::size_t>(Names[id].InScope)].Basic);
+            if (Names[id].Local == 0) {
+                int latest = Names[id].Latest;
+                Id basic = latest >= 0 ? Variables[static_cast<std::size_t>(latest)].Basic : Fresh(id, LocalScope, earlier);
+                Names[id].Local = basic;
             }
+            Record& o = Names[id];
             if (Blocks.empty()) {
                 int index = static_cast<int>(Variables.size());
-                Variables.push_back(BlockVariable{o.Local, {}, &o, -1, o.Latest, 0, true});
+                Variables.push_back(BlockVariable{o.Local, 0, id, -1, o.Latest, 0, true});
                 InBlocks.push_back(index);
                 o.InScope = o.Latest = index;
             }
-            return o.Local;
+            return NameOf(o.Local);
         }
         case NameKind::Variable: return DeclareVariable(name, earlier);
-        case NameKind::Type: return DeclareIn(Types, TypeSpellings, name, earlier);
-        case NameKind::Label: return DeclareIn(Labels, LabelSpellings, name, earlier);
+        case NameKind::Type: {
+            Id id = Intern(name);
+            if (Names[id].Type == 0) {
+                Id basic = Fresh(id, TypeScope, earlier);
+                Names[id].Type = basic;
+            }
+            return NameOf(Names[id].Type);
+        }
+        case NameKind::Label: {
+            Id id = Intern(name);
+            if (Names[id].LabelFunction != FunctionNumber) {
+                Id basic = Fresh(id, LabelScope, earlier);
+                Names[id].Label = basic;
+                Names[id].LabelFunction = FunctionNumber;
+            }
+            return NameOf(Names[id].Label);
+        }
         case NameKind::Member: return DeclareMember(name, earlier);
     }
     return name;
@@ -162,25 +193,28 @@ std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::
 // The name to write until the variable is settled: the function's name for it, a fresh
 // one when it has none.
 std::string_view BasicNames::DeclareVariable(std::string_view name, std::string& earlier) {
-    Ordinary& o = OrdinaryOf(name);
-    if (o.InScope >= 0 && Variables[static_cast<std::size_t>(o.InScope)].Depth == Blocks.size()) {
-        Unsettled = o.InScope;
+    Id id = Intern(name);
+    OrdinaryOf(id);
+    int inScope = Names[id].InScope;
+    if (inScope >= 0 && Variables[static_cast<std::size_t>(inScope)].Depth == Blocks.size()) {
+        Unsettled = inScope;
         Redeclared = true;
-        return Variables[static_cast<std::size_t>(o.InScope)].Basic;
+        return NameOf(Variables[static_cast<std::size_t>(inScope)].Basic);
     }
-    std::string basic = o.Latest >= 0   ? Variables[static_cast<std::size_t>(o.Latest)].Basic
-                        : !o.Local.empty() ? o.Local
-                                           : Fresh(name, LocalSpellings, earlier);
+    int latest = Names[id].Latest;
+    Id basic = latest >= 0                 ? Variables[static_cast<std::size_t>(latest)].Basic
+               : Names[id].Local != 0 ? Names[id].Local
+                                        : Fresh(id, LocalScope, earlier);
     int index = static_cast<int>(Variables.size());
-    Variables.push_back(BlockVariable{std::move(basic), {}, &o, o.InScope, o.Latest, Blocks.size(), true});
+    Variables.push_back(BlockVariable{basic, 0, id, inScope, latest, Blocks.size(), true});
     InBlocks.push_back(index);
-    o.InScope = o.Latest = index;
+    Names[id].InScope = Names[id].Latest = index;
     Unsettled = index;
     Redeclared = false;
-    return Variables.back().Basic;
+    return NameOf(basic);
 }
 
-bool BasicNames::InScopeAs(int from, std::string_view basic) const {
+bool BasicNames::InScopeAs(int from, Id basic) const {
     for (int i = from; i >= 0; i = Variables[static_cast<std::size_t>(i)].Hidden) {
         if (Variables[static_cast<std::size_t>(i)].Basic == basic) return true;
     }
@@ -192,42 +226,41 @@ BasicNames::Settled BasicNames::SettleVariable(std::string_view name, std::strin
         basic = name;
         return Settled::New;
     }
-    BlockVariable& v = Variables[static_cast<std::size_t>(Unsettled)];
     int index = Unsettled;
     Unsettled = -1;
-    basic = v.Basic;
+    Id formId = form.empty() ? 0 : Forms.Intern(form);
+    BlockVariable& v = Variables[static_cast<std::size_t>(index)];
+    basic = NameOf(v.Basic);
     // Declared again in its own block (C allows it for extern): one DIM when the forms agree.
-    if (Redeclared) return !form.empty() && form == v.Form ? Settled::Shared : Settled::New;
-    std::string key;
-    if (!form.empty()) {
-        key.reserve(name.size() + 1 + form.size());
-        key.append(name);
-        key += '\n';
-        key.append(form);
+    if (Redeclared) return formId != 0 && formId == v.Form ? Settled::Shared : Settled::New;
+    Id nameId = Intern(name);
+    std::uint64_t key = (std::uint64_t{nameId} << 32) | formId;
+    if (formId != 0) {
         if (auto same = LastOfForm.find(key); same != LastOfForm.end()) {
             const BlockVariable& other = Variables[static_cast<std::size_t>(same->second)];
             if (!other.InScope && !InScopeAs(v.Hidden, other.Basic)) {
                 v.Basic = other.Basic;
-                v.Form = std::string(form);
+                v.Form = formId;
                 same->second = index;
-                basic = v.Basic;
+                basic = NameOf(v.Basic);
                 return Settled::Shared;
             }
         }
     }
-    const Ordinary& o = *v.Of;
+    const Record& o = Names[v.Of];
     // The file's name is hidden for the rest of the function by a variable of its body
     // declared before the function uses it; anywhere else it is used around the variable.
-    bool hides = v.Hidden >= 0 || (o.HasGlobal && (Blocks.size() > 1 || o.GlobalUsedIn == FunctionNumber));
+    bool hides = v.Hidden >= 0 || (o.Global != 0 && (Blocks.size() > 1 || o.GlobalUsedIn == FunctionNumber));
     Settled result = Settled::New;
     if (hides || v.Earlier >= 0) {
-        v.Basic = Numbered(Unreserved(name), LocalSpellings);
-        LocalSpellings.insert(v.Basic);
+        Id numbered = Numbered(Unreserved(nameId), LocalScope);
+        AddTo(LocalScope, numbered);
+        v.Basic = numbered;
         result = hides ? Settled::Hiding : Settled::Reformed;
     }
-    v.Form = std::string(form);
-    if (!key.empty()) LastOfForm.insert_or_assign(std::move(key), index);
-    basic = v.Basic;
+    v.Form = formId;
+    if (formId != 0) LastOfForm.insert_or_assign(key, index);
+    basic = NameOf(v.Basic);
     return result;
 }
 
@@ -238,70 +271,81 @@ void BasicNames::CloseBlock() {
     for (std::size_t k = InBlocks.size(); k > begin; --k) {
         BlockVariable& v = Variables[static_cast<std::size_t>(InBlocks[k - 1])];
         v.InScope = false;
-        v.Of->InScope = v.Hidden;
+        Names[v.Of].InScope = v.Hidden;
     }
     InBlocks.resize(begin);
+}
+
+void BasicNames::CloseMembers() {
+    if (Open.empty()) return;
+    for (std::size_t k = MemberUndo.size(); k > Open.back().UndoFrom; --k) {
+        const MemberChange& c = MemberUndo[k - 1];
+        Upper[c.Folded].First[MemberScope] = c.First;
+        Upper[c.Folded].Stamp[MemberScope] = c.Stamp;
+    }
+    MemberUndo.resize(Open.back().UndoFrom);
+    Open.pop_back();
 }
 
 // A member keeps the BASIC name its C name has in the other structures, unless it must be
 // told apart from a member of this one; the name it then gets is its C name's from then on.
 std::string_view BasicNames::DeclareMember(std::string_view name, std::string& earlier) {
     if (Open.empty()) return UseMember(name);
-    Spellings& body = Open.back();
-    std::string basic;
-    auto first = body.find(name);
-    if (first != body.end() && *first != name) {
-        earlier = *first;
-        basic = Numbered(Unreserved(name), body);
-        body.insert(basic);
+    Id id = Intern(name);
+    Id first = FirstIn(MemberScope, FoldedOf(id));
+    Id basic;
+    if (first != 0 && first != id) {
+        earlier = NameOf(first);
+        basic = Numbered(Unreserved(id), MemberScope);
+        AddTo(MemberScope, basic);
     } else {
-        auto known = Members.find(name);
-        basic = known != Members.end() ? known->second : Unreserved(name);
-        if (first == body.end()) {
-            if (basic != name && body.find(basic) != body.end()) basic = Numbered(Unreserved(name), body);
-            body.emplace(name);
-            if (basic != name) body.insert(basic);
+        basic = Names[id].Member != 0 ? Names[id].Member : Unreserved(id);
+        if (first == 0) {
+            if (basic != id && FirstIn(MemberScope, FoldedOf(basic)) != 0) basic = Numbered(Unreserved(id), MemberScope);
+            AddTo(MemberScope, id);
+            if (basic != id) AddTo(MemberScope, basic);
         }
     }
-    return Members.insert_or_assign(std::string(name), std::move(basic)).first->second;
+    Names[id].Member = basic;
+    return NameOf(basic);
 }
 
 std::string_view BasicNames::Use(std::string_view name, std::string& earlier) {
-    if (auto it = Ordinaries.find(name); it != Ordinaries.end()) {
-        Ordinary& o = it->second;
+    if (Id id = Names.Find(name); id != 0) {
+        Record& o = Names[id];
         bool local = o.LocalFunction == FunctionNumber;
-        if (local && o.InScope >= 0) return Variables[static_cast<std::size_t>(o.InScope)].Basic;
-        if (local && !o.Local.empty()) return o.Local;
-        if (o.HasGlobal) {
+        if (local && o.InScope >= 0) return NameOf(Variables[static_cast<std::size_t>(o.InScope)].Basic);
+        if (local && o.Local != 0) return NameOf(o.Local);
+        if (o.Global != 0) {
             o.GlobalUsedIn = FunctionNumber;
-            return o.Global;
+            return NameOf(o.Global);
         }
         // A variable used after its block, where the file has no such name.
-        if (local && o.Latest >= 0) return Variables[static_cast<std::size_t>(o.Latest)].Basic;
+        if (local && o.Latest >= 0) return NameOf(Variables[static_cast<std::size_t>(o.Latest)].Basic);
     }
     std::string_view basic = Declare(name, NameKind::Global, earlier);
-    Ordinaries.find(name)->second.GlobalUsedIn = FunctionNumber;
+    Names[Names.Find(name)].GlobalUsedIn = FunctionNumber;
     return basic;
 }
 
 std::string_view BasicNames::UseMember(std::string_view name) {
-    if (auto it = Members.find(name); it != Members.end()) return it->second;
-    return Members.emplace(std::string(name), Unreserved(name)).first->second;
+    Id id = Intern(name);
+    if (Names[id].Member == 0) {
+        Id basic = Unreserved(id);
+        Names[id].Member = basic;
+    }
+    return NameOf(Names[id].Member);
 }
 
 void BasicNames::NewFunction() {
+    // The function's scopes and labels end with its number; its variables are dropped.
     ++FunctionNumber;
     Variables.clear();
     InBlocks.clear();
     Blocks.clear();
     Unsettled = -1;
+    // A fresh table rather than clear(), whose cost follows the table's capacity.
     if (!LastOfForm.empty()) LastOfForm = decltype(LastOfForm){};
-    // Fresh tables rather than clear(), whose cost follows the table's capacity.
-    if (!LocalSpellings.empty()) LocalSpellings = Spellings{};
-    if (!Labels.empty()) {
-        Labels = Map{};
-        LabelSpellings = Spellings{};
-    }
 }
 
 }  // namespace c2bas

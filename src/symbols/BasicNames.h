@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
+
+#include "symbols/NameTable.h"
 
 namespace c2bas {
 
@@ -30,12 +31,12 @@ class BasicNames {
 public:
     // `text` is the whole source as the lexer reads it: names that renaming would make
     // (type_, buf_2) are taken when it already has them.
-    explicit BasicNames(std::string_view text) : Text(text) {}
+    explicit BasicNames(std::string_view text) : Source(text) {}
 
     // The BASIC name of `name` declared as `kind` (a member: of the innermost open
     // structure). When it is numbered to keep it apart from an earlier name that differs
     // only in case, `earlier` is set to that name; otherwise it is left as it is. The
-    // view stays valid until the next call.
+    // view stays valid as long as the table.
     std::string_view Declare(std::string_view name, NameKind kind, std::string& earlier);
     // The BASIC name of a variable, function or enumerator used: the function's own
     // names first, then the file's. A name declared nowhere is taken as the file's.
@@ -55,9 +56,11 @@ public:
 
     // True when `name` is a variable of a block in scope in the function being read.
     bool IsVariableInScope(std::string_view name) const {
-        auto it = Ordinaries.find(name);
-        return it != Ordinaries.end() && it->second.LocalFunction == FunctionNumber && it->second.InScope >= 0 &&
-               Variables[static_cast<std::size_t>(it->second.InScope)].Depth > 0;
+        Id id = Names.Find(name);
+        if (id == 0) return false;
+        const Record& r = Names[id];
+        return r.LocalFunction == FunctionNumber && r.InScope >= 0 &&
+               Variables[static_cast<std::size_t>(r.InScope)].Depth > 0;
     }
 
     // How the name of a variable declared in a block was settled.
@@ -77,101 +80,134 @@ public:
     Settled SettleVariable(std::string_view name, std::string_view form, std::string& basic);
 
     // A structure body is read: its members' names are told apart from each other.
-    void OpenMembers() { Open.emplace_back(); }
-    void CloseMembers() {
-        if (!Open.empty()) Open.pop_back();
-    }
+    void OpenMembers() { Open.push_back(MemberBody{++MemberBodies, MemberUndo.size()}); }
+    void CloseMembers();
     // How many structure bodies are open; CloseMembersTo closes those past `count` (of a
     // construct that failed).
     std::size_t OpenMemberScopes() const { return Open.size(); }
     void CloseMembersTo(std::size_t count) {
-        if (Open.size() > count) Open.resize(count);
+        while (Open.size() > count) CloseMembers();
     }
 
     // True when `name`, ignoring case, is a word of the BASIC language.
     static bool IsBasicWord(std::string_view name);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    // Hashing and comparing as BASIC reads names: a letter in either case is the same.
-    struct FoldedHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const;
-    };
-    struct FoldedEqual {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-    // C name to BASIC name.
-    using Map = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
-    // The names of one scope as BASIC sees them: the first spelling of every C name, and
-    // every BASIC name made for one.
-    using Spellings = std::unordered_set<std::string, FoldedHash, FoldedEqual>;
+    using Id = NameId;
+    // The name spaces in which BASIC, ignoring case, must tell names apart: the file's
+    // variables, functions and enumerators, those of the function being read, the type
+    // names, the labels of the function and the members of the innermost structure.
+    enum Scope : std::uint8_t { GlobalScope, LocalScope, TypeScope, LabelScope, MemberScope, ScopeCount };
 
-    // A variable, function or enumerator: its BASIC name at file level; in the function
-    // numbered LocalFunction, its name there and its declarations as variables of blocks.
-    struct Ordinary {
-        std::string Global;
-        std::string Local;
+    // What is known of a C name (or of a BASIC name made for one): its BASIC names.
+    struct Record {
+        // A variable, function or enumerator: its BASIC name at file level; in the
+        // function numbered LocalFunction, its name there and its declarations as
+        // variables of blocks.
+        Id Global = 0;
+        Id Local = 0;
         std::uint32_t LocalFunction = 0;
-        bool HasGlobal = false;
         int InScope = -1;  // its innermost variable in scope, in Variables; -1 for none
         int Latest = -1;   // its last variable declared in the function
         // The function in which the file's name was used last.
         std::uint32_t GlobalUsedIn = 0;
+        Id Type = 0;    // as a structure tag or TYPE name
+        Id Label = 0;   // as a label of the function numbered LabelFunction
+        std::uint32_t LabelFunction = 0;
+        Id Member = 0;  // as a member, in every structure
+        Id Folded = 0;  // its text in upper case, in Upper; 0 until asked for
     };
+    // What is known of a text in upper case, that is of every spelling of it as BASIC
+    // reads them: per scope, the first spelling the scope holds, valid while the scope's
+    // stamp is the one recorded.
+    struct Spelling {
+        Id First[ScopeCount] = {};
+        std::uint32_t Stamp[ScopeCount] = {};
+        bool Taken = false;     // a word of the source is spelled so
+        std::uint8_t Word = 0;  // 0 not known yet, 1 no BASIC word, 2 a BASIC word
+    };
+    struct Form {};
     // A variable declared in the function being read.
     struct BlockVariable {
-        std::string Basic;
-        std::string Form;       // its type and declarator; empty: it shares no DIM
-        Ordinary* Of = nullptr;
+        Id Basic = 0;
+        Id Form = 0;            // its type and declarator, in Forms; 0: it shares no DIM
+        Id Of = 0;              // its C name
         int Hidden = -1;        // the variable of the name in scope before it, or -1
         int Earlier = -1;       // the variable of the name declared before it, or -1
         std::size_t Depth = 0;  // the number of blocks open where it is declared
         bool InScope = true;
     };
+    // An open structure body: its stamp in the member scope, and where the changes it
+    // made to that scope begin in MemberUndo.
+    struct MemberBody {
+        std::uint32_t Stamp;
+        std::size_t UndoFrom;
+    };
+    // A first spelling of the member scope as it was before a body replaced it.
+    struct MemberChange {
+        Id Folded;
+        Id First;
+        std::uint32_t Stamp;
+    };
 
-    std::string_view Text;
+    std::string_view Source;
     bool Scanned = false;
-    // The words of the text that renaming could make (type_, buf_2).
-    Spellings Taken;
 
-    std::unordered_map<std::string, Ordinary, Hash, std::equal_to<>> Ordinaries;
+    // One record per name found by one hash, and scopes as stamps rather than sets rebuilt
+    // for every function: 3.6 % of the instructions on generated code, 4 % on real code.
+    NameTable<Record> Names;    // the C names and the BASIC names made
+    NameTable<Spelling> Upper;  // their texts in upper case, and the source's words
+    NameTable<Form> Forms;      // the forms of variables
+    std::string Scratch;        // a name being built
+
     std::uint32_t FunctionNumber = 1;
-    Spellings GlobalSpellings;
-    Spellings LocalSpellings;
-    Map Types;
-    Spellings TypeSpellings;
-    Map Labels;
-    Spellings LabelSpellings;
-    Map Members;                   // every member's BASIC name, by C name
-    std::vector<Spellings> Open;   // the structure bodies being read, innermost last
+    std::uint32_t MemberBodies = 0;
+    std::vector<MemberBody> Open;  // the structure bodies being read, innermost last
+    std::vector<MemberChange> MemberUndo;
 
     std::vector<BlockVariable> Variables;  // the function's, in the order declared
     std::vector<int> InBlocks;             // the variables of the open blocks, in order
     std::vector<std::size_t> Blocks;       // for each open block, where its own begin in InBlocks
-    // The last variable of each C name and form, keyed by name, a line end and the form.
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> LastOfForm;
+    // The last variable of each C name and form, keyed by their numbers.
+    std::unordered_map<std::uint64_t, int> LastOfForm;
     int Unsettled = -1;      // the variable declared last, until it is settled
     bool Redeclared = false; // it was declared before in the same block
 
-    Ordinary& OrdinaryOf(std::string_view name);
+    Id Intern(std::string_view text) { return Names.Intern(text); }
+    std::string_view NameOf(Id id) const { return Names.Text(id); }
+    // The number in Upper of a name's text in upper case.
+    Id FoldedOf(Id id);
+    // The number in Upper of `text` in upper case, or 0 when it has none.
+    Id FindFolded(std::string_view text);
+    bool IsWord(Id id);
+    void Scan();
+
+    // The stamp of the current `scope`: the file's scopes have one for the whole file.
+    std::uint32_t StampOf(Scope scope) const {
+        if (scope == LocalScope || scope == LabelScope) return FunctionNumber;
+        if (scope == MemberScope) return Open.empty() ? 0 : Open.back().Stamp;
+        return 1;
+    }
+    // The first spelling of the upper case text `folded` in `scope`, or 0.
+    Id FirstIn(Scope scope, Id folded) const {
+        const Spelling& r = Upper[folded];
+        return r.Stamp[scope] == StampOf(scope) ? r.First[scope] : 0;
+    }
+    // `spelling` is in `scope` from now on, unless a spelling of it already is.
+    void AddTo(Scope scope, Id spelling);
+
+    void OrdinaryOf(Id id);
     std::string_view DeclareVariable(std::string_view name, std::string& earlier);
     // True when a variable in scope from `from` outward (along Hidden) is named `basic`.
-    bool InScopeAs(int from, std::string_view basic) const;
+    bool InScopeAs(int from, Id basic) const;
 
     // The BASIC name of a C name new in a scope.
-    std::string Fresh(std::string_view name, Spellings& scope, std::string& earlier);
-    std::string_view DeclareIn(Map& names, Spellings& scope, std::string_view name, std::string& earlier);
+    Id Fresh(Id name, Scope scope, std::string& earlier);
     std::string_view DeclareMember(std::string_view name, std::string& earlier);
     // `name`, with underscores after it while it is a BASIC word or a word of the text.
-    std::string Unreserved(std::string_view name);
+    Id Unreserved(Id name);
     // `base` with the first number from 2 on that makes a name free in `scope`.
-    std::string Numbered(const std::string& base, const Spellings& scope);
-    bool IsTaken(std::string_view name);
+    Id Numbered(Id base, Scope scope);
 };
 
 }  // namespace c2bas

@@ -115,6 +115,35 @@ TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
     EXPECT_EQ(names.UseMember("x"), "x");
 }
 
+TEST(BasicNames, ANestedStructureHasMembersApartFromItsOuter) {
+    BasicNames names("");
+    std::string earlier;
+    names.OpenMembers();
+    EXPECT_EQ(names.Declare("Len", NameKind::Member, earlier), "Len");
+    names.OpenMembers();
+    // The inner body's own names: len is new there and keeps its name...
+    EXPECT_EQ(names.Declare("len", NameKind::Member, earlier), "len");
+    EXPECT_EQ(names.Declare("Size", NameKind::Member, earlier), "Size");
+    EXPECT_EQ(earlier, "");
+    names.CloseMembers();
+    // ...and back in the outer body, its Len is the one LEN is told apart from, while the
+    // inner body's Size is gone.
+    EXPECT_EQ(names.Declare("LEN", NameKind::Member, earlier), "LEN_2");
+    EXPECT_EQ(earlier, "Len");
+    earlier.clear();
+    EXPECT_EQ(names.Declare("size", NameKind::Member, earlier), "size");
+    EXPECT_EQ(earlier, "");
+    // A construct that failed inside two bodies closes them both.
+    names.OpenMembers();
+    names.OpenMembers();
+    EXPECT_EQ(names.Declare("lEn", NameKind::Member, earlier), "lEn");
+    names.CloseMembersTo(1);
+    EXPECT_EQ(names.OpenMemberScopes(), 1u);
+    EXPECT_EQ(names.Declare("leN", NameKind::Member, earlier), "leN_3");
+    EXPECT_EQ(earlier, "Len");
+    names.CloseMembers();
+}
+
 // Declares the variable `name` of the innermost block and settles it with `form`.
 struct Variable {
     std::string Basic;
