@@ -452,8 +452,6 @@ const LargeInput LongInputs[] = {
     {"unterminated character", [] { return "char c = '" + LongText(); }},
     {"declarator list without end", [] { return "int a" + Times(", a", 50000); }},
     {"expression without end", [] { return "void f(void) { a = 1" + Times(" + 1", 50000); }},
-    // kept going, each construct of the line fails and its line is written once
-    {"constructs not translated on one line", [] { return "void f(void) { " + Times("a. = 1; ", 300000) + "}\n"; }},
 };
 
 const LargeInput DeepInputs[] = {
@@ -738,6 +736,8 @@ const GrowingShape GrowingShapes[] = {
     {"enumerators", [](int n) { return "enum e { A" + Times(", A", n) + " };\n"; }, 50000},
     {"structure members", [](int n) { return "struct s { " + Times("int a; ", n) + "} x;\n"; }, 25000},
     {"statements", [](int n) { return "void f(void)\n{\n" + Times("  a = 1;\n", n) + "}\n"; }, 25000},
+    // kept going, every statement of the line fails, and the line is written once
+    {"constructs not translated on one line", [](int n) { return "void f(void) { " + Times("a. = 1; ", n) + "}\n"; }, 20000},
     {"deeply nested statements",
      [](int n) { return "void f(int x)\n{\n" + Times("if (x) {\n", 400) + Times("x = 1;\n", n) + Times("}\n", 400) + "}\n"; },
      20000},
