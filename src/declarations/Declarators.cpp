@@ -10,14 +10,20 @@ namespace c2bas {
 // where it is the declared name (int far; declares far), nor before a parameter list
 // (interrupt(task, m) declares a function interrupt). Before "(" a modifier is followed
 // by a parenthesized declarator: "*", "(" or another modifier (void interrupt (far *v)()).
+// The tokens around are looked at before the word is looked up: a declarator's name is
+// mostly followed by one of the tokens that make it no modifier.
 bool Translator::AtModifierWord() const {
-    if (!IsModifier(Cur())) return false;
+    if (Tokens.Current().Kind != TokenKind::Word) return false;
     std::string_view t = Look();
     if (TextIs(t, "(")) {
+        if (!IsModifier(Cur())) return false;
         const Token& inner = Tokens.Peek(2);
         return TextIs(inner.Text, "*") || TextIs(inner.Text, "(") || (IsIdentifierToken(inner) && IsModifier(inner.Text));
     }
-    return !(TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":"));
+    if (TextIs(t, ";") || TextIs(t, ",") || TextIs(t, "=") || TextIs(t, "[") || TextIs(t, ")") || TextIs(t, ":")) {
+        return false;
+    }
+    return IsModifier(Cur());
 }
 
 // declarator-modifier = "cdecl" | "far" | "FAR" | "_far" | "__far" | ... (the modifier

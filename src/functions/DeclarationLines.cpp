@@ -102,7 +102,8 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         }
     } else if (function) {
         PutFunctionKeyword(line, "DECLARE ");
-    } else if (Out.Mode == EmitMode::Line) {
+    } else if (Out.Mode == EmitMode::Line && line.Count() > 0) {
+        // A line that every variable left for an earlier DIM is not written: no DIM.
         line.Insert(1, "DIM", PieceKind::Dim);
     }
 

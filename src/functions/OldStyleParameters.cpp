@@ -3,7 +3,6 @@
 // prototype-style definition has them; they are no lines of their own.
 #include "Translator.h"
 
-#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,21 +10,23 @@ namespace c2bas {
 
 namespace {
 
-// The parameter list of the function declarator in `header`: the positions of its "("
-// and ")" (0-based), when it is a list of names; the names go to `names`.
-bool FindIdentifierList(const HeldPieces& header, std::size_t& open, std::size_t& close,
+// The parameter list of the function declarator in `line`: the positions of its "(" and
+// ")" among the line's pieces (0-based, as they stand in the header taken out of it),
+// when it is a list of names; the names go to `names`.
+bool FindIdentifierList(const PieceList& line, std::size_t& open, std::size_t& close,
                         std::unordered_set<std::string>& names) {
-    auto first = std::find_if(header.begin(), header.end(), [](HeldPiece p) { return p.Kind == PieceKind::ParamOpen; });
-    if (first == header.end()) return false;
-    open = first.Index();
-    for (std::size_t i = open + 1; i < header.size(); ++i) {
-        HeldPiece p = header[i];
-        if (p.Kind == PieceKind::Name) {
-            names.emplace(p.Text);
-        } else if (p.Text == ")") {
-            close = i;
+    int first = 1;
+    while (first <= line.Count() && line.Kind(first) != PieceKind::ParamOpen) ++first;
+    if (first > line.Count()) return false;
+    open = static_cast<std::size_t>(first - 1);
+    for (int i = first + 1; i <= line.Count(); ++i) {
+        std::string_view text = line.Text(i);
+        if (line.Kind(i) == PieceKind::Name) {
+            names.emplace(text);
+        } else if (text == ")") {
+            close = static_cast<std::size_t>(i - 1);
             return true;
-        } else if (p.Text != ",") {
+        } else if (text != ",") {
             return false;
         }
     }
@@ -40,10 +41,12 @@ bool FindIdentifierList(const HeldPieces& header, std::size_t& open, std::size_t
 // the comments among the declarations, the explanations of the intricate ones, and a
 // DIM line for a declared name that is no parameter.
 std::string Translator::OldStyleParameters() {
-    HeldPieces header = Out.Line.Take(1);
     std::size_t open = 0, close = 0;
     std::unordered_set<std::string> names;
-    bool list = FindIdentifierList(header, open, close, names);
+    bool list = FindIdentifierList(Out.Line, open, close, names);
+    // A prototype-style header that its body follows stays in the line as it is.
+    if (!list && Is("{")) return {};
+    HeldPieces header = Out.Line.Take(1);
     OldStyleParameterPieces parameters;
     std::string after;
     if (list || !Is("{")) {
