@@ -137,7 +137,7 @@ private:
     std::string_view Store(std::string_view text) {
         if (text.size() > Left) {
             std::size_t size = text.size() > BlockSize / 4 ? text.size() : BlockSize;
-            Blocks.push_back(std::make_unique<char[]>(size));
+            Blocks.push_back(std::make_unique_for_overwrite<char[]>(size));  // not zeroed: every byte is written before it is read
             Free = Blocks.back().get();
             Left = size;
         }
