@@ -88,7 +88,7 @@ bool Translator::EnumeratorList() {
             value = Out.Line.JoinedFrom(1);
             Out.Line.Clear();
         } else if (!any) {
-            value = "0";
+            value.assign(1, '0');  // not = "0": GCC 12 with the sanitizers warns of a false overlap there
         } else if (previous) {
             value = std::to_string(*previous + 1);
         } else {
