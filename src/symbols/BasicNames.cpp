@@ -139,15 +139,17 @@ void BasicNames::OrdinaryOf(Id id) {
 }
 
 std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string& earlier) {
-    switch (kind) {
-        case NameKind::Global: {
-            Id id = Intern(name);
-            if (Names[id].Global == 0) {
-                Id basic = Fresh(id, GlobalScope, earlier);
-                Names[id].Global = basic;
-            }
-            return NameOf(Names[id].Global);
+    // A name that has one BASIC name in the whole file: made at its first declaration.
+    auto once = [&](Id Record::*slot, Scope scope) {
+        Id id = Intern(name);
+        if (Names[id].*slot == 0) {
+            Id basic = Fresh(id, scope, earlier);
+            Names[id].*slot = basic;
         }
+        return NameOf(Names[id].*slot);
+    };
+    switch (kind) {
+        case NameKind::Global: return once(&Record::Global, GlobalScope);
         case NameKind::Local: {
             // One name in the function; a parameter is in scope in all its blocks.
             Id id = Intern(name);
@@ -168,14 +170,7 @@ std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::
             return NameOf(o.Local);
         }
         case NameKind::Variable: return DeclareVariable(name, earlier);
-        case NameKind::Type: {
-            Id id = Intern(name);
-            if (Names[id].Type == 0) {
-                Id basic = Fresh(id, TypeScope, earlier);
-                Names[id].Type = basic;
-            }
-            return NameOf(Names[id].Type);
-        }
+        case NameKind::Type: return once(&Record::Type, TypeScope);
         case NameKind::Label: {
             Id id = Intern(name);
             if (Names[id].LabelFunction != FunctionNumber) {
