@@ -72,16 +72,17 @@ void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin,
     GiveTokens(t);
 }
 
-void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& origin, std::string_view note) {
+void Preprocessor::DefineMacro(std::vector<Token>& t, const MacroOrigin& origin, std::string_view note) {
     if (t.empty() || !IsIdentifier(t[0])) {
         Warn(origin.At, "#define without a macro name");
         return;
     }
-    auto m = std::make_unique<Macro>();
-    m->Name = t[0].Text;
-    m->System = origin.System;
+    Macro m;
+    m.Name = t[0].Text;
+    m.System = origin.System;
     std::size_t i = 1;
-    std::vector<std::string_view> params;
+    std::vector<std::string_view>& params = ParamNames;
+    params.clear();
     if (i < t.size() && IsOperator(t[i], "(") && (t[i].Flags & Token::SpaceBefore) == 0) {
         ++i;
         bool ok = false;
@@ -91,7 +92,7 @@ void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& o
         } else {
             for (;;) {
                 if (i < t.size() && IsOperator(t[i], "...")) {
-                    m->Variadic = true;
+                    m.Variadic = true;
                     params.emplace_back("__VA_ARGS__");
                     ++i;
                     ok = i < t.size() && IsOperator(t[i], ")");
@@ -105,7 +106,7 @@ void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& o
                 params.push_back(t[i].Text);
                 ++i;
                 if (i < t.size() && IsOperator(t[i], "...")) {  // a named rest: "args..."
-                    m->Variadic = true;
+                    m.Variadic = true;
                     ++i;
                     ok = i < t.size() && IsOperator(t[i], ")");
                     ++i;
@@ -125,24 +126,28 @@ void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& o
         }
         if (!ok) {
             Warn(origin.At,
-                 "malformed parameter list of macro '" + std::string(m->Name) + "'; the definition is ignored");
+                 "malformed parameter list of macro '" + std::string(m.Name) + "'; the definition is ignored");
             return;
         }
-        m->ParamCount = static_cast<int>(params.size());
+        m.ParamCount = static_cast<int>(params.size());
     }
-    m->Body.reserve(t.size() - i);
-    m->Param.reserve(t.size() - i);
-    for (; i < t.size(); ++i) {
+    // The replacement list and its parameter marks go straight to the table's storage.
+    std::span<const Token> body;
+    if (i < t.size()) {
+        t[i].Flags &= static_cast<std::uint8_t>(~Token::SpaceBefore);
+        body = std::span<const Token>(t).subspan(i);
+    }
+    std::vector<std::int16_t>& marks = ParamMarks;
+    marks.clear();
+    for (const Token& b : body) {
         std::int16_t p = -1;
-        if (t[i].Kind == TokenKind::Word) {
-            auto found = std::find(params.begin(), params.end(), t[i].Text);
+        if (b.Kind == TokenKind::Word && !params.empty()) {
+            auto found = std::find(params.begin(), params.end(), b.Text);
             if (found != params.end()) p = static_cast<std::int16_t>(found - params.begin());
         }
-        m->Body.push_back(t[i]);
-        m->Param.push_back(p);
+        marks.push_back(p);
     }
-    if (!m->Body.empty()) m->Body[0].Flags &= static_cast<std::uint8_t>(~Token::SpaceBefore);
-    Macro& def = Macros.Define(std::move(m));
+    Macro& def = Macros.Define(m, body, marks);
     if (origin.MayBeEquate) MakeEquate(def, origin, note);
 }
 
@@ -180,7 +185,7 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, std::string_v
         }
         std::vector<Token> expanded;
         SawBuiltin = false;
-        if (!ExpandDirectiveTokens(std::vector<Token>(m.Body), expanded, ExpandFor::EquateCheck) || SawBuiltin) return;
+        if (!ExpandDirectiveTokens(std::vector<Token>(m.Body.begin(), m.Body.end()), expanded, ExpandFor::EquateCheck) || SawBuiltin) return;
         ConstantResult r = EvaluateConstant(expanded, IdentifierRule::NotConstant);
         if (r.Problem != ConstantProblem::None) return;
         value = r.Value.Decimal();
@@ -585,7 +590,7 @@ void Preprocessor::Substitute(const Macro& m, const Token& name, const std::vect
         }
         Count(tokens.size(), 0);
     };
-    const std::vector<Token>& body = m.Body;
+    const std::span<const Token> body = m.Body;
     const bool function = m.FunctionLike();
     const std::size_t n = body.size();
     bool leftEmpty = false;  // the last operand appended was an empty argument

@@ -55,8 +55,10 @@ MacroName& MacroTable::Entry(std::string_view name) {
     return Slots[i];
 }
 
-Macro& MacroTable::Define(std::unique_ptr<Macro> m) {
-    Macro& def = *Definitions.emplace_back(std::move(m));
+Macro& MacroTable::Define(const Macro& m, std::span<const Token> body, std::span<const std::int16_t> param) {
+    Macro& def = Definitions.emplace_back(m);
+    def.Body = Bodies.Store(body);
+    def.Param = Params.Store(param);
     Entry(def.Name).Current = &def;
     std::uint32_t k = FilterKey(def.Name);
     AnyFilter[k >> 6] |= std::uint64_t{1} << (k & 63);

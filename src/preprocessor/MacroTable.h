@@ -3,10 +3,12 @@
 // a few instructions.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,8 @@ enum class BuiltinMacro : std::uint8_t { None, Line, File, Date, Time };
 
 struct Macro {
     std::string_view Name;
-    std::vector<Token> Body;           // the replacement list
-    std::vector<std::int16_t> Param;     // per body token: the parameter it names, or -1
+    std::span<const Token> Body;         // the replacement list, kept by the table
+    std::span<const std::int16_t> Param; // per body token: the parameter it names, or -1
     int ParamCount = -1;                 // -1: object-like
     bool Variadic = false;               // the last parameter takes the rest ("...")
     bool System = false;                 // defined in a <...> header: never expanded in the program
@@ -62,8 +64,9 @@ public:
     }
     // The entry of `name`, made when missing; `name` must live for the run.
     MacroName& Entry(std::string_view name);
-    // Makes `m` (which the table keeps) the definition of its name.
-    Macro& Define(std::unique_ptr<Macro> m);
+    // Makes a copy of `m` the definition of its name; the table keeps it for the run,
+    // with its replacement list and parameter marks, copied from `body` and `param`.
+    Macro& Define(const Macro& m, std::span<const Token> body = {}, std::span<const std::int16_t> param = {});
     void Undefine(std::string_view name);
 
     // Storage for texts that tokens view for the whole run.
@@ -72,7 +75,33 @@ public:
 private:
     std::vector<MacroName> Slots;  // open addressing; a slot with an empty Name is free
     std::size_t Used = 0;
-    std::deque<std::unique_ptr<Macro>> Definitions;  // every definition made, kept for the run
+    std::deque<Macro> Definitions;  // every definition made, kept for the run
+    // The replacement lists and parameter marks of the definitions, in blocks that never
+    // move: a definition costs no allocation of its own.
+    template <typename T>
+    class Pool {
+    public:
+        std::span<const T> Store(std::span<const T> items) {
+            if (items.empty()) return {};
+            if (Blocks.empty() || Used + items.size() > Size) {
+                Size = std::max(items.size(), BlockItems);
+                Blocks.push_back(std::make_unique_for_overwrite<T[]>(Size));
+                Used = 0;
+            }
+            T* at = Blocks.back().get() + Used;
+            std::copy(items.begin(), items.end(), at);
+            Used += items.size();
+            return {at, items.size()};
+        }
+
+    private:
+        static constexpr std::size_t BlockItems = 1024;
+        std::vector<std::unique_ptr<T[]>> Blocks;
+        std::size_t Size = 0;  // of the last block
+        std::size_t Used = 0;  // in it
+    };
+    Pool<Token> Bodies;
+    Pool<std::int16_t> Params;
     std::array<std::uint64_t, 1024> ProgramFilter{};
     std::array<std::uint64_t, 1024> AnyFilter{};
     TextArena Texts;

@@ -39,10 +39,10 @@ Preprocessor::Preprocessor(std::string mainName, CleanSource main, const Preproc
 
     for (auto [name, builtin] : {std::pair{"__LINE__", BuiltinMacro::Line}, std::pair{"__FILE__", BuiltinMacro::File},
                                  std::pair{"__DATE__", BuiltinMacro::Date}, std::pair{"__TIME__", BuiltinMacro::Time}}) {
-        auto m = std::make_unique<Macro>();
-        m->Name = name;
-        m->Builtin = builtin;
-        Macros.Define(std::move(m));
+        Macro m;
+        m.Name = name;
+        m.Builtin = builtin;
+        Macros.Define(m);
     }
     for (const char* text : {"__STDC__ 1", "MSDOS 1", "__MSDOS__ 1", "_MSDOS 1"}) DefineFromText(text);
     for (const MacroOption& o : Options.Macros) {

@@ -175,6 +175,8 @@ private:
     std::vector<Token> OutermostCall;
     std::vector<std::vector<Token>> SpareTokens;
     std::vector<std::vector<std::vector<Token>>> SpareArguments;
+    std::vector<std::string_view> ParamNames;  // of the definition being read
+    std::vector<std::int16_t> ParamMarks;
     std::size_t IncludedBytes = 0;   // header text entered so far
     std::size_t IncludeBudget = 0;
     bool IncludeBudgetWarned = false;
@@ -215,7 +217,7 @@ private:
     void Tokenize(std::string_view text, std::vector<Token>& out, const Where& at);
     void DefineFromText(std::string_view text);
     void DefineMacro(std::string_view text, const MacroOrigin& origin, std::string_view note);
-    void DefineMacro(const std::vector<Token>& tokens, const MacroOrigin& origin, std::string_view note);
+    void DefineMacro(std::vector<Token>& tokens, const MacroOrigin& origin, std::string_view note);
     void MakeEquate(Macro& m, const MacroOrigin& origin, std::string_view note);
     bool Expandable(const Token& t) const;
     bool ExpandOutermost(Token& t);
