@@ -32,10 +32,10 @@ std::string_view Inner(std::string_view t) {
 
 // ---- tokens of a text
 
-void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, const Where& at) {
+void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, const Where& at, std::size_t most) {
     Lexer lex(text);
     Token t;
-    while (lex.Next(t)) {
+    for (std::size_t read = 0; read < most && lex.Next(t); ++read) {
         std::string_view s = t.Text;
         bool inside = s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size();
         if (!inside) s = Macros.Store(s);  // a literal the lexer built: kept for the run
@@ -147,15 +147,18 @@ void Preprocessor::DefineMacro(std::vector<Token>& t, const MacroOrigin& origin,
         }
         marks.push_back(p);
     }
-    Macro& def = Macros.Define(m, body, marks);
-    if (origin.MayBeEquate) MakeEquate(def, origin, note);
+    MacroName& entry = Macros.Define(m, body, marks);
+    if (origin.MayBeEquate) MakeEquate(entry, origin, note);
 }
 
 // A program macro whose replacement is an integer constant expression or one string
 // literal becomes an equate; a name keeps the equate it was first given as long as it is
 // defined the same way.
-void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, std::string_view note) {
-    if (int known = Macros.Find(m.Name)->Equate; known >= 0) {
+void Preprocessor::MakeEquate(MacroName& entry, const MacroOrigin& origin, std::string_view note) {
+    // No name is entered in the table below (expanding the replacement defines nothing),
+    // so `entry` stays valid.
+    Macro& m = *entry.Current;
+    if (int known = entry.Equate; known >= 0) {
         if (!m.FunctionLike() && Equates[static_cast<std::size_t>(known)].Origin->SameAs(m)) m.Equate = known;
         return;
     }
@@ -195,7 +198,7 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, std::string_v
     use += m.Name;
     int index = static_cast<int>(Equates.size());
     Equates.push_back(Equate{Macros.Store(use), value, &m});
-    Macros.Find(m.Name)->Equate = index;
+    entry.Equate = index;
     m.Equate = index;
     if (origin.Main) {
         SourceComment c;

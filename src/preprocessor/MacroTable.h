@@ -66,7 +66,8 @@ public:
     MacroName& Entry(std::string_view name);
     // Makes a copy of `m` the definition of its name; the table keeps it for the run,
     // with its replacement list and parameter marks, copied from `body` and `param`.
-    Macro& Define(const Macro& m, std::span<const Token> body = {}, std::span<const std::int16_t> param = {});
+    // Gives the name's entry (valid until the next name is entered).
+    MacroName& Define(const Macro& m, std::span<const Token> body = {}, std::span<const std::int16_t> param = {});
     void Undefine(std::string_view name);
 
     // Storage for texts that tokens view for the whole run.
@@ -113,6 +114,7 @@ private:
         return static_cast<std::uint32_t>(n * 0x9E5u + first * 0x11Fu + last * 0x3u) & 0xFFFFu;
     }
     static std::uint32_t HashOf(std::string_view name);
+    MacroName* Find(std::string_view name, std::uint32_t hash);
     void Grow();
 };
 
