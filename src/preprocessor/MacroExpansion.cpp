@@ -571,13 +571,18 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<Token>&& in, std::vector<To
 
 void Preprocessor::Substitute(const Macro& m, const Token& name, const std::vector<Token>* args,
                               std::size_t argCount, std::vector<Token>& out) {
-    // The arguments expanded on their own, made when first needed.
+    // The arguments expanded on their own, made when first needed; which of them are made
+    // is kept on a stack that nested substitutions share (no allocation per call).
     std::vector<std::vector<Token>> expanded;
-    std::vector<bool> done;
+    struct DoneMarks {
+        std::vector<std::uint8_t>& Marks;
+        const std::size_t Base;
+        ~DoneMarks() { Marks.resize(Base); }
+    } done{ArgumentsDone, ArgumentsDone.size()};
     if (argCount > 0) {
         expanded = TakeArguments();
         if (expanded.size() < argCount) expanded.resize(argCount);
-        done.assign(argCount, false);
+        ArgumentsDone.resize(done.Base + argCount, 0);
     }
     auto stamp = [&name](Token t) {
         t.Position = name.Position;
@@ -639,12 +644,12 @@ void Preprocessor::Substitute(const Macro& m, const Token& name, const std::vect
                 append(args[k], space);
                 leftEmpty = args[k].empty();
             } else {
-                if (!done[k]) {
+                if (!ArgumentsDone[done.Base + k]) {
                     expanded[k].clear();
                     std::vector<Token> copy = TakeTokens();
                     copy.assign(args[k].begin(), args[k].end());
                     ExpandList(std::move(copy), expanded[k]);
-                    done[k] = true;
+                    ArgumentsDone[done.Base + k] = 1;
                 }
                 append(expanded[k], space);
                 leftEmpty = expanded[k].empty();

@@ -175,6 +175,7 @@ private:
     std::vector<Token> OutermostCall;
     std::vector<std::vector<Token>> SpareTokens;
     std::vector<std::vector<std::vector<Token>>> SpareArguments;
+    std::vector<std::uint8_t> ArgumentsDone;   // of the substitutions being made, nested
     std::vector<std::string_view> ParamNames;  // of the definition being read
     std::vector<std::int16_t> ParamMarks;
     std::size_t IncludedBytes = 0;   // header text entered so far
