@@ -199,6 +199,18 @@ TEST(Preprocessor, MacroExpansion) {
     });
 }
 
+TEST(Preprocessor, ManyAndLongDefinitionsKeepTheirReplacements) {
+    // The replacement lists fill several of the table's blocks, and one is longer than a
+    // block: each macro still expands to its own list.
+    std::string source, expected, longList;
+    for (int i = 0; i < 600; ++i) source += "#define M" + std::to_string(i) + "(x) (x + " + std::to_string(i) + ")\n";
+    for (int i = 0; i < 3000; ++i) longList += (i ? " " : "") + std::to_string(i % 10);
+    source += "#define LONG " + longList + "\n#define M7(x) [x]\n";
+    source += "M0(a) M599(b) M7(c) LONG M300(d)\n";
+    expected = "( a + 0 ) ( b + 599 ) [ c ] " + longList + " ( d + 300 )";
+    EXPECT_EQ(Tokens(source), expected);
+}
+
 // The examples of macro replacement that the C standard gives, with its results.
 TEST(Preprocessor, TheStandardsExamplesOfRescanning) {
     std::string defs =
