@@ -65,19 +65,18 @@ ConstantValue CharacterConstantValue(std::string_view token) {
 
 namespace {
 
-struct Stop {
-    ConstantProblem Problem;
-};
-
+// A problem stops the evaluation: the first one met is kept, and every step returns
+// at once after it (no exception: a twelfth of the corpus files have a condition or a
+// replacement that is no constant).
 class Evaluator {
 public:
     Evaluator(std::span<const Token> tokens, IdentifierRule rule) : Tokens(tokens), Rule(rule) {}
 
-    ConstantValue Whole() {
-        if (Tokens.empty()) throw Stop{ConstantProblem::Empty};
+    ConstantResult Whole() {
+        if (Tokens.empty()) return ConstantResult{{}, ConstantProblem::Empty};
         ConstantValue v = Conditional(true);
-        if (At < Tokens.size()) throw Stop{ConstantProblem::Malformed};
-        return v;
+        if (!Failed() && At < Tokens.size()) Fail(ConstantProblem::Malformed);
+        return ConstantResult{Failed() ? ConstantValue{} : v, Problem};
     }
 
 private:
@@ -85,17 +84,21 @@ private:
     IdentifierRule Rule;
     std::size_t At = 0;
     int Depth = 0;
+    ConstantProblem Problem = ConstantProblem::None;
     static constexpr int MaxDepth = 1000;
 
-    std::string_view Peek() const { return At < Tokens.size() ? Tokens[At].Text : std::string_view(); }
+    ConstantValue Fail(ConstantProblem p) {
+        if (Problem == ConstantProblem::None) Problem = p;
+        return {};
+    }
+    bool Failed() const { return Problem != ConstantProblem::None; }
+
     bool PeekOperator(std::string_view op) const {
         return At < Tokens.size() && Tokens[At].Kind == TokenKind::Punctuator && Tokens[At].Text == op;
     }
 
     struct DepthGuard {
-        explicit DepthGuard(int& d) : D(d) {
-            if (++D > MaxDepth) throw Stop{ConstantProblem::Malformed};
-        }
+        explicit DepthGuard(int& d) : D(d) { ++D; }
         ~DepthGuard() { --D; }
         int& D;
     };
@@ -105,21 +108,26 @@ private:
     // conditional = logical-or ["?" conditional ":" conditional]
     ConstantValue Conditional(bool live) {
         DepthGuard guard(Depth);
+        if (Depth > MaxDepth) return Fail(ConstantProblem::Malformed);
         ConstantValue c = Binary(0, live);
-        if (!PeekOperator("?")) return c;
+        if (Failed() || !PeekOperator("?")) return c;
         ++At;
         ConstantValue a = Conditional(live && c.IsTrue());
-        if (!PeekOperator(":")) throw Stop{ConstantProblem::Malformed};
+        if (Failed()) return a;
+        if (!PeekOperator(":")) return Fail(ConstantProblem::Malformed);
         ++At;
         ConstantValue b = Conditional(live && !c.IsTrue());
+        if (Failed()) return b;
         ConstantValue r = c.IsTrue() ? a : b;
         r.Unsigned = a.Unsigned || b.Unsigned;
         return r;
     }
 
-    // The level of a two-operand operator, 0 ("||") .. 9 ("*" "/" "%"), or -1.
-    int LevelOf(std::string_view t) const {
+    // The level of the two-operand operator at the current token, 0 ("||") .. 9 ("*" "/"
+    // "%"), or -1.
+    int LevelOf() const {
         if (At >= Tokens.size() || Tokens[At].Kind != TokenKind::Punctuator) return -1;
+        std::string_view t = Tokens[At].Text;
         if (t == "||") return 0;
         if (t == "&&") return 1;
         if (t == "|") return 2;
@@ -133,23 +141,26 @@ private:
         return -1;
     }
 
-    // binary(level) = binary(level + 1) (operator-of-level binary(level + 1))*
-    ConstantValue Binary(int level, bool live) {
-        if (level > 9) return Unary(live);
-        ConstantValue left = Binary(level + 1, live);
+    // binary(level) = unary (operator-of-level-at-least-level binary(its level + 1))*
+    // Operators of one level group to the left; one test of the operator per operand.
+    ConstantValue Binary(int minLevel, bool live) {
+        ConstantValue left = Unary(live);
         for (;;) {
-            std::string_view op = Peek();
-            if (LevelOf(op) != level) return left;
+            if (Failed()) return left;
+            const int level = LevelOf();
+            if (level < minLevel) return left;
+            std::string_view op = Tokens[At].Text;
             ++At;
             bool rightLive = live;
             if (level == 0) rightLive = live && !left.IsTrue();
             if (level == 1) rightLive = live && left.IsTrue();
             ConstantValue right = Binary(level + 1, rightLive);
+            if (Failed()) return right;
             left = Apply(op, left, right, rightLive);
         }
     }
 
-    static ConstantValue Apply(std::string_view op, ConstantValue a, ConstantValue b, bool live) {
+    ConstantValue Apply(std::string_view op, ConstantValue a, ConstantValue b, bool live) {
         bool u = a.Unsigned || b.Unsigned;
         std::uint64_t x = a.Bits, y = b.Bits;
         auto sx = static_cast<std::int64_t>(x), sy = static_cast<std::int64_t>(y);
@@ -182,7 +193,7 @@ private:
         }
         // "/" and "%"
         if (y == 0) {
-            if (live) throw Stop{ConstantProblem::DivisionByZero};
+            if (live) return Fail(ConstantProblem::DivisionByZero);
             return make(0);
         }
         bool divide = op == "/";
@@ -194,11 +205,13 @@ private:
     // unary = ("+" | "-" | "~" | "!") unary | primary
     ConstantValue Unary(bool live) {
         DepthGuard guard(Depth);
+        if (Depth > MaxDepth) return Fail(ConstantProblem::Malformed);
         if (At < Tokens.size() && Tokens[At].Kind == TokenKind::Punctuator) {
             std::string_view op = Tokens[At].Text;
             if (op == "+" || op == "-" || op == "~" || op == "!") {
                 ++At;
                 ConstantValue v = Unary(live);
+                if (Failed()) return v;
                 if (op == "-") return ConstantValue{0 - v.Bits, v.Unsigned};
                 if (op == "~") return ConstantValue{~v.Bits, v.Unsigned};
                 if (op == "!") return Boolean(!v.IsTrue());
@@ -210,15 +223,14 @@ private:
 
     // primary = integer-constant | character-constant | "(" conditional ")" | identifier
     ConstantValue Primary(bool live) {
-        if (At >= Tokens.size()) throw Stop{ConstantProblem::Malformed};
+        if (At >= Tokens.size()) return Fail(ConstantProblem::Malformed);
+        const ConstantProblem notConstant =
+            Rule == IdentifierRule::NotConstant ? ConstantProblem::NotConstant : ConstantProblem::Malformed;
         const Token& t = Tokens[At];
         switch (t.Kind) {
             case TokenKind::Number: {
                 ConstantValue v;
-                if (!IntegerConstantValue(t.Text, v)) {
-                    throw Stop{Rule == IdentifierRule::NotConstant ? ConstantProblem::NotConstant
-                                                                   : ConstantProblem::Malformed};
-                }
+                if (!IntegerConstantValue(t.Text, v)) return Fail(notConstant);
                 ++At;
                 return v;
             }
@@ -226,21 +238,21 @@ private:
                 ++At;
                 return CharacterConstantValue(t.Text);
             case TokenKind::Word:
-                if (Rule == IdentifierRule::NotConstant) throw Stop{ConstantProblem::NotConstant};
+                if (Rule == IdentifierRule::NotConstant) return Fail(ConstantProblem::NotConstant);
                 ++At;
                 return ConstantValue{};
             case TokenKind::Punctuator:
                 if (t.Text == "(") {
                     ++At;
                     ConstantValue v = Conditional(live);
-                    if (!PeekOperator(")")) throw Stop{ConstantProblem::Malformed};
+                    if (Failed()) return v;
+                    if (!PeekOperator(")")) return Fail(ConstantProblem::Malformed);
                     ++At;
                     return v;
                 }
-                throw Stop{ConstantProblem::Malformed};
+                return Fail(ConstantProblem::Malformed);
             default:
-                throw Stop{Rule == IdentifierRule::NotConstant ? ConstantProblem::NotConstant
-                                                               : ConstantProblem::Malformed};
+                return Fail(notConstant);
         }
     }
 };
@@ -248,13 +260,7 @@ private:
 }  // namespace
 
 ConstantResult EvaluateConstant(std::span<const Token> tokens, IdentifierRule rule) {
-    ConstantResult r;
-    try {
-        r.Value = Evaluator(tokens, rule).Whole();
-    } catch (const Stop& s) {
-        r.Problem = s.Problem;
-    }
-    return r;
+    return Evaluator(tokens, rule).Whole();
 }
 
 }  // namespace c2bas

@@ -14,14 +14,17 @@ bool IsNameChar(char c) {
 }  // namespace
 
 std::string TidyLine(std::string_view line) {
-    std::string s(line);
+    auto control = [](char c) { return (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127; };
+    auto blank = [&](char c) { return c == ' ' || c == '\t' || control(c); };
+    // Trimmed first, so that only what stays is copied.
+    std::size_t b = 0, e = line.size();
+    while (b < e && blank(line[b])) ++b;
+    while (e > b && blank(line[e - 1])) --e;
+    std::string s(line.substr(b, e - b));
     for (char& c : s) {
-        if ((static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127) c = ' ';
+        if (control(c)) c = ' ';
     }
-    std::size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    std::size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
+    return s;
 }
 
 std::string_view DirectiveName(std::string_view line) {

@@ -32,10 +32,10 @@ std::string_view Inner(std::string_view t) {
 
 // ---- tokens of a text
 
-void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, const Where& at) {
+void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, const Where& at, std::size_t most) {
     Lexer lex(text);
     Token t;
-    while (lex.Next(t)) {
+    for (std::size_t read = 0; read < most && lex.Next(t); ++read) {
         std::string_view s = t.Text;
         bool inside = s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size();
         if (!inside) s = Macros.Store(s);  // a literal the lexer built: kept for the run
@@ -72,16 +72,17 @@ void Preprocessor::DefineMacro(std::string_view text, const MacroOrigin& origin,
     GiveTokens(t);
 }
 
-void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& origin, std::string_view note) {
+void Preprocessor::DefineMacro(std::vector<Token>& t, const MacroOrigin& origin, std::string_view note) {
     if (t.empty() || !IsIdentifier(t[0])) {
         Warn(origin.At, "#define without a macro name");
         return;
     }
-    auto m = std::make_unique<Macro>();
-    m->Name = t[0].Text;
-    m->System = origin.System;
+    Macro m;
+    m.Name = t[0].Text;
+    m.System = origin.System;
     std::size_t i = 1;
-    std::vector<std::string_view> params;
+    std::vector<std::string_view>& params = ParamNames;
+    params.clear();
     if (i < t.size() && IsOperator(t[i], "(") && (t[i].Flags & Token::SpaceBefore) == 0) {
         ++i;
         bool ok = false;
@@ -91,7 +92,7 @@ void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& o
         } else {
             for (;;) {
                 if (i < t.size() && IsOperator(t[i], "...")) {
-                    m->Variadic = true;
+                    m.Variadic = true;
                     params.emplace_back("__VA_ARGS__");
                     ++i;
                     ok = i < t.size() && IsOperator(t[i], ")");
@@ -105,7 +106,7 @@ void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& o
                 params.push_back(t[i].Text);
                 ++i;
                 if (i < t.size() && IsOperator(t[i], "...")) {  // a named rest: "args..."
-                    m->Variadic = true;
+                    m.Variadic = true;
                     ++i;
                     ok = i < t.size() && IsOperator(t[i], ")");
                     ++i;
@@ -125,32 +126,39 @@ void Preprocessor::DefineMacro(const std::vector<Token>& t, const MacroOrigin& o
         }
         if (!ok) {
             Warn(origin.At,
-                 "malformed parameter list of macro '" + std::string(m->Name) + "'; the definition is ignored");
+                 "malformed parameter list of macro '" + std::string(m.Name) + "'; the definition is ignored");
             return;
         }
-        m->ParamCount = static_cast<int>(params.size());
+        m.ParamCount = static_cast<int>(params.size());
     }
-    m->Body.reserve(t.size() - i);
-    m->Param.reserve(t.size() - i);
-    for (; i < t.size(); ++i) {
+    // The replacement list and its parameter marks go straight to the table's storage.
+    std::span<const Token> body;
+    if (i < t.size()) {
+        t[i].Flags &= static_cast<std::uint8_t>(~Token::SpaceBefore);
+        body = std::span<const Token>(t).subspan(i);
+    }
+    std::vector<std::int16_t>& marks = ParamMarks;
+    marks.clear();
+    for (const Token& b : body) {
         std::int16_t p = -1;
-        if (t[i].Kind == TokenKind::Word) {
-            auto found = std::find(params.begin(), params.end(), t[i].Text);
+        if (b.Kind == TokenKind::Word && !params.empty()) {
+            auto found = std::find(params.begin(), params.end(), b.Text);
             if (found != params.end()) p = static_cast<std::int16_t>(found - params.begin());
         }
-        m->Body.push_back(t[i]);
-        m->Param.push_back(p);
+        marks.push_back(p);
     }
-    if (!m->Body.empty()) m->Body[0].Flags &= static_cast<std::uint8_t>(~Token::SpaceBefore);
-    Macro& def = Macros.Define(std::move(m));
-    if (origin.MayBeEquate) MakeEquate(def, origin, note);
+    MacroName& entry = Macros.Define(m, body, marks);
+    if (origin.MayBeEquate) MakeEquate(entry, origin, note);
 }
 
 // A program macro whose replacement is an integer constant expression or one string
 // literal becomes an equate; a name keeps the equate it was first given as long as it is
 // defined the same way.
-void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, std::string_view note) {
-    if (int known = Macros.Find(m.Name)->Equate; known >= 0) {
+void Preprocessor::MakeEquate(MacroName& entry, const MacroOrigin& origin, std::string_view note) {
+    // No name is entered in the table below (expanding the replacement defines nothing),
+    // so `entry` stays valid.
+    Macro& m = *entry.Current;
+    if (int known = entry.Equate; known >= 0) {
         if (!m.FunctionLike() && Equates[static_cast<std::size_t>(known)].Origin->SameAs(m)) m.Equate = known;
         return;
     }
@@ -180,7 +188,7 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, std::string_v
         }
         std::vector<Token> expanded;
         SawBuiltin = false;
-        if (!ExpandDirectiveTokens(std::vector<Token>(m.Body), expanded, ExpandFor::EquateCheck) || SawBuiltin) return;
+        if (!ExpandDirectiveTokens(std::vector<Token>(m.Body.begin(), m.Body.end()), expanded, ExpandFor::EquateCheck) || SawBuiltin) return;
         ConstantResult r = EvaluateConstant(expanded, IdentifierRule::NotConstant);
         if (r.Problem != ConstantProblem::None) return;
         value = r.Value.Decimal();
@@ -190,7 +198,7 @@ void Preprocessor::MakeEquate(Macro& m, const MacroOrigin& origin, std::string_v
     use += m.Name;
     int index = static_cast<int>(Equates.size());
     Equates.push_back(Equate{Macros.Store(use), value, &m});
-    Macros.Find(m.Name)->Equate = index;
+    entry.Equate = index;
     m.Equate = index;
     if (origin.Main) {
         SourceComment c;
@@ -563,13 +571,18 @@ bool Preprocessor::ExpandDirectiveTokens(std::vector<Token>&& in, std::vector<To
 
 void Preprocessor::Substitute(const Macro& m, const Token& name, const std::vector<Token>* args,
                               std::size_t argCount, std::vector<Token>& out) {
-    // The arguments expanded on their own, made when first needed.
+    // The arguments expanded on their own, made when first needed; which of them are made
+    // is kept on a stack that nested substitutions share (no allocation per call).
     std::vector<std::vector<Token>> expanded;
-    std::vector<bool> done;
+    struct DoneMarks {
+        std::vector<std::uint8_t>& Marks;
+        const std::size_t Base;
+        ~DoneMarks() { Marks.resize(Base); }
+    } done{ArgumentsDone, ArgumentsDone.size()};
     if (argCount > 0) {
         expanded = TakeArguments();
         if (expanded.size() < argCount) expanded.resize(argCount);
-        done.assign(argCount, false);
+        ArgumentsDone.resize(done.Base + argCount, 0);
     }
     auto stamp = [&name](Token t) {
         t.Position = name.Position;
@@ -585,7 +598,7 @@ void Preprocessor::Substitute(const Macro& m, const Token& name, const std::vect
         }
         Count(tokens.size(), 0);
     };
-    const std::vector<Token>& body = m.Body;
+    const std::span<const Token> body = m.Body;
     const bool function = m.FunctionLike();
     const std::size_t n = body.size();
     bool leftEmpty = false;  // the last operand appended was an empty argument
@@ -631,12 +644,12 @@ void Preprocessor::Substitute(const Macro& m, const Token& name, const std::vect
                 append(args[k], space);
                 leftEmpty = args[k].empty();
             } else {
-                if (!done[k]) {
+                if (!ArgumentsDone[done.Base + k]) {
                     expanded[k].clear();
                     std::vector<Token> copy = TakeTokens();
                     copy.assign(args[k].begin(), args[k].end());
                     ExpandList(std::move(copy), expanded[k]);
-                    done[k] = true;
+                    ArgumentsDone[done.Base + k] = 1;
                 }
                 append(expanded[k], space);
                 leftEmpty = expanded[k].empty();

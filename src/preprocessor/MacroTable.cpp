@@ -20,8 +20,9 @@ std::uint32_t MacroTable::HashOf(std::string_view name) {
     return h;
 }
 
-MacroName* MacroTable::Find(std::string_view name) {
-    std::uint32_t h = HashOf(name);
+MacroName* MacroTable::Find(std::string_view name) { return Find(name, HashOf(name)); }
+
+MacroName* MacroTable::Find(std::string_view name, std::uint32_t h) {
     std::size_t mask = Slots.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         MacroName& s = Slots[i];
@@ -44,9 +45,9 @@ void MacroTable::Grow() {
 }
 
 MacroName& MacroTable::Entry(std::string_view name) {
-    if (MacroName* found = Find(name)) return *found;
+    const std::uint32_t h = HashOf(name);
+    if (MacroName* found = Find(name, h)) return *found;
     if ((Used + 1) * 2 > Slots.size()) Grow();
-    std::uint32_t h = HashOf(name);
     std::size_t mask = Slots.size() - 1;
     std::size_t i = h & mask;
     while (!Slots[i].Name.empty()) i = (i + 1) & mask;
@@ -55,13 +56,16 @@ MacroName& MacroTable::Entry(std::string_view name) {
     return Slots[i];
 }
 
-Macro& MacroTable::Define(std::unique_ptr<Macro> m) {
-    Macro& def = *Definitions.emplace_back(std::move(m));
-    Entry(def.Name).Current = &def;
+MacroName& MacroTable::Define(const Macro& m, std::span<const Token> body, std::span<const std::int16_t> param) {
+    Macro& def = Definitions.emplace_back(m);
+    def.Body = Bodies.Store(body);
+    def.Param = Params.Store(param);
+    MacroName& entry = Entry(def.Name);
+    entry.Current = &def;
     std::uint32_t k = FilterKey(def.Name);
     AnyFilter[k >> 6] |= std::uint64_t{1} << (k & 63);
     if (!def.System) ProgramFilter[k >> 6] |= std::uint64_t{1} << (k & 63);
-    return def;
+    return entry;
 }
 
 void MacroTable::Undefine(std::string_view name) {

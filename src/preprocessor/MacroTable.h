@@ -3,12 +3,15 @@
 // a few instructions.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "output/TextArena.h"
@@ -20,8 +23,8 @@ enum class BuiltinMacro : std::uint8_t { None, Line, File, Date, Time };
 
 struct Macro {
     std::string_view Name;
-    std::vector<Token> Body;           // the replacement list
-    std::vector<std::int16_t> Param;     // per body token: the parameter it names, or -1
+    std::span<const Token> Body;         // the replacement list, kept by the table
+    std::span<const std::int16_t> Param; // per body token: the parameter it names, or -1
     int ParamCount = -1;                 // -1: object-like
     bool Variadic = false;               // the last parameter takes the rest ("...")
     bool System = false;                 // defined in a <...> header: never expanded in the program
@@ -62,8 +65,10 @@ public:
     }
     // The entry of `name`, made when missing; `name` must live for the run.
     MacroName& Entry(std::string_view name);
-    // Makes `m` (which the table keeps) the definition of its name.
-    Macro& Define(std::unique_ptr<Macro> m);
+    // Makes a copy of `m` the definition of its name; the table keeps it for the run,
+    // with its replacement list and parameter marks, copied from `body` and `param`.
+    // Gives the name's entry (valid until the next name is entered).
+    MacroName& Define(const Macro& m, std::span<const Token> body = {}, std::span<const std::int16_t> param = {});
     void Undefine(std::string_view name);
 
     // Storage for texts that tokens view for the whole run.
@@ -72,7 +77,46 @@ public:
 private:
     std::vector<MacroName> Slots;  // open addressing; a slot with an empty Name is free
     std::size_t Used = 0;
-    std::deque<std::unique_ptr<Macro>> Definitions;  // every definition made, kept for the run
+    std::deque<Macro> Definitions;  // every definition made, kept for the run
+    // The replacement lists and parameter marks of the definitions, in blocks that never
+    // move: a definition costs no allocation of its own. A block is not initialized when
+    // made (a run with a few definitions touches no more pages than they fill).
+    template <typename T>
+    class Pool {
+        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+    public:
+        Pool() = default;
+        Pool(const Pool&) = delete;
+        Pool& operator=(const Pool&) = delete;
+        ~Pool() {
+            for (const Block& b : Blocks) std::allocator<T>().deallocate(b.Items, b.Size);
+        }
+
+        std::span<const T> Store(std::span<const T> items) {
+            if (items.empty()) return {};
+            if (Blocks.empty() || Used + items.size() > Blocks.back().Size) {
+                std::size_t size = std::max(items.size(), BlockItems);
+                Blocks.push_back(Block{std::allocator<T>().allocate(size), size});
+                Used = 0;
+            }
+            T* at = Blocks.back().Items + Used;
+            std::uninitialized_copy(items.begin(), items.end(), at);
+            Used += items.size();
+            return {at, items.size()};
+        }
+
+    private:
+        struct Block {
+            T* Items;
+            std::size_t Size;
+        };
+        static constexpr std::size_t BlockItems = 1024;
+        std::vector<Block> Blocks;
+        std::size_t Used = 0;  // in the last block
+    };
+    Pool<Token> Bodies;
+    Pool<std::int16_t> Params;
     std::array<std::uint64_t, 1024> ProgramFilter{};
     std::array<std::uint64_t, 1024> AnyFilter{};
     TextArena Texts;
@@ -84,6 +128,7 @@ private:
         return static_cast<std::uint32_t>(n * 0x9E5u + first * 0x11Fu + last * 0x3u) & 0xFFFFu;
     }
     static std::uint32_t HashOf(std::string_view name);
+    MacroName* Find(std::string_view name, std::uint32_t hash);
     void Grow();
 };
 

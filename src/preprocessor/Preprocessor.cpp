@@ -39,10 +39,10 @@ Preprocessor::Preprocessor(std::string mainName, CleanSource main, const Preproc
 
     for (auto [name, builtin] : {std::pair{"__LINE__", BuiltinMacro::Line}, std::pair{"__FILE__", BuiltinMacro::File},
                                  std::pair{"__DATE__", BuiltinMacro::Date}, std::pair{"__TIME__", BuiltinMacro::Time}}) {
-        auto m = std::make_unique<Macro>();
-        m->Name = name;
-        m->Builtin = builtin;
-        Macros.Define(std::move(m));
+        Macro m;
+        m.Name = name;
+        m.Builtin = builtin;
+        Macros.Define(m);
     }
     for (const char* text : {"__STDC__ 1", "MSDOS 1", "__MSDOS__ 1", "_MSDOS 1"}) DefineFromText(text);
     for (const MacroOption& o : Options.Macros) {
@@ -331,7 +331,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, std::size_t rec
     }
     if (name == "undef") {
         std::vector<Token> tokens = TakeTokens();
-        Tokenize(d.Rest(), tokens, here);
+        Tokenize(d.Rest(), tokens, here, 1);
         if (tokens.empty() || !IsIdentifier(tokens[0])) {
             Warn(here, "#undef without a macro name");
         } else {
@@ -345,7 +345,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, std::size_t rec
     if (name == "if" || name == "ifdef" || name == "ifndef") {
         const char* directive = name == "if" ? "#if" : name == "ifdef" ? "#ifdef" : "#ifndef";
         std::vector<Token> tokens = TakeTokens();
-        Tokenize(d.Rest(), tokens, here);
+        Tokenize(d.Rest(), tokens, here, name == "if" ? SIZE_MAX : 1);  // #ifdef and #ifndef use one
         bool taken;
         if (name == "if") {
             taken = EvaluateCondition(tokens, here, "#if");
@@ -435,8 +435,13 @@ bool Preprocessor::EvaluateCondition(const std::vector<Token>& tokens, const Whe
 bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t at, std::uint32_t line) {
     const std::uint16_t file = parent.FileIndex;
     const Where here{file, line, parent.IsMain ? at : parent.MainPosition};
-    std::vector<Token> tokens;
-    Tokenize(text, tokens, here);
+    // The first token tells the form; only a name made by macros needs the rest.
+    std::vector<Token> tokens = TakeTokens();
+    Tokenize(text, tokens, here, 1);
+    if (!tokens.empty() && tokens[0].Kind != TokenKind::StringLiteral && !IsOperator(tokens[0], "<")) {
+        tokens.clear();
+        Tokenize(text, tokens, here);
+    }
     std::string name;
     bool quoted = false;
     bool found = false;
@@ -471,6 +476,7 @@ bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t a
             }
         }
     }
+    GiveTokens(tokens);
     std::replace(name.begin(), name.end(), '\\', '/');
     if (!found || name.empty()) {
         Warn(here, "#include without a file name in \"...\" or <...>");

@@ -175,6 +175,9 @@ private:
     std::vector<Token> OutermostCall;
     std::vector<std::vector<Token>> SpareTokens;
     std::vector<std::vector<std::vector<Token>>> SpareArguments;
+    std::vector<std::uint8_t> ArgumentsDone;   // of the substitutions being made, nested
+    std::vector<std::string_view> ParamNames;  // of the definition being read
+    std::vector<std::int16_t> ParamMarks;
     std::size_t IncludedBytes = 0;   // header text entered so far
     std::size_t IncludeBudget = 0;
     bool IncludeBudgetWarned = false;
@@ -211,12 +214,12 @@ private:
     void Warn(const Where& at, std::string_view message);
 
     // ---- macros
-    // The tokens of a directive's text, all standing at `at`.
-    void Tokenize(std::string_view text, std::vector<Token>& out, const Where& at);
+    // The tokens of a directive's text (of its first `most` tokens), all standing at `at`.
+    void Tokenize(std::string_view text, std::vector<Token>& out, const Where& at, std::size_t most = SIZE_MAX);
     void DefineFromText(std::string_view text);
     void DefineMacro(std::string_view text, const MacroOrigin& origin, std::string_view note);
-    void DefineMacro(const std::vector<Token>& tokens, const MacroOrigin& origin, std::string_view note);
-    void MakeEquate(Macro& m, const MacroOrigin& origin, std::string_view note);
+    void DefineMacro(std::vector<Token>& tokens, const MacroOrigin& origin, std::string_view note);
+    void MakeEquate(MacroName& entry, const MacroOrigin& origin, std::string_view note);
     bool Expandable(const Token& t) const;
     bool ExpandOutermost(Token& t);
     bool Expand(Token& name);

@@ -96,6 +96,10 @@ TEST(Preprocessor, ConditionalGroups) {
         {"#if (1 << 64) == 0 && (-1 >> 70) == -1 && (1 << -1) == 0 && (-9223372036854775807 - 1) / -1 < 0\na\n#endif\n", "a"},
         {"#if 18446744073709551615 == -1 && 0x7FFFFFFFFFFFFFFF + 1 < 0 && 10 % 3 == 1 && -7 / 2 == -3\na\n#endif\n", "a"},
         {"#define F(x) (x + 1)\n#if F(2) == 3\na\n#endif\n", "a"},
+        // Precedence and grouping to the left, and operands that are never evaluated.
+        {"#if 1 - 2 - 3 == -4 && 2 + 3 * 4 == 14 && 10 - 2 * 3 - 1 == 3 && 8 >> 1 >> 1 == 2 && 1 << 2 + 1 == 8\na\n#endif\n", "a"},
+        {"#if (1 | 2 ^ 3 & 1) == 3 && (1 || 0 && 0) && 1 + 1 < 3 == 1 && (0 ? 1 : 0 ? 3 : 4) == 4 && -2 * -3 == 6\na\n#endif\n", "a"},
+        {"#if 1 || 2 + 1 / 0\na\n#endif\n#if 0 && 2 * (1 % 0) || 1\nb\n#endif\n", "a b"},
         {"#if 1\n# if 0\n#  define X\n# endif\n#endif\n#ifdef X\nx\n#endif\n", ""},
     });
 }
@@ -144,6 +148,12 @@ TEST(Preprocessor, MalformedConditionalsWarnAndRecover) {
         EXPECT_EQ(r.Tokens, c.Tokens);
         EXPECT_EQ(r.Diagnostics, c.Warning);
     }
+    // Nesting past the evaluator's bound is malformed, not a fault; the first problem met
+    // is the one reported.
+    Result deep = Preprocess("#if " + std::string(5000, '(') + "1" + std::string(5000, ')') + "\na\n#endif\n");
+    EXPECT_EQ(deep.Diagnostics, "c2bas: main.c:1: warning: malformed #if expression; taken as false\n");
+    EXPECT_EQ(Preprocess("#if 1 / 0 + (\n#endif\n").Diagnostics,
+              "c2bas: main.c:1: warning: division by zero in #if; taken as false\n");
 }
 
 TEST(Preprocessor, CommandLineMacrosApplyInOrderAfterThePredefinedOnes) {
@@ -187,6 +197,18 @@ TEST(Preprocessor, MacroExpansion) {
         {"#define X 1\n#undef X\nX\n", "X"},
         {"#define G(x) x\nG(\n#define IN_ARG (y)\nIN_ARG)\n", "( y )"},
     });
+}
+
+TEST(Preprocessor, ManyAndLongDefinitionsKeepTheirReplacements) {
+    // The replacement lists fill several of the table's blocks, and one is longer than a
+    // block: each macro still expands to its own list.
+    std::string source, expected, longList;
+    for (int i = 0; i < 600; ++i) source += "#define M" + std::to_string(i) + "(x) (x + " + std::to_string(i) + ")\n";
+    for (int i = 0; i < 3000; ++i) longList += (i ? " " : "") + std::to_string(i % 10);
+    source += "#define LONG " + longList + "\n#define M7(x) [x]\n";
+    source += "M0(a) M599(b) M7(c) LONG M300(d)\n";
+    expected = "( a + 0 ) ( b + 599 ) [ c ] " + longList + " ( d + 300 )";
+    EXPECT_EQ(Tokens(source), expected);
 }
 
 // The examples of macro replacement that the C standard gives, with its results.
