@@ -23,25 +23,6 @@ std::string_view TrimmedView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
-
-// Trims `s` in place, keeping its storage.
-void TrimInPlace(std::string& s) {
-    std::string_view t = TrimmedView(s);
-    std::size_t b = static_cast<std::size_t>(t.data() - s.data());
-    s.erase(b + t.size());
-    s.erase(0, b);
-}
-
-// Drops the empty lines at the start and the end of a comment (the lines that hold only
-// its delimiters).
-void TrimCommentLines(SourceComment& c) {
-    while (!c.Lines.empty() && c.Lines.back().empty()) c.Lines.pop_back();
-    std::size_t first = 0;
-    while (first < c.Lines.size() && c.Lines[first].empty()) ++first;
-    c.Lines.erase(c.Lines.begin(), c.Lines.begin() + static_cast<std::ptrdiff_t>(first));
-}
-
 // True when a block comment opened on the line is still open at its end. Literals are
 // skipped by C rules.
 bool OpensBlockComment(std::string_view line) {
@@ -65,19 +46,6 @@ bool OpensBlockComment(std::string_view line) {
         }
     }
     return open;
-}
-
-// A finished comment: control characters (which would break the comment line) become
-// blanks, every line is trimmed and the lines holding only delimiters are dropped.
-void TidyComment(SourceComment& c) {
-    for (std::string& l : c.Lines) {
-        for (char& ch : l) {
-            auto u = static_cast<unsigned char>(ch);
-            ch = (u < 32 && u != '\t') || u == 127 ? ' ' : ch;
-        }
-        TrimInPlace(l);
-    }
-    TrimCommentLines(c);
 }
 
 // Appends `text` to a note on one line: runs of blanks and line ends as one blank.
@@ -119,7 +87,9 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
             ++i;
         }
     }
-    text = Trim(text);
+    std::string_view trimmed = TrimmedView(text);
+    text.erase(static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size());
+    text.erase(0, static_cast<std::size_t>(trimmed.data() - text.data()));
     while (!note.empty() && note.back() == ' ') note.pop_back();
 }
 
@@ -183,8 +153,10 @@ private:
     bool InDirective = false;        // the previous line was a directive ending in a backslash
     bool DirectiveComment = false;   // the open block comment began on a directive line
     bool LineCommentGoesOn = false;  // the previous line was a // comment ending in a backslash
-    SourceComment Comment;           // the comment being read
+    bool CommentIsDirective = false; // the record being read (open in the records) is a directive
     std::string DirectiveRaw;        // the directive being read, as written
+    std::string DirectiveText;       // its text and its comments' text, their room reused
+    std::string DirectiveNote;
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
     std::size_t CodeCheckedTo = 0;   // the current line has only blanks before this
     bool LineHasCode = false;        // ... or something else before it
@@ -240,24 +212,23 @@ private:
 
     void StartComment() {
         FinishComment();
-        Comment.Position = Here();
-        Comment.Trailing = CodeOnLine();
-        Comment.Lines.assign(1, std::string());
+        Result.Comments.Open(Here(), CodeOnLine(), false, 0);
+        Result.Comments.AddLine();
     }
 
+    // The comment or directive being read is complete: its record is closed.
     void FinishComment() {
-        if (Comment.Lines.empty()) return;
-        if (Comment.Directive) {
-            SplitDirective(DirectiveRaw, Comment.Text, Comment.Note);
-            DirectiveRaw.clear();
+        if (!Result.Comments.IsOpen()) return;
+        if (!CommentIsDirective) {
+            Result.Comments.Close();
+            return;
         }
-        TidyComment(Comment);
-        Result.Comments.Add(Comment);
-        // The next comment reuses the room of the list of lines.
-        std::vector<std::string> lines = std::move(Comment.Lines);
-        lines.clear();
-        Comment = SourceComment{};
-        Comment.Lines = std::move(lines);
+        DirectiveText.clear();
+        DirectiveNote.clear();
+        SplitDirective(DirectiveRaw, DirectiveText, DirectiveNote);
+        DirectiveRaw.clear();
+        Result.Comments.Close(DirectiveText, DirectiveNote);
+        CommentIsDirective = false;
     }
 
     void EndLine() {
@@ -288,7 +259,7 @@ private:
         std::string_view content = line.substr(k);
         if (LineCommentGoesOn) {
             // A // comment ending in a backslash goes on over this line.
-            Comment.Lines.emplace_back(content);
+            Result.Comments.AddLine(content);
             LineCommentGoesOn = !content.empty() && content.back() == '\\';
             if (!LineCommentGoesOn) FinishComment();
             EndLine();
@@ -302,14 +273,13 @@ private:
         bool directive = InDirective || (!InBlockComment && firstNonBlank != std::string_view::npos &&
                                          content[firstNonBlank] == '#');
         if (directive) {
-            std::string text = Trim(content);
+            std::string_view text = TrimmedView(content);
             if (!InDirective) {
                 FinishComment();
-                Comment.Position = Here();
-                Comment.Directive = true;
-                Comment.Line = static_cast<std::uint32_t>(Result.LineCount) + 1;
+                Result.Comments.Open(Here(), false, true, static_cast<std::uint32_t>(Result.LineCount) + 1);
+                CommentIsDirective = true;
             }
-            Comment.Lines.push_back(text);
+            Result.Comments.AddLine(text);
             InDirective = !text.empty() && text.back() == '\\';
             // The line joins the next one where it ends in a backslash.
             DirectiveRaw.append(InDirective ? line.substr(0, line.find_last_of('\\')) : line);
@@ -328,19 +298,19 @@ private:
         const std::size_t n = content.size();
         std::size_t i = 0;
         if (DirectiveComment) {
-            Comment.Lines.emplace_back();
+            Result.Comments.AddLine();
             DirectiveRaw += '\n';
         }
         while (i < n) {
             if (InBlockComment) {
                 std::size_t close = content.find("*/", i);
                 std::size_t stop = close == std::string_view::npos ? n : close;
-                Comment.Lines.back().append(content.data() + i, stop - i);
+                Result.Comments.AppendToLine(content.substr(i, stop - i));
                 if (DirectiveComment) DirectiveRaw.append(content.substr(i, close == std::string_view::npos ? n - i : stop + 2 - i));
                 out.append(stop - i, ' ');
                 i = stop;
                 if (close == std::string_view::npos) break;
-                if (DirectiveComment) Comment.Lines.back() += "*/";
+                if (DirectiveComment) Result.Comments.AppendToLine("*/");
                 out += "  ";
                 i += 2;
                 InBlockComment = false;
@@ -365,7 +335,7 @@ private:
             }
             if (c == '/' && i + 1 < n && content[i + 1] == '/') {
                 StartComment();
-                Comment.Lines.back().assign(content.substr(i + 2));
+                Result.Comments.AppendToLine(content.substr(i + 2));
                 LineCommentGoesOn = content.back() == '\\';
                 if (!LineCommentGoesOn) FinishComment();
                 out.append(n - i, ' ');
@@ -389,7 +359,7 @@ private:
             out += c;
             ++i;
         }
-        if (InBlockComment && !DirectiveComment) Comment.Lines.emplace_back();
+        if (InBlockComment && !DirectiveComment) Result.Comments.AddLine();
         MarkLineEndComment();
         EndLine();
     }
@@ -412,6 +382,60 @@ void CommentRecords::Add(const SourceComment& c) {
     Entries.push_back(Entry{c.Position, c.Line, static_cast<std::uint32_t>(begin),
                             static_cast<std::uint32_t>(c.Lines.size()), static_cast<std::uint32_t>(linesBytes),
                             static_cast<std::uint32_t>(c.Text.size()), static_cast<std::uint32_t>(c.Note.size()), flags});
+}
+
+void CommentRecords::Open(std::uint32_t position, bool trailing, bool directive, std::uint32_t line) {
+    Making = Entry{position, line, static_cast<std::uint32_t>(Base + Texts.size()), 0, 0, 0, 0,
+                   static_cast<std::uint8_t>((trailing ? Trailing : 0) | (directive ? Directive : 0))};
+    Building = true;
+    InLine = false;
+    KeptEnd = Texts.size();
+    KeptLines = 0;
+}
+
+void CommentRecords::AddLine(std::string_view text) {
+    EndLine();
+    InLine = true;
+    LineBegin = Texts.size();
+    Texts.append(text);
+}
+
+void CommentRecords::EndLine() {
+    if (!InLine) return;
+    InLine = false;
+    char* line = Texts.data() + LineBegin;
+    const std::size_t n = Texts.size() - LineBegin;
+    for (std::size_t k = 0; k < n; ++k) {
+        auto u = static_cast<unsigned char>(line[k]);
+        line[k] = (u < 32 && u != '\t') || u == 127 ? ' ' : line[k];
+    }
+    std::string_view tidy = TrimmedView(std::string_view(line, n));
+    if (tidy.empty() && Making.LineCount == 0) {
+        Texts.resize(LineBegin);  // an empty line at the start is left out
+        return;
+    }
+    if (tidy.data() != line) std::memmove(line, tidy.data(), tidy.size());
+    Texts.resize(LineBegin + tidy.size());
+    Texts += '\n';
+    ++Making.LineCount;
+    if (!tidy.empty()) {
+        KeptEnd = Texts.size();
+        KeptLines = Making.LineCount;
+    }
+}
+
+void CommentRecords::Close(std::string_view text, std::string_view note) {
+    EndLine();
+    Texts.resize(KeptEnd);  // so are the empty lines at the end
+    Making.LineCount = KeptLines;
+    Making.LinesBytes = static_cast<std::uint32_t>(Base + Texts.size() - Making.Begin);
+    Texts += text;
+    Texts += note;
+    if (Base + Texts.size() > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
+    Making.TextBytes = static_cast<std::uint32_t>(text.size());
+    Making.NoteBytes = static_cast<std::uint32_t>(note.size());
+    Entries.push_back(Making);
+    Building = false;
 }
 
 void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {

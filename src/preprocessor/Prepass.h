@@ -57,6 +57,19 @@ public:
     void Add(const SourceComment& c);
     // Adds a copy of record i of `from`.
     void AddFrom(const CommentRecords& from, std::size_t i);
+
+    // A record made in place, as the pre-pass reads it: its lines are written straight
+    // into the store, each tidied when it ends (control characters become blanks, blanks
+    // and tabs at either end go) and the empty ones at the start and the end of the record
+    // left out; the record counts once it is closed. One record is open at a time.
+    void Open(std::uint32_t position, bool trailing, bool directive, std::uint32_t line);
+    bool IsOpen() const { return Building; }
+    // Begins a line of the open record with `text` (ending the line before it).
+    void AddLine(std::string_view text = {});
+    // Adds `text` to the line being made.
+    void AppendToLine(std::string_view text) { Texts.append(text); }
+    // Ends the open record, with a directive's text and the text of its comments.
+    void Close(std::string_view text = {}, std::string_view note = {});
     std::size_t size() const { return Entries.size(); }
     bool empty() const { return Entries.empty(); }
     SourceComment operator[](std::size_t i) const;
@@ -133,6 +146,16 @@ private:
     std::string Texts;          // the texts from Base on
     std::uint32_t Base = 0;     // where Texts begins among all the texts added
     std::deque<Entry> Entries;  // in blocks: no copy as they grow
+    // The record being made: its entry, where its line being made begins in Texts (none
+    // while InLine is false), and the end and number of its lines up to the last one that
+    // is not empty.
+    Entry Making{};
+    bool Building = false;
+    bool InLine = false;
+    std::size_t LineBegin = 0;
+    std::size_t KeptEnd = 0;
+    std::uint32_t KeptLines = 0;
+    void EndLine();
 };
 
 struct CleanSource {
