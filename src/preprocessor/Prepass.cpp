@@ -23,6 +23,27 @@ std::string_view TrimmedView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
+// Where the first character of `s` from `from` on that is no blank or tab stands (the
+// size when there is none). A plain loop: find_first_not_of searches the set for every
+// character.
+std::size_t FirstNotBlank(std::string_view s, std::size_t from = 0) {
+    while (from < s.size() && IsBlankOrTab(s[from])) ++from;
+    return from;
+}
+
+// Where the first "*/" in `s` from `from` on begins, npos when there is none. The '/' is
+// looked for: the '*' that find looks for first is often a whole run in a comment.
+std::size_t FindCommentEnd(std::string_view s, std::size_t from) {
+    for (std::size_t at = from + 1; at < s.size();) {
+        const void* slash = std::memchr(s.data() + at, '/', s.size() - at);
+        if (slash == nullptr) break;
+        at = static_cast<std::size_t>(static_cast<const char*>(slash) - s.data());
+        if (s[at - 1] == '*') return at - 1;
+        ++at;
+    }
+    return std::string_view::npos;
+}
+
 // True when a block comment opened on the line is still open at its end. Literals are
 // skipped by C rules.
 bool OpensBlockComment(std::string_view line) {
@@ -74,7 +95,7 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
             text.append(raw.substr(i, end - i));
             i = end;
         } else if (c == '/' && i + 1 < n && raw[i + 1] == '*') {
-            std::size_t close = raw.find("*/", i + 2);
+            std::size_t close = FindCommentEnd(raw, i + 2);
             std::size_t stop = close == std::string_view::npos ? n : close;
             AddNote(note, raw.substr(i + 2, stop - i - 2));
             text += ' ';
@@ -246,7 +267,7 @@ private:
             return;
         }
         if (last >= 1 && records.PositionOf(last - 1) >= LineStart && records.TrailingAt(last - 1)) return;
-        if (Result.Text.find_first_not_of(" \t", records.PositionOf(last)) != std::string::npos) return;
+        if (FirstNotBlank(Result.Text, records.PositionOf(last)) != Result.Text.size()) return;
         records.MarkEndsLine(last, static_cast<std::uint32_t>(Result.LineCount) + 1);
     }
 
@@ -269,8 +290,8 @@ private:
             EndLine();
             return;
         }
-        std::size_t firstNonBlank = content.find_first_not_of(" \t");
-        bool directive = InDirective || (!InBlockComment && firstNonBlank != std::string_view::npos &&
+        std::size_t firstNonBlank = FirstNotBlank(content);
+        bool directive = InDirective || (!InBlockComment && firstNonBlank != content.size() &&
                                          content[firstNonBlank] == '#');
         if (directive) {
             std::string_view text = TrimmedView(content);
@@ -303,7 +324,7 @@ private:
         }
         while (i < n) {
             if (InBlockComment) {
-                std::size_t close = content.find("*/", i);
+                std::size_t close = FindCommentEnd(content, i);
                 std::size_t stop = close == std::string_view::npos ? n : close;
                 Result.Comments.AppendToLine(content.substr(i, stop - i));
                 if (DirectiveComment) DirectiveRaw.append(content.substr(i, close == std::string_view::npos ? n - i : stop + 2 - i));

@@ -148,6 +148,35 @@ TEST(Prepass, MultiLineCommentKeepsItsLineEnds) {
     EXPECT_EQ(c.Comments[0].Lines, (Lines{"first", "second"}));
 }
 
+// The lines a comment is recorded with: where it ends among runs of '*' and '/', each line
+// trimmed with its control characters made blanks, and the empty lines at its start and
+// its end (those of only its delimiters) left out, but not those inside it.
+TEST(Prepass, CommentLinesAreTidiedAndEndAtTheFirstClose) {
+    struct Case {
+        std::string Source;
+        Lines Recorded;
+        std::string Clean;
+    } cases[] = {
+        {"/**/x\n", {}, "    x\r\n"},
+        {"/*/ a */x\n", {"/ a"}, "        x\r\n"},
+        {"/* a **/x\n", {"a *"}, "        x\r\n"},
+        {"/*** a ***/ x\n", {"** a **"}, "            x\r\n"},
+        {"/* a / b // c */x\n", {"a / b // c"}, "                x\r\n"},
+        {"/*\n ********\n */x\n", {"********"}, "  \r\n        \r\n  x\r\n"},
+        {"/*\n\n a\n\n b\n \t\n*/\n", {"a", "", "b"}, "  \r\n\r\n \r\n\r\n \r\n \r\n  \r\n"},
+        {"/*\t a\x01" "b\x7f \t*/\n", {"a b"}, "            \r\n"},
+        {"x; // \x02 c\x1b\n", {"c"}, "x;        \r\n"},
+        {"/* a\n*", {"a", "*"}, "    \r\n \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        c2bas::CleanSource clean = c2bas::Prepass(c.Source);
+        ASSERT_EQ(clean.Comments.size(), 1u);
+        EXPECT_EQ(clean.Comments[0].Lines, c.Recorded);
+        EXPECT_EQ(clean.Text, c.Clean);
+    }
+}
+
 TEST(Prepass, PreprocessorLinesAreTakenOutAndRecorded) {
     c2bas::CleanSource c = c2bas::Prepass("#include <stdio.h>\n  #define N 10\nint x;\n");
     EXPECT_EQ(LineCount(c.Text), 3u);
