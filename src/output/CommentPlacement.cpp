@@ -21,6 +21,7 @@ void CommentPlacement::Release() {
 }
 
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
+    const std::size_t first = Next;
     while (Index(Next) < Records.size() && Records.PositionOf(Index(Next)) < position) {
         std::size_t i = Index(Next);
         // Written before a construct that failed went back: it stays where it is.
@@ -67,7 +68,7 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
         Note(Next, Block ? Where::Block : channel == Channel::Output ? Where::Kept : Where::Deferred);
         ++Next;
     }
-    Release();
+    if (Next != first) Release();  // nothing to let go while no record was passed
 }
 
 void CommentPlacement::CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from,
