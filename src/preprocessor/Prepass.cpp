@@ -460,7 +460,7 @@ void CommentRecords::Close(std::string_view text, std::string_view note) {
 }
 
 void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {
-    Entry e = from.Entries[i];
+    Entry e = from.Entries[from.Head + i];
     std::size_t bytes = std::size_t{e.LinesBytes} + e.TextBytes + e.NoteBytes;
     std::size_t begin = Base + Texts.size();
     if (begin + bytes > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
@@ -472,7 +472,7 @@ void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {
 void CommentQueue::AppendFrom(const CommentRecords& records, std::size_t i) { Append(records[i]); }
 
 SourceComment CommentRecords::operator[](std::size_t i) const {
-    const Entry& e = Entries[i];
+    const Entry& e = Entries[Head + i];
     SourceComment c;
     c.Position = e.Position;
     c.Line = e.Line;
@@ -495,14 +495,20 @@ SourceComment CommentRecords::operator[](std::size_t i) const {
 }
 
 void CommentRecords::PopFront() {
-    Entries.pop_front();
-    if (Entries.empty()) {
+    ++Head;
+    if (Head == Entries.size()) {
+        Entries.clear();
+        Head = 0;
         Base += static_cast<std::uint32_t>(Texts.size());
         Texts.clear();
         return;
     }
-    // The texts of the records taken go once they are more than half of them.
-    std::size_t taken = Entries.front().Begin - Base;
+    // The records taken and their texts go once they are more than half of them.
+    if (Head > 1024 && 2 * Head > Entries.size()) {
+        Entries.erase(Entries.begin(), Entries.begin() + static_cast<std::ptrdiff_t>(Head));
+        Head = 0;
+    }
+    std::size_t taken = Entries[Head].Begin - Base;
     if (taken > (std::size_t{1} << 16) && 2 * taken > Texts.size()) {
         Texts.erase(0, taken);
         Base += static_cast<std::uint32_t>(taken);
