@@ -387,4 +387,41 @@ TEST(CommentRecords, RecordCopiedAsItStands) {
     EXPECT_EQ(to.LinesOf(1), "#define A 1\n\n");
 }
 
+// Records taken off the front while others are added, as the comment placement does:
+// the records and texts taken go in steps, and every record still held keeps its own
+// position and lines.
+TEST(CommentRecords, RecordsTakenOffTheFrontWhileOthersComeIn) {
+    c2bas::CommentRecords records;
+    std::uint32_t added = 0;
+    std::uint32_t taken = 0;
+    auto add = [&] {
+        c2bas::SourceComment c;
+        c.Position = added;
+        c.Lines = {std::string(100 + added % 7, static_cast<char>('a' + added % 26)), std::to_string(added)};
+        records.Add(c);
+        ++added;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        add();
+        add();
+        add();
+        records.PopFront();
+        records.PopFront();
+        taken += 2;
+        if (round % 500 == 0 || round == 2999) {
+            ASSERT_EQ(records.size(), added - taken);
+            for (std::size_t i = 0; i < records.size(); i += 97) {
+                const std::uint32_t n = taken + static_cast<std::uint32_t>(i);
+                EXPECT_EQ(records.PositionOf(i), n);
+                EXPECT_EQ(records.LinesOf(i),
+                          std::string(100 + n % 7, static_cast<char>('a' + n % 26)) + "\n" + std::to_string(n) + "\n");
+            }
+        }
+    }
+    while (!records.empty()) records.PopFront();
+    add();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Lines[1], std::to_string(added - 1));
+}
+
 }  // namespace
