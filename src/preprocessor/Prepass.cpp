@@ -226,6 +226,8 @@ private:
     bool SplicesNext(std::string_view line) const {
         if (line.empty() || line.back() != '\\') return false;
         if (InBlockComment || InDirective || DirectiveComment || LineCommentGoesOn) return false;
+        // A rare line: the library's search here (rather than FirstNotBlank inline) leaves
+        // Run the registers that keep PlainLines' loop at its cost on the generated input.
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') return false;
         return line.find("/*") == std::string_view::npos && line.find("//") == std::string_view::npos;

@@ -69,6 +69,7 @@ public:
     void AppendToLine(std::string_view text) { Texts.append(text); }
     // Ends the open record, with a directive's text and the text of its comments.
     void Close(std::string_view text = {}, std::string_view note = {});
+
     std::size_t size() const { return Entries.size() - Head; }
     bool empty() const { return Entries.size() == Head; }
     SourceComment operator[](std::size_t i) const;
