@@ -21,6 +21,7 @@ void CommentPlacement::Release() {
 }
 
 void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent) {
+    const std::size_t first = Next;
     while (Index(Next) < Records.size() && Records.PositionOf(Index(Next)) < position) {
         std::size_t i = Index(Next);
         // Written before a construct that failed went back: it stays where it is.
@@ -28,18 +29,20 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
             ++Next;
             continue;
         }
-        if (Records.EquateAt(i) || Records.EndsLineAt(i)) {
-            SourceComment record = Records[i];
-            if (record.Equate) {
-                for (const std::string& text : record.Lines) Out.WriteLineUnmuted(Channel::Output, text);
-                Note(Next, Where::Kept);
-                ++Next;
-                continue;
+        if (Records.EquateAt(i)) {
+            std::string_view lines = Records.LinesOf(i);
+            for (std::size_t at = 0; at < lines.size();) {
+                std::size_t end = lines.find('\n', at);
+                Out.WriteLineUnmuted(Channel::Output, lines.substr(at, end - at));
+                at = end + 1;
             }
-            if (PutAtEndOfCode(record, channel)) {
-                ++Next;
-                continue;
-            }
+            Note(Next, Where::Kept);
+            ++Next;
+            continue;
+        }
+        if (Records.EndsLineAt(i) && PutAtEndOfCode(i, channel)) {
+            ++Next;
+            continue;
         }
         // The lines are read where the records keep them, each made in one string whose
         // room stays; with the records handed on as they stand, 4 % of the instructions
@@ -65,7 +68,7 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
         Note(Next, Block ? Where::Block : channel == Channel::Output ? Where::Kept : Where::Deferred);
         ++Next;
     }
-    Release();
+    if (Next != first) Release();  // nothing to let go while no record was passed
 }
 
 void CommentPlacement::CodeWritten(const LinePlace& place, std::string_view text, std::uint32_t from,
@@ -86,20 +89,22 @@ void CommentPlacement::CodeWritten(const LinePlace& place, std::string_view text
 // The comment goes at the end of the one line of code that the code of its line alone was
 // translated into, when that line stands where the comment would: no other line of code
 // written since that code began holds code of its line.
-bool CommentPlacement::PutAtEndOfCode(const SourceComment& comment, Channel channel) {
-    if (comment.Lines.size() != 1 || comment.Line == 0) return false;
+bool CommentPlacement::PutAtEndOfCode(std::size_t record, Channel channel) {
+    const std::uint32_t commentLine = Records.LineOf(record);
+    if (Records.LineCountOf(record) != 1 || commentLine == 0) return false;
     const std::size_t known = std::min(Written, RecentLines);
     CodeLine* only = nullptr;
     for (std::size_t k = 0; k < known; ++k) {
         CodeLine& line = Recent[(Written - 1 - k) % RecentLines];
-        if (line.From > comment.Line || comment.Line > line.To) continue;
+        if (line.From > commentLine || commentLine > line.To) continue;
         // Two lines hold its code, or the oldest known does and older ones may have.
         if (only != nullptr || (k + 1 == known && Written > RecentLines)) return false;
         only = &line;
     }
-    if (only == nullptr || !only->Open || only->From != comment.Line || only->To != comment.Line) return false;
+    if (only == nullptr || !only->Open || only->From != commentLine || only->To != commentLine) return false;
     const LinePlace& place = only->Place;
-    std::string text = "  ' " + comment.Lines[0];
+    std::string text = "  ' ";
+    text += Records.FirstLineOf(record);
     if (Block != nullptr) {
         if (place.Where != LinePlace::In::Block || place.Block != Block) return false;
         Block->insert(place.End, text);

@@ -158,7 +158,8 @@ private:
     std::string LineText;  // a comment line being made, its room reused
 
     void Write(std::uint32_t position, Channel channel, int indent);
-    bool PutAtEndOfCode(const SourceComment& comment, Channel channel);
+    // Puts record `record` (an index into Records) at the end of its line of code.
+    bool PutAtEndOfCode(std::size_t record, Channel channel);
     void ForgetBlock(const std::string* block);
     void Note(std::size_t record, Where where, std::size_t at = 0);
     // The records written and no longer kept go.

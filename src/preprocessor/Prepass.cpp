@@ -23,23 +23,25 @@ std::string_view TrimmedView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-std::string Trim(std::string_view s) { return std::string(TrimmedView(s)); }
-
-// Trims `s` in place, keeping its storage.
-void TrimInPlace(std::string& s) {
-    std::string_view t = TrimmedView(s);
-    std::size_t b = static_cast<std::size_t>(t.data() - s.data());
-    s.erase(b + t.size());
-    s.erase(0, b);
+// Where the first character of `s` from `from` on that is no blank or tab stands (the
+// size when there is none). A plain loop: find_first_not_of searches the set for every
+// character.
+std::size_t FirstNotBlank(std::string_view s, std::size_t from = 0) {
+    while (from < s.size() && IsBlankOrTab(s[from])) ++from;
+    return from;
 }
 
-// Drops the empty lines at the start and the end of a comment (the lines that hold only
-// its delimiters).
-void TrimCommentLines(SourceComment& c) {
-    while (!c.Lines.empty() && c.Lines.back().empty()) c.Lines.pop_back();
-    std::size_t first = 0;
-    while (first < c.Lines.size() && c.Lines[first].empty()) ++first;
-    c.Lines.erase(c.Lines.begin(), c.Lines.begin() + static_cast<std::ptrdiff_t>(first));
+// Where the first "*/" in `s` from `from` on begins, npos when there is none. The '/' is
+// looked for: the '*' that find looks for first is often a whole run in a comment.
+std::size_t FindCommentEnd(std::string_view s, std::size_t from) {
+    for (std::size_t at = from + 1; at < s.size();) {
+        const void* slash = std::memchr(s.data() + at, '/', s.size() - at);
+        if (slash == nullptr) break;
+        at = static_cast<std::size_t>(static_cast<const char*>(slash) - s.data());
+        if (s[at - 1] == '*') return at - 1;
+        ++at;
+    }
+    return std::string_view::npos;
 }
 
 // True when a block comment opened on the line is still open at its end. Literals are
@@ -65,19 +67,6 @@ bool OpensBlockComment(std::string_view line) {
         }
     }
     return open;
-}
-
-// A finished comment: control characters (which would break the comment line) become
-// blanks, every line is trimmed and the lines holding only delimiters are dropped.
-void TidyComment(SourceComment& c) {
-    for (std::string& l : c.Lines) {
-        for (char& ch : l) {
-            auto u = static_cast<unsigned char>(ch);
-            ch = (u < 32 && u != '\t') || u == 127 ? ' ' : ch;
-        }
-        TrimInPlace(l);
-    }
-    TrimCommentLines(c);
 }
 
 // Appends `text` to a note on one line: runs of blanks and line ends as one blank.
@@ -106,7 +95,7 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
             text.append(raw.substr(i, end - i));
             i = end;
         } else if (c == '/' && i + 1 < n && raw[i + 1] == '*') {
-            std::size_t close = raw.find("*/", i + 2);
+            std::size_t close = FindCommentEnd(raw, i + 2);
             std::size_t stop = close == std::string_view::npos ? n : close;
             AddNote(note, raw.substr(i + 2, stop - i - 2));
             text += ' ';
@@ -119,7 +108,9 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
             ++i;
         }
     }
-    text = Trim(text);
+    std::string_view trimmed = TrimmedView(text);
+    text.erase(static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size());
+    text.erase(0, static_cast<std::size_t>(trimmed.data() - text.data()));
     while (!note.empty() && note.back() == ' ') note.pop_back();
 }
 
@@ -183,8 +174,10 @@ private:
     bool InDirective = false;        // the previous line was a directive ending in a backslash
     bool DirectiveComment = false;   // the open block comment began on a directive line
     bool LineCommentGoesOn = false;  // the previous line was a // comment ending in a backslash
-    SourceComment Comment;           // the comment being read
+    bool CommentIsDirective = false; // the record being read (open in the records) is a directive
     std::string DirectiveRaw;        // the directive being read, as written
+    std::string DirectiveText;       // its text and its comments' text, their room reused
+    std::string DirectiveNote;
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
     std::size_t CodeCheckedTo = 0;   // the current line has only blanks before this
     bool LineHasCode = false;        // ... or something else before it
@@ -233,6 +226,8 @@ private:
     bool SplicesNext(std::string_view line) const {
         if (line.empty() || line.back() != '\\') return false;
         if (InBlockComment || InDirective || DirectiveComment || LineCommentGoesOn) return false;
+        // A rare line: the library's search here (rather than FirstNotBlank inline) leaves
+        // Run the registers that keep PlainLines' loop at its cost on the generated input.
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') return false;
         return line.find("/*") == std::string_view::npos && line.find("//") == std::string_view::npos;
@@ -240,24 +235,23 @@ private:
 
     void StartComment() {
         FinishComment();
-        Comment.Position = Here();
-        Comment.Trailing = CodeOnLine();
-        Comment.Lines.assign(1, std::string());
+        Result.Comments.Open(Here(), CodeOnLine(), false, 0);
+        Result.Comments.AddLine();
     }
 
+    // The comment or directive being read is complete: its record is closed.
     void FinishComment() {
-        if (Comment.Lines.empty()) return;
-        if (Comment.Directive) {
-            SplitDirective(DirectiveRaw, Comment.Text, Comment.Note);
-            DirectiveRaw.clear();
+        if (!Result.Comments.IsOpen()) return;
+        if (!CommentIsDirective) {
+            Result.Comments.Close();
+            return;
         }
-        TidyComment(Comment);
-        Result.Comments.Add(Comment);
-        // The next comment reuses the room of the list of lines.
-        std::vector<std::string> lines = std::move(Comment.Lines);
-        lines.clear();
-        Comment = SourceComment{};
-        Comment.Lines = std::move(lines);
+        DirectiveText.clear();
+        DirectiveNote.clear();
+        SplitDirective(DirectiveRaw, DirectiveText, DirectiveNote);
+        DirectiveRaw.clear();
+        Result.Comments.Close(DirectiveText, DirectiveNote);
+        CommentIsDirective = false;
     }
 
     void EndLine() {
@@ -275,7 +269,7 @@ private:
             return;
         }
         if (last >= 1 && records.PositionOf(last - 1) >= LineStart && records.TrailingAt(last - 1)) return;
-        if (Result.Text.find_first_not_of(" \t", records.PositionOf(last)) != std::string::npos) return;
+        if (FirstNotBlank(Result.Text, records.PositionOf(last)) != Result.Text.size()) return;
         records.MarkEndsLine(last, static_cast<std::uint32_t>(Result.LineCount) + 1);
     }
 
@@ -288,7 +282,7 @@ private:
         std::string_view content = line.substr(k);
         if (LineCommentGoesOn) {
             // A // comment ending in a backslash goes on over this line.
-            Comment.Lines.emplace_back(content);
+            Result.Comments.AddLine(content);
             LineCommentGoesOn = !content.empty() && content.back() == '\\';
             if (!LineCommentGoesOn) FinishComment();
             EndLine();
@@ -298,18 +292,17 @@ private:
             EndLine();
             return;
         }
-        std::size_t firstNonBlank = content.find_first_not_of(" \t");
-        bool directive = InDirective || (!InBlockComment && firstNonBlank != std::string_view::npos &&
+        std::size_t firstNonBlank = FirstNotBlank(content);
+        bool directive = InDirective || (!InBlockComment && firstNonBlank != content.size() &&
                                          content[firstNonBlank] == '#');
         if (directive) {
-            std::string text = Trim(content);
+            std::string_view text = TrimmedView(content);
             if (!InDirective) {
                 FinishComment();
-                Comment.Position = Here();
-                Comment.Directive = true;
-                Comment.Line = static_cast<std::uint32_t>(Result.LineCount) + 1;
+                Result.Comments.Open(Here(), false, true, static_cast<std::uint32_t>(Result.LineCount) + 1);
+                CommentIsDirective = true;
             }
-            Comment.Lines.push_back(text);
+            Result.Comments.AddLine(text);
             InDirective = !text.empty() && text.back() == '\\';
             // The line joins the next one where it ends in a backslash.
             DirectiveRaw.append(InDirective ? line.substr(0, line.find_last_of('\\')) : line);
@@ -328,19 +321,19 @@ private:
         const std::size_t n = content.size();
         std::size_t i = 0;
         if (DirectiveComment) {
-            Comment.Lines.emplace_back();
+            Result.Comments.AddLine();
             DirectiveRaw += '\n';
         }
         while (i < n) {
             if (InBlockComment) {
-                std::size_t close = content.find("*/", i);
+                std::size_t close = FindCommentEnd(content, i);
                 std::size_t stop = close == std::string_view::npos ? n : close;
-                Comment.Lines.back().append(content.data() + i, stop - i);
+                Result.Comments.AppendToLine(content.substr(i, stop - i));
                 if (DirectiveComment) DirectiveRaw.append(content.substr(i, close == std::string_view::npos ? n - i : stop + 2 - i));
                 out.append(stop - i, ' ');
                 i = stop;
                 if (close == std::string_view::npos) break;
-                if (DirectiveComment) Comment.Lines.back() += "*/";
+                if (DirectiveComment) Result.Comments.AppendToLine("*/");
                 out += "  ";
                 i += 2;
                 InBlockComment = false;
@@ -365,7 +358,7 @@ private:
             }
             if (c == '/' && i + 1 < n && content[i + 1] == '/') {
                 StartComment();
-                Comment.Lines.back().assign(content.substr(i + 2));
+                Result.Comments.AppendToLine(content.substr(i + 2));
                 LineCommentGoesOn = content.back() == '\\';
                 if (!LineCommentGoesOn) FinishComment();
                 out.append(n - i, ' ');
@@ -389,7 +382,7 @@ private:
             out += c;
             ++i;
         }
-        if (InBlockComment && !DirectiveComment) Comment.Lines.emplace_back();
+        if (InBlockComment && !DirectiveComment) Result.Comments.AddLine();
         MarkLineEndComment();
         EndLine();
     }
@@ -414,8 +407,62 @@ void CommentRecords::Add(const SourceComment& c) {
                             static_cast<std::uint32_t>(c.Text.size()), static_cast<std::uint32_t>(c.Note.size()), flags});
 }
 
+void CommentRecords::Open(std::uint32_t position, bool trailing, bool directive, std::uint32_t line) {
+    Making = Entry{position, line, static_cast<std::uint32_t>(Base + Texts.size()), 0, 0, 0, 0,
+                   static_cast<std::uint8_t>((trailing ? Trailing : 0) | (directive ? Directive : 0))};
+    Building = true;
+    InLine = false;
+    KeptEnd = Texts.size();
+    KeptLines = 0;
+}
+
+void CommentRecords::AddLine(std::string_view text) {
+    EndLine();
+    InLine = true;
+    LineBegin = Texts.size();
+    Texts.append(text);
+}
+
+void CommentRecords::EndLine() {
+    if (!InLine) return;
+    InLine = false;
+    char* line = Texts.data() + LineBegin;
+    const std::size_t n = Texts.size() - LineBegin;
+    for (std::size_t k = 0; k < n; ++k) {
+        auto u = static_cast<unsigned char>(line[k]);
+        line[k] = (u < 32 && u != '\t') || u == 127 ? ' ' : line[k];
+    }
+    std::string_view tidy = TrimmedView(std::string_view(line, n));
+    if (tidy.empty() && Making.LineCount == 0) {
+        Texts.resize(LineBegin);  // an empty line at the start is left out
+        return;
+    }
+    if (tidy.data() != line) std::memmove(line, tidy.data(), tidy.size());
+    Texts.resize(LineBegin + tidy.size());
+    Texts += '\n';
+    ++Making.LineCount;
+    if (!tidy.empty()) {
+        KeptEnd = Texts.size();
+        KeptLines = Making.LineCount;
+    }
+}
+
+void CommentRecords::Close(std::string_view text, std::string_view note) {
+    EndLine();
+    Texts.resize(KeptEnd);  // so are the empty lines at the end
+    Making.LineCount = KeptLines;
+    Making.LinesBytes = static_cast<std::uint32_t>(Base + Texts.size() - Making.Begin);
+    Texts += text;
+    Texts += note;
+    if (Base + Texts.size() > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
+    Making.TextBytes = static_cast<std::uint32_t>(text.size());
+    Making.NoteBytes = static_cast<std::uint32_t>(note.size());
+    Entries.push_back(Making);
+    Building = false;
+}
+
 void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {
-    Entry e = from.Entries[i];
+    Entry e = from.Entries[from.Head + i];
     std::size_t bytes = std::size_t{e.LinesBytes} + e.TextBytes + e.NoteBytes;
     std::size_t begin = Base + Texts.size();
     if (begin + bytes > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
@@ -427,7 +474,7 @@ void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {
 void CommentQueue::AppendFrom(const CommentRecords& records, std::size_t i) { Append(records[i]); }
 
 SourceComment CommentRecords::operator[](std::size_t i) const {
-    const Entry& e = Entries[i];
+    const Entry& e = Entries[Head + i];
     SourceComment c;
     c.Position = e.Position;
     c.Line = e.Line;
@@ -450,14 +497,20 @@ SourceComment CommentRecords::operator[](std::size_t i) const {
 }
 
 void CommentRecords::PopFront() {
-    Entries.pop_front();
-    if (Entries.empty()) {
+    ++Head;
+    if (Head == Entries.size()) {
+        Entries.clear();
+        Head = 0;
         Base += static_cast<std::uint32_t>(Texts.size());
         Texts.clear();
         return;
     }
-    // The texts of the records taken go once they are more than half of them.
-    std::size_t taken = Entries.front().Begin - Base;
+    // The records taken and their texts go once they are more than half of them.
+    if (Head > 1024 && 2 * Head > Entries.size()) {
+        Entries.erase(Entries.begin(), Entries.begin() + static_cast<std::ptrdiff_t>(Head));
+        Head = 0;
+    }
+    std::size_t taken = Entries[Head].Begin - Base;
     if (taken > (std::size_t{1} << 16) && 2 * taken > Texts.size()) {
         Texts.erase(0, taken);
         Base += static_cast<std::uint32_t>(taken);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -57,21 +56,35 @@ public:
     void Add(const SourceComment& c);
     // Adds a copy of record i of `from`.
     void AddFrom(const CommentRecords& from, std::size_t i);
-    std::size_t size() const { return Entries.size(); }
-    bool empty() const { return Entries.empty(); }
+
+    // A record made in place, as the pre-pass reads it: its lines are written straight
+    // into the store, each tidied when it ends (control characters become blanks, blanks
+    // and tabs at either end go) and the empty ones at the start and the end of the record
+    // left out; the record counts once it is closed. One record is open at a time.
+    void Open(std::uint32_t position, bool trailing, bool directive, std::uint32_t line);
+    bool IsOpen() const { return Building; }
+    // Begins a line of the open record with `text` (ending the line before it).
+    void AddLine(std::string_view text = {});
+    // Adds `text` to the line being made.
+    void AppendToLine(std::string_view text) { Texts.append(text); }
+    // Ends the open record, with a directive's text and the text of its comments.
+    void Close(std::string_view text = {}, std::string_view note = {});
+
+    std::size_t size() const { return Entries.size() - Head; }
+    bool empty() const { return Entries.size() == Head; }
     SourceComment operator[](std::size_t i) const;
-    SourceComment back() const { return (*this)[Entries.size() - 1]; }
+    SourceComment back() const { return (*this)[size() - 1]; }
 
     // Takes the first record off.
     void PopFront();
 
-    std::uint32_t PositionOf(std::size_t i) const { return Entries[i].Position; }
-    bool EquateAt(std::size_t i) const { return (Entries[i].Flags & Equate) != 0; }
-    bool TrailingAt(std::size_t i) const { return (Entries[i].Flags & Trailing) != 0; }
-    bool DirectiveAt(std::size_t i) const { return (Entries[i].Flags & Directive) != 0; }
-    bool EndsLineAt(std::size_t i) const { return (Entries[i].Flags & EndsLine) != 0; }
-    std::size_t LineCountOf(std::size_t i) const { return Entries[i].LineCount; }
-    std::uint32_t LineOf(std::size_t i) const { return Entries[i].Line; }
+    std::uint32_t PositionOf(std::size_t i) const { return At(i).Position; }
+    bool EquateAt(std::size_t i) const { return (At(i).Flags & Equate) != 0; }
+    bool TrailingAt(std::size_t i) const { return (At(i).Flags & Trailing) != 0; }
+    bool DirectiveAt(std::size_t i) const { return (At(i).Flags & Directive) != 0; }
+    bool EndsLineAt(std::size_t i) const { return (At(i).Flags & EndsLine) != 0; }
+    std::size_t LineCountOf(std::size_t i) const { return At(i).LineCount; }
+    std::uint32_t LineOf(std::size_t i) const { return At(i).Line; }
     // The first of the lines of record i (empty when it has none), a directive's text and
     // the text of its comments, as they stand until the records change.
     std::string_view FirstLineOf(std::size_t i) const {
@@ -79,20 +92,20 @@ public:
         return lines.substr(0, lines.empty() ? 0 : lines.find('\n'));
     }
     std::string_view TextOf(std::size_t i) const {
-        return std::string_view(Texts).substr(Entries[i].Begin - Base + Entries[i].LinesBytes, Entries[i].TextBytes);
+        return std::string_view(Texts).substr(At(i).Begin - Base + At(i).LinesBytes, At(i).TextBytes);
     }
     std::string_view NoteOf(std::size_t i) const {
-        return std::string_view(Texts).substr(Entries[i].Begin - Base + Entries[i].LinesBytes + Entries[i].TextBytes,
-                                              Entries[i].NoteBytes);
+        return std::string_view(Texts).substr(At(i).Begin - Base + At(i).LinesBytes + At(i).TextBytes, At(i).NoteBytes);
     }
     // The lines of record i, each ended by '\n', as they stand until the records change.
     std::string_view LinesOf(std::size_t i) const {
-        return std::string_view(Texts).substr(Entries[i].Begin - Base, Entries[i].LinesBytes);
+        return std::string_view(Texts).substr(At(i).Begin - Base, At(i).LinesBytes);
     }
     // Record i ends a line of code, line `line`.
     void MarkEndsLine(std::size_t i, std::uint32_t line) {
-        Entries[i].Flags |= EndsLine;
-        Entries[i].Line = line;
+        Entry& e = Entries[Head + i];
+        e.Flags |= EndsLine;
+        e.Line = line;
     }
 
     class Iterator {
@@ -116,7 +129,7 @@ public:
         std::size_t At;
     };
     Iterator begin() const { return Iterator(this, 0); }
-    Iterator end() const { return Iterator(this, Entries.size()); }
+    Iterator end() const { return Iterator(this, size()); }
 
 private:
     enum : std::uint8_t { Trailing = 1, EndsLine = 2, Directive = 4, Equate = 8 };
@@ -132,7 +145,19 @@ private:
     };
     std::string Texts;          // the texts from Base on
     std::uint32_t Base = 0;     // where Texts begins among all the texts added
-    std::deque<Entry> Entries;  // in blocks: no copy as they grow
+    std::vector<Entry> Entries;  // from Head on; those taken go once they are more than half
+    std::size_t Head = 0;
+    const Entry& At(std::size_t i) const { return Entries[Head + i]; }
+    // The record being made: its entry, where its line being made begins in Texts (none
+    // while InLine is false), and the end and number of its lines up to the last one that
+    // is not empty.
+    Entry Making{};
+    bool Building = false;
+    bool InLine = false;
+    std::size_t LineBegin = 0;
+    std::size_t KeptEnd = 0;
+    std::uint32_t KeptLines = 0;
+    void EndLine();
 };
 
 struct CleanSource {

@@ -148,6 +148,35 @@ TEST(Prepass, MultiLineCommentKeepsItsLineEnds) {
     EXPECT_EQ(c.Comments[0].Lines, (Lines{"first", "second"}));
 }
 
+// The lines a comment is recorded with: where it ends among runs of '*' and '/', each line
+// trimmed with its control characters made blanks, and the empty lines at its start and
+// its end (those of only its delimiters) left out, but not those inside it.
+TEST(Prepass, CommentLinesAreTidiedAndEndAtTheFirstClose) {
+    struct Case {
+        std::string Source;
+        Lines Recorded;
+        std::string Clean;
+    } cases[] = {
+        {"/**/x\n", {}, "    x\r\n"},
+        {"/*/ a */x\n", {"/ a"}, "        x\r\n"},
+        {"/* a **/x\n", {"a *"}, "        x\r\n"},
+        {"/*** a ***/ x\n", {"** a **"}, "            x\r\n"},
+        {"/* a / b // c */x\n", {"a / b // c"}, "                x\r\n"},
+        {"/*\n ********\n */x\n", {"********"}, "  \r\n        \r\n  x\r\n"},
+        {"/*\n\n a\n\n b\n \t\n*/\n", {"a", "", "b"}, "  \r\n\r\n \r\n\r\n \r\n \r\n  \r\n"},
+        {"/*\t a\x01" "b\x7f \t*/\n", {"a b"}, "            \r\n"},
+        {"x; // \x02 c\x1b\n", {"c"}, "x;        \r\n"},
+        {"/* a\n*", {"a", "*"}, "    \r\n \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        c2bas::CleanSource clean = c2bas::Prepass(c.Source);
+        ASSERT_EQ(clean.Comments.size(), 1u);
+        EXPECT_EQ(clean.Comments[0].Lines, c.Recorded);
+        EXPECT_EQ(clean.Text, c.Clean);
+    }
+}
+
 TEST(Prepass, PreprocessorLinesAreTakenOutAndRecorded) {
     c2bas::CleanSource c = c2bas::Prepass("#include <stdio.h>\n  #define N 10\nint x;\n");
     EXPECT_EQ(LineCount(c.Text), 3u);
@@ -356,6 +385,43 @@ TEST(CommentRecords, RecordCopiedAsItStands) {
     EXPECT_EQ(copy.Line, 3u);
     EXPECT_TRUE(copy.Directive && copy.Trailing && !copy.EndsLine);
     EXPECT_EQ(to.LinesOf(1), "#define A 1\n\n");
+}
+
+// Records taken off the front while others are added, as the comment placement does:
+// the records and texts taken go in steps, and every record still held keeps its own
+// position and lines.
+TEST(CommentRecords, RecordsTakenOffTheFrontWhileOthersComeIn) {
+    c2bas::CommentRecords records;
+    std::uint32_t added = 0;
+    std::uint32_t taken = 0;
+    auto add = [&] {
+        c2bas::SourceComment c;
+        c.Position = added;
+        c.Lines = {std::string(100 + added % 7, static_cast<char>('a' + added % 26)), std::to_string(added)};
+        records.Add(c);
+        ++added;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        add();
+        add();
+        add();
+        records.PopFront();
+        records.PopFront();
+        taken += 2;
+        if (round % 500 == 0 || round == 2999) {
+            ASSERT_EQ(records.size(), added - taken);
+            for (std::size_t i = 0; i < records.size(); i += 97) {
+                const std::uint32_t n = taken + static_cast<std::uint32_t>(i);
+                EXPECT_EQ(records.PositionOf(i), n);
+                EXPECT_EQ(records.LinesOf(i),
+                          std::string(100 + n % 7, static_cast<char>('a' + n % 26)) + "\n" + std::to_string(n) + "\n");
+            }
+        }
+    }
+    while (!records.empty()) records.PopFront();
+    add();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Lines[1], std::to_string(added - 1));
 }
 
 }  // namespace
