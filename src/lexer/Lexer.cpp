@@ -11,11 +11,12 @@ namespace c2bas {
 // The literal whose opening quote stands at `start`. Its token has a double quote at each
 // end whichever quote opened it; a backslash protects the next character; NUL bytes are
 // dropped; an unterminated literal ends with the text.
-std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed) {
+Lexer::Literal Lexer::ScanLiteral(char quote, std::size_t start) {
     const std::size_t n = Source.size();
     std::size_t i = start + 1;
     bool plain = quote == '"';  // the token is the source text itself
-    closed = false;
+    bool closed = false;
+    std::uint32_t lines = 0;
     while (i < n) {
         char c = Source[i++];
         if (c == quote) {
@@ -30,11 +31,10 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed)
         } else if (c == '\0') {
             plain = false;
         } else if (c == '\n') {
-            ++Line;
+            ++lines;
         }
     }
-    SourcePos = i;
-    if (plain) return Source.substr(start, i - start);
+    if (plain) return Literal{Source.substr(start, i - start), i, lines, closed};
     if (!Built) Built = std::make_unique<std::deque<std::string>>();
     std::string& text = Built->emplace_back();
     text.reserve(i - start);
@@ -44,7 +44,7 @@ std::string_view Lexer::ScanLiteral(char quote, std::size_t start, bool& closed)
         if (Source[k] != '\0') text += Source[k];
     }
     if (closed) text += '"';
-    return text;
+    return Literal{text, i, lines, closed};
 }
 
 bool Lexer::Next(Token& token) { return Scan(token); }

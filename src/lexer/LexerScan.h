@@ -1,5 +1,5 @@
-// The lexer's step from one token to the next, inline where tokens are taken one at a
-// time in a loop (the preprocessing stage reads every token of the files through it).
+// The lexer's step from one token to the next, inline where tokens are taken in a loop
+// (the preprocessing stage reads every token of the files through it, most in runs).
 #pragma once
 
 #include <array>
@@ -77,125 +77,177 @@ inline TokenKind KindOfDotRun(std::string_view text) {
 
 }  // namespace lexer_detail
 
-[[gnu::always_inline]] inline bool Lexer::Scan(Token& token) {
+// One token from `next` on; the caller keeps the position and the line in locals.
+[[gnu::always_inline]] inline Lexer::Scanned Lexer::ScanOne(const char* s, std::size_t n, std::size_t& next, std::uint32_t& line,
+                                                  bool lineEnds, Token& token) {
     using namespace lexer_detail;
-    const char* s = Source.data();
-    const std::size_t n = Source.size();
-    std::size_t at = SourcePos;
+    std::size_t at = next;
     std::uint8_t flags = 0;
     // The blanks (the pre-pass leaves a blank for every character of a comment), NUL
-    // bytes and line ends (unless they are tokens) before the token, in a loop of their
-    // own: each costs a few instructions instead of a pass through the token switch.
-    CharClass first;
+    // bytes and line ends (unless they are tokens) before the token are passed over by
+    // the same switch that reads the token. The token's fields are set before the class
+    // is looked at; a character passed over has them set again by the next one.
     for (;;) {
         if (at >= n) {
-            SourcePos = at;
-            return false;
+            next = at;
+            return Scanned::Nothing;
         }
-        first = ClassOf(s[at]);
-        if (first == Blank || first == Nul) {
-            ++at;
-            // A long run of blanks (a comment's) eight at a time.
-            std::uint64_t eight;
-            while (at + 8 <= n && (std::memcpy(&eight, s + at, 8), eight == 0x2020202020202020ull)) at += 8;
-            flags = Token::SpaceBefore;
-        } else if (first == LineEnd && !LineEndTokens) {
-            at += (s[at] == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
-            ++Line;
-            flags = Token::SpaceBefore;
-        } else {
-            break;
-        }
-    }
-    const char ch = s[at];
-    token.Position = static_cast<std::uint32_t>(at);
-    token.Line = Line;
-    token.Flags = flags;
-    token.ExpandedFrom = 0;
-    switch (first) {
-        case Blank:
-        case Nul:
-            break;  // passed over above
-        case LineEnd:
-            // The line-end token stands on the line it ends.
-            SourcePos = at + ((ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1);
-            ++Line;
-            token.Flags = Token::SpaceBefore;
-            token.Text = std::string_view(s + at, 1);
-            token.Kind = TokenKind::LineEnd;
-            return true;
-        case Quote: {
-            bool closed = false;
-            token.Text = ScanLiteral(ch, at, closed);
-            token.Kind = !closed ? TokenKind::Unterminated
-                         : ch == '"' ? TokenKind::StringLiteral
-                                     : TokenKind::CharacterConstant;
-            return true;
-        }
-        case Control:
-            // No part of a word: a token of its own, which no construct takes.
-            SourcePos = at + 1;
-            token.Text = std::string_view(s + at, 1);
-            token.Kind = TokenKind::Control;
-            return true;
-        case Punctuation:
-            SourcePos = at + 1;
-            token.Text = std::string_view(s + at, 1);
-            token.Kind = TokenKind::Punctuator;
-            return true;
-        case Operator: {
-            char c2 = at + 1 < n ? s[at + 1] : '\0';
-            std::size_t len = 1;
-            if ((ch == '>' || ch == '<') && c2 == ch) {
-                len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
-            } else if (IsTwoCharOperator(ch, c2)) {
-                len = 2;
+        const char ch = s[at];
+        const CharClass first = ClassOf(ch);
+        token.Position = static_cast<std::uint32_t>(at);
+        token.Line = line;
+        token.Flags = flags;
+        token.ExpandedFrom = 0;
+        switch (first) {
+            case Blank:
+            case Nul:
+                ++at;
+                flags = Token::SpaceBefore;
+                // A long run of blanks (a comment's) eight at a time.
+                if (at < n && s[at] == ' ') {
+                    std::uint64_t eight;
+                    while (at + 8 <= n && (std::memcpy(&eight, s + at, 8), eight == 0x2020202020202020ull)) at += 8;
+                }
+                continue;
+            case LineEnd:
+                at += (ch == '\r' && at + 1 < n && s[at + 1] == '\n') ? 2 : 1;
+                ++line;
+                flags = Token::SpaceBefore;
+                if (!lineEnds) continue;
+                // The line-end token stands on the line it ends.
+                next = at;
+                token.Flags = Token::SpaceBefore;
+                at = token.Position;
+                token.Text = std::string_view(s + at, 1);
+                token.Kind = TokenKind::LineEnd;
+                return Scanned::ChunkEnd;
+            case Quote: {
+                Literal literal = ScanLiteral(ch, at);
+                next = literal.End;
+                line += literal.Lines;
+                token.Text = literal.Text;
+                token.Kind = !literal.Closed ? TokenKind::Unterminated
+                             : ch == '"' ? TokenKind::StringLiteral
+                                         : TokenKind::CharacterConstant;
+                return Scanned::Token;
             }
-            token.Text = std::string_view(s + at, len);
-            token.Kind = TokenKind::Punctuator;
-            SourcePos = at + len;
-            return true;
-        }
-        case Word: {
-            // A word: letters and digits stay together.
-            std::size_t end = at + 1;
-            while (end < n && ClassOf(s[end]) <= Digit) ++end;
-            token.Text = std::string_view(s + at, end - at);
-            token.Kind = (ch == '_' || IsAsciiLetter(ch)) ? TokenKind::Word : TokenKind::Other;
-            SourcePos = end;
-            return true;
-        }
-        case Dot:
-            if (at + 1 < n && (IsAsciiLetter(s[at + 1]) || s[at + 1] == '_')) {
-                // The member dot, before the member's name.
-                SourcePos = at + 1;
+            case Control:
+                // No part of a word: a token of its own, which no construct takes.
+                next = at + 1;
+                token.Text = std::string_view(s + at, 1);
+                token.Kind = TokenKind::Control;
+                return Scanned::Token;
+            case Punctuation:
+                next = at + 1;
                 token.Text = std::string_view(s + at, 1);
                 token.Kind = TokenKind::Punctuator;
-                return true;
-            }
-            [[fallthrough]];
-        case Digit: {
-            // A number: letters, digits and dots stay together.
-            bool hex = ch == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X');
-            std::size_t end = at + 1;
-            while (end < n) {
-                char c = s[end];
-                CharClass k = ClassOf(c);
-                if (k == Word || k == Digit || k == Dot) {
-                    ++end;
-                } else if (!hex && (c == '+' || c == '-') && (s[end - 1] == 'e' || s[end - 1] == 'E')) {
-                    ++end;  // the sign of a decimal exponent
-                } else {
-                    break;
+                return ch == ';' || ch == '{' ? Scanned::ChunkEnd : Scanned::Token;
+            case Operator: {
+                char c2 = at + 1 < n ? s[at + 1] : '\0';
+                std::size_t len = 1;
+                if ((ch == '>' || ch == '<') && c2 == ch) {
+                    len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
+                } else if (IsTwoCharOperator(ch, c2)) {
+                    len = 2;
                 }
+                token.Text = std::string_view(s + at, len);
+                token.Kind = TokenKind::Punctuator;
+                next = at + len;
+                return Scanned::Token;
             }
-            token.Text = std::string_view(s + at, end - at);
-            token.Kind = first == Digit ? TokenKind::Number : KindOfDotRun(token.Text);
-            SourcePos = end;
-            return true;
+            case Word: {
+                // A word: letters and digits stay together.
+                std::size_t end = at + 1;
+                while (end < n && ClassOf(s[end]) <= Digit) ++end;
+                token.Text = std::string_view(s + at, end - at);
+                token.Kind = (ch == '_' || IsAsciiLetter(ch)) ? TokenKind::Word : TokenKind::Other;
+                next = end;
+                return Scanned::Token;
+            }
+            case Dot:
+                if (at + 1 < n && (IsAsciiLetter(s[at + 1]) || s[at + 1] == '_')) {
+                    // The member dot, before the member's name.
+                    next = at + 1;
+                    token.Text = std::string_view(s + at, 1);
+                    token.Kind = TokenKind::Punctuator;
+                    return Scanned::Token;
+                }
+                [[fallthrough]];
+            case Digit: {
+                // A number: letters, digits and dots stay together.
+                bool hex = ch == '0' && at + 1 < n && (s[at + 1] == 'x' || s[at + 1] == 'X');
+                std::size_t end = at + 1;
+                while (end < n) {
+                    char c = s[end];
+                    CharClass k = ClassOf(c);
+                    if (k == Word || k == Digit || k == Dot) {
+                        ++end;
+                    } else if (!hex && (c == '+' || c == '-') && (s[end - 1] == 'e' || s[end - 1] == 'E')) {
+                        ++end;  // the sign of a decimal exponent
+                    } else {
+                        break;
+                    }
+                }
+                token.Text = std::string_view(s + at, end - at);
+                token.Kind = first == Digit ? TokenKind::Number : KindOfDotRun(token.Text);
+                next = end;
+                return Scanned::Token;
+            }
         }
     }
-    return false;
+}
+
+[[gnu::always_inline]] inline bool Lexer::Scan(Token& token) {
+    std::size_t at = SourcePos;
+    std::uint32_t line = Line;
+    bool got = ScanOne(Source.data(), Source.size(), at, line, LineEndTokens, token) != Scanned::Nothing;
+    SourcePos = at;
+    Line = line;
+    return got;
+}
+
+template <class MayBeMacro>
+[[gnu::always_inline]] inline Lexer::RunEnd Lexer::ScanRun(Token*& room, Token* last, std::uint32_t before,
+                                                           std::uint16_t file, MayBeMacro&& mayBeMacro) {
+    const char* s = Source.data();
+    const std::size_t n = Source.size();
+    const bool lineEnds = LineEndTokens;
+    std::size_t at = SourcePos;
+    std::uint32_t line = Line;
+    RunEnd why = RunEnd::Full;
+    Token* t = room;
+    while (t != last) {
+        const Scanned scanned = ScanOne(s, n, at, line, lineEnds, *t);
+        if (scanned == Scanned::Nothing) {
+            why = RunEnd::End;
+            break;
+        }
+        t->File = file;
+        if (t->Position > before) {
+            why = RunEnd::Record;
+            break;
+        }
+        if (t->Kind == TokenKind::Word) {
+            if (mayBeMacro(t->Text)) {
+                why = RunEnd::Name;
+                break;
+            }
+            if (t->Text == "asm") {
+                ++t;
+                why = RunEnd::Asm;
+                break;
+            }
+        } else if (scanned == Scanned::ChunkEnd) {
+            ++t;
+            why = RunEnd::Chunk;
+            break;
+        }
+        ++t;
+    }
+    SourcePos = at;
+    Line = line;
+    room = t;
+    return why;
 }
 
 }  // namespace c2bas

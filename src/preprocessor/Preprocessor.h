@@ -191,6 +191,7 @@ private:
     bool ReadRaw(Token& t);
     enum class Lexed { Nothing, Token, End };
     bool ReadFile(Token& t, Lexed lexed);
+    bool TakeScanned(Token& t, Lexer::RunEnd why);
     // Gives a token of file frame `f` its file and its position for comments.
     static void Stamp(const Frame& f, Token& t) {
         t.File = f.FileIndex;

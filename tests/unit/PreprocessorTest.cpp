@@ -464,12 +464,14 @@ TEST(Preprocessor, TokensCarryKindFileAndLine) {
 TEST(Preprocessor, ChunksHoldTheTokensReadOneAtATime) {
     std::string many;
     for (int i = 0; i < 150; ++i) many += "x" + std::to_string(i) + " + ";
-    const std::map<std::string, std::string> files = {{"h.h", "int h;\n#define H(a) a ; a\n"}};
+    const std::map<std::string, std::string> files = {{"h.h", "int h;\n#define H(a) a ; a\n"},
+                                                       {"g.h", "#define G 1\nint g = G; /* c */ int k G;\n"}};
     const std::string sources[] = {
         "int a; { b = c; }\n",
         "y = " + many + "1;\n",                  // longer than the room the buffer grows by
         "#define SEMI ;\nint a SEMI b SEMI\n",  // a chunk ends inside an expansion
         "#include \"h.h\"\nH(x) H(y)\n",
+        "int a;\n#include \"g.h\"\nG b;\n",  // a header's tokens around a directive, a comment and macros
         "f() { asm mov ax, 1\n asm int 21h\n }\n",
         "#if 0\nskipped;\n#else\nkept; /* c */ more;\n#endif\nlast",
         "",
