@@ -111,7 +111,6 @@ public:
     // Names that nothing declares, taken for modifier macros (of a header that is not
     // read) from the tokens around them: they leave no trace, like the DOS modifier words.
     void AddModifierName(std::string_view name) { Words[Words.Intern(name)].Modifier = true; }
-    bool IsModifierName(std::string_view name) const { return Word(name).Modifier; }
 
     // Records a use of an ordinary identifier; a declaration outweighs a call. A
     // declaration made while a scope is open lasts until that scope is closed.
@@ -140,13 +139,11 @@ public:
         if (OpenScopes > count) OpenScopes = count;
     }
     void ForgetScope(int mark);
-    OrdinaryUse OrdinaryUseOf(std::string_view name) const { return Word(name).Ordinary; }
     // The program gives the word a meaning of its own: a type, a typedef, or a declared
     // ordinary identifier.
     static bool DeclaredByProgram(const WordInfo& w) {
         return w.BaseType != 0 || w.Typedef != 0 || w.Ordinary == OrdinaryUse::Declared;
     }
-    bool DeclaredByProgram(std::string_view name) const { return DeclaredByProgram(Word(name)); }
     // The word's meaning in the library, unless the program gives it one of its own.
     static const BuiltinName* BuiltinOf(const WordInfo& w) {
         return w.Builtin == 0 || DeclaredByProgram(w) ? nullptr : &BuiltinNames()[w.Builtin - 1u];

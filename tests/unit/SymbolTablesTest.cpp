@@ -108,13 +108,13 @@ TEST(SymbolTables, OneWordHoldsWhatEveryTableKnowsOfIt) {
     EXPECT_TRUE(SymbolTables::IsBuiltinType(t.Word("size_t")));
     t.NoteOrdinary("size_t", OrdinaryUse::Declared);
     EXPECT_FALSE(SymbolTables::IsBuiltinType(t.Word("size_t")));
-    EXPECT_TRUE(t.DeclaredByProgram("size_t"));
+    EXPECT_TRUE(SymbolTables::DeclaredByProgram(t.Word("size_t")));
     // A name taken for a modifier keeps what else is known of it.
     t.AddTypedef("WORD", "unsigned", "WORD");
     t.AddModifierName("WORD");
-    EXPECT_TRUE(t.IsModifierName("WORD"));
+    EXPECT_TRUE(t.Word("WORD").Modifier);
     EXPECT_EQ(t.Word("WORD").Typedef, 1);
-    EXPECT_FALSE(t.IsModifierName("word"));
+    EXPECT_FALSE(t.Word("word").Modifier);
 }
 
 TEST(SymbolTables, ScopesForgetTheirDeclarations) {
@@ -125,13 +125,13 @@ TEST(SymbolTables, ScopesForgetTheirDeclarations) {
     t.NoteOrdinary("x", OrdinaryUse::Declared);
     // A call made in a scope lasts for the whole file.
     t.NoteOrdinary("g", OrdinaryUse::Called);
-    EXPECT_EQ(t.OrdinaryUseOf("f"), OrdinaryUse::Declared);
-    EXPECT_EQ(t.OrdinaryUseOf("x"), OrdinaryUse::Declared);
+    EXPECT_EQ(t.Word("f").Ordinary, OrdinaryUse::Declared);
+    EXPECT_EQ(t.Word("x").Ordinary, OrdinaryUse::Declared);
     t.CloseScope(mark);
-    EXPECT_EQ(t.OrdinaryUseOf("f"), OrdinaryUse::Called);
-    EXPECT_EQ(t.OrdinaryUseOf("x"), OrdinaryUse::None);
-    EXPECT_EQ(t.OrdinaryUseOf("g"), OrdinaryUse::Called);
-    EXPECT_EQ(t.OrdinaryUseOf(""), OrdinaryUse::None);
+    EXPECT_EQ(t.Word("f").Ordinary, OrdinaryUse::Called);
+    EXPECT_EQ(t.Word("x").Ordinary, OrdinaryUse::None);
+    EXPECT_EQ(t.Word("g").Ordinary, OrdinaryUse::Called);
+    EXPECT_EQ(t.Word("").Ordinary, OrdinaryUse::None);
 }
 
 }  // namespace
