@@ -166,7 +166,7 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
     if (Decl.LevelsOf != 0 && Tokens.CurrentExpandedFrom() == Decl.LevelsOf &&
-        Cur() == Symbols.TypedefTable.KeyText(Decl.LevelsOf)) {
+        Cur() == Symbols.TypedefNames[static_cast<std::size_t>(Decl.LevelsOf)]) {
         NextToken();
         return true;
     }

@@ -102,7 +102,8 @@ bool Translator::TypeWord() {
         NextToken();
         return true;
     }
-    int word = Symbols.BaseTypeTable.SymLookup(Cur());
+    const WordInfo& known = Symbols.Word(Cur());
+    int word = known.BaseType;
     bool typed = !Decl.Specifiers.empty() || Decl.Typedef != 0;
     // After a type word, a typedef or TYPE name that ends the declarator is its name.
     bool named = typed && (LookIs(";") || LookIs(",") || LookIs("=") || LookIs("[") || LookIs(")") || LookIs(":"));
@@ -114,7 +115,7 @@ bool Translator::TypeWord() {
         return true;
     }
     if (named) return false;
-    if (int k = Symbols.TypedefTable.SymLookup(Cur()); k != 0) {
+    if (int k = known.Typedef; k != 0) {
         Decl.Typedef = k;
         AppendWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
         NextToken();

@@ -13,8 +13,8 @@ bool Translator::LookaheadStartsTypeName() const {
         TextIs(token, "volatile")) {
         return true;
     }
-    return Symbols.BaseTypeTable.SymLookup(token) != 0 || Symbols.TypedefTable.SymLookup(token) != 0 ||
-           IsBuiltinType(token);
+    const WordInfo& w = Symbols.Word(token);
+    return w.BaseType != 0 || w.Typedef != 0 || SymbolTables::IsBuiltinType(w);
 }
 
 // cast-expression = "(" type-name ")" cast-expression | unary-expression

@@ -1,8 +1,5 @@
 #include "symbols/BuiltinNames.h"
 
-#include <algorithm>
-#include <array>
-
 namespace c2bas {
 
 namespace {
@@ -64,41 +61,9 @@ constexpr BuiltinName Table[] = {
     {"_es", BuiltinKind::Modifier, ""},
     {"_ss", BuiltinKind::Modifier, ""},
 };
-
-// The entries sorted by name, for a binary search, and per length the first characters
-// of the names of that length: most words are turned away by one test of a bit.
-struct SortedNames {
-    static constexpr std::size_t MaxLength = 15;
-    std::array<const BuiltinName*, std::size(Table)> Entries{};
-    std::array<std::array<std::uint64_t, 2>, MaxLength + 1> FirstCharacters{};
-    SortedNames() {
-        for (std::size_t i = 0; i < std::size(Table); ++i) {
-            Entries[i] = &Table[i];
-            unsigned char c = static_cast<unsigned char>(Table[i].Name[0]);
-            FirstCharacters[Table[i].Name.size()][c >> 6] |= std::uint64_t{1} << (c & 63);
-        }
-        std::sort(Entries.begin(), Entries.end(), [](const BuiltinName* a, const BuiltinName* b) { return a->Name < b->Name; });
-    }
-    static_assert(std::all_of(std::begin(Table), std::end(Table), [](const BuiltinName& b) {
-        return !b.Name.empty() && b.Name.size() <= MaxLength && static_cast<unsigned char>(b.Name[0]) < 128;
-    }));
-    bool MayHave(std::string_view word) const {
-        if (word.empty() || word.size() > MaxLength) return false;
-        unsigned char c = static_cast<unsigned char>(word[0]);
-        return c < 128 && (FirstCharacters[word.size()][c >> 6] >> (c & 63) & 1) != 0;
-    }
-};
+static_assert(std::size(Table) < 256, "the symbol tables number the entries in one byte");
 
 }  // namespace
-
-const BuiltinName* FindBuiltinName(std::string_view word) {
-    static const SortedNames sorted;
-    if (!sorted.MayHave(word)) return nullptr;
-    auto it = std::lower_bound(sorted.Entries.begin(), sorted.Entries.end(), word,
-                               [](const BuiltinName* e, std::string_view w) { return e->Name < w; });
-    if (it == sorted.Entries.end() || (*it)->Name != word) return nullptr;
-    return *it;
-}
 
 std::span<const BuiltinName> BuiltinNames() { return Table; }
 

@@ -28,10 +28,7 @@ struct BuiltinName {
     std::string_view Basic;
 };
 
-// The built-in meaning of `word`, or nullptr when it has none.
-const BuiltinName* FindBuiltinName(std::string_view word);
-
-// Every entry, in the table's order.
+// Every entry, in the table's order (the symbol tables find them by name).
 std::span<const BuiltinName> BuiltinNames();
 
 // A header of the C library, of the system or of a DOS compiler's library (stdio.h,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -42,12 +43,16 @@ public:
             if (s.Number == 0) break;
             if (s.Hash == h && Same(Text(s.Number), text)) return s.Number;
         }
+        if (text.size() > UINT32_MAX) throw std::length_error("a name longer than 4 GB");
         Id id = AddEntry(Store(text));
         Slots[i] = Slot{id, h};
         if (2 * static_cast<std::size_t>(id) >= Slots.size()) Grow();
         return id;
     }
-    std::string_view Text(Id id) const { return At(id).Text; }
+    std::string_view Text(Id id) const {
+        const Entry& e = At(id);
+        return std::string_view(e.Chars, e.Length);
+    }
     Record& operator[](Id id) { return At(id).Data; }
     const Record& operator[](Id id) const { return At(id).Data; }
     // The highest number given.
@@ -67,7 +72,8 @@ private:
     // Entries are kept in chunks, which never move, of a fixed number of entries.
     static constexpr unsigned ChunkBits = 8;
     struct Entry {
-        std::string_view Text;
+        const char* Chars = nullptr;  // its text, of Length bytes: 12 bytes rather than a view's 16
+        std::uint32_t Length = 0;
         Record Data{};
     };
 
@@ -114,7 +120,8 @@ private:
     const Entry& At(Id id) const { return Chunks[id >> ChunkBits][id & ((1u << ChunkBits) - 1)]; }
     Id AddEntry(std::string_view text) {
         if ((Next & ((1u << ChunkBits) - 1)) == 0) Chunks.push_back(std::make_unique<Entry[]>(std::size_t{1} << ChunkBits));
-        At(Next).Text = text;
+        At(Next).Chars = text.data();
+        At(Next).Length = static_cast<std::uint32_t>(text.size());
         return Next++;
     }
 

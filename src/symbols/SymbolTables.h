@@ -1,5 +1,7 @@
-// Chained hash tables of the type words, the typedef names and the ordinary identifiers,
-// and the C keywords.
+// What the translator knows of every word: whether it is a C keyword, and in one record
+// per word whether it is a type word or TYPE name, a typedef name, an ordinary identifier
+// met so far, a name taken for a modifier or a name of the library, so that a question
+// about a word costs one hash of its text however many of these it asks.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +10,49 @@
 #include <vector>
 
 #include "lexer/Token.h"
+#include "symbols/BuiltinNames.h"
+#include "symbols/NameTable.h"
 
 namespace c2bas {
+
+// The keyword test, without a table search: every keyword (all are of 2 to 8 letters)
+// has a slot of its own, chosen by its first, second and last letters, which holds its
+// length and its letters packed into one number.
+namespace keywords {
+
+constexpr const char* Words[34] = {
+    "asm",    "auto",     "break",  "case",     "cdecl",  "char",    "const",    "continue", "default",
+    "do",     "double",   "else",   "enum",     "extern", "float",   "for",      "goto",     "if",
+    "int",    "long",     "register", "return", "short",  "signed",  "sizeof",   "static",   "struct",
+    "switch", "typedef",  "union",  "unsigned", "void",   "volatile", "while"};
+
+constexpr std::uint64_t Byte(const char* p, std::size_t i) { return static_cast<unsigned char>(p[i]); }
+constexpr std::uint64_t Load4(const char* p) { return Byte(p, 0) | Byte(p, 1) << 8 | Byte(p, 2) << 16 | Byte(p, 3) << 24; }
+// The letters of a word of 2 to 8 letters, which with its length tell it from every other.
+constexpr std::uint64_t Letters(const char* p, std::size_t n) {
+    return n >= 4 ? Load4(p) | Load4(p + n - 4) << 32 : Byte(p, 0) | Byte(p, 1) << 8 | Byte(p, n - 1) << 16;
+}
+constexpr std::size_t SlotCount = 128;
+constexpr std::size_t Slot(const char* p, std::size_t n) {
+    return (2 * Byte(p, 0) + 6 * Byte(p, 1) + Byte(p, n - 1)) & (SlotCount - 1);
+}
+struct Table {
+    std::uint64_t Letters[SlotCount] = {};
+    std::uint8_t Size[SlotCount] = {};
+};
+constexpr Table MakeTable() {
+    Table t;
+    for (const char* w : Words) {
+        std::size_t n = std::char_traits<char>::length(w);
+        if (t.Size[Slot(w, n)] != 0) throw "two keywords share a slot";
+        t.Size[Slot(w, n)] = static_cast<std::uint8_t>(n);
+        t.Letters[Slot(w, n)] = Letters(w, n);
+    }
+    return t;
+}
+constexpr Table Slots = MakeTable();
+
+}  // namespace keywords
 
 // A token of a typedef's declarator, kept for every use of the typedef.
 struct StoredToken {
@@ -17,70 +60,57 @@ struct StoredToken {
     TokenKind Kind = TokenKind::End;
 };
 
-// Keys are numbered 1, 2, ... in insertion order; the table grows when it reaches its
-// capacity, so every inserted key stays findable.
-class SymbolTable {
-public:
-    explicit SymbolTable(int capacity);
-
-    int SymInsert(std::string_view key);           // returns the new key number
-    int SymLookup(std::string_view key) const;     // first matching key number, or 0
-    std::string_view KeyText(int k) const {
-        const KeyPlace& p = Keys[static_cast<std::size_t>(k)];
-        return std::string_view(KeyTexts).substr(p.Offset, p.Size);
-    }
-    int KeyCount() const { return static_cast<int>(Keys.size()) - 1; }
-
-private:
-    int Cap;
-    int Size;
-    // The keys' texts one after the other, and where each stands: 8 bytes a key.
-    struct KeyPlace {
-        std::uint32_t Offset;
-        std::uint32_t Size;
-    };
-    std::string KeyTexts;
-    std::vector<KeyPlace> Keys;  // index 0 holds no key
-    std::vector<int> Links;         // per key: the next key of its chain, 0 at the end
-    std::vector<int> First;         // per bucket (1..Size): its first key, 0 when empty
-    std::vector<int> Last;          // per bucket: its last key, for appending in order
-
-    void Link(int k);
-    void Grow();
-};
-
 // How an ordinary identifier (not a type) has been met: declared as a variable, function,
 // parameter or enumerator, or only called as a function.
 enum class OrdinaryUse : std::uint8_t { None, Called, Declared };
+
+// What is known of a word.
+struct WordInfo {
+    int BaseType = 0;  // its number among the type words and TYPE names (1, 2, ...), or 0
+    int Typedef = 0;   // the number of its first typedef (1, 2, ...), or 0
+    std::uint8_t Builtin = 0;  // its meaning in the library: 1 + its place in BuiltinNames(), or 0
+    OrdinaryUse Ordinary = OrdinaryUse::None;  // as an ordinary identifier, whatever its scope
+    bool Modifier = false;  // taken for a modifier macro
+};
 
 class SymbolTables {
 public:
     SymbolTables();
 
-    SymbolTable BaseTypeTable{200};
-    SymbolTable TypedefTable{250};
-    // Per typedef key number: its C type words and its declarator text.
-    std::vector<std::string> TypedefTypes{""};
-    std::vector<std::string> TypedefTexts{""};
-    // Per typedef key number: the tokens of its declarator as they were read (without
-    // modifier words), which a use of the typedef puts in place of the declared name.
-    std::vector<std::vector<StoredToken>> TypedefTokens{{}};
-    // Per typedef key number: the typedef its type words came from (typedef STR *STRP;
-    // has STR), whose declarator adds its levels after its own; 0 when none.
-    std::vector<int> TypedefBases{0};
-    // The ordinary identifiers met so far, whatever their scope, and per key number how.
-    SymbolTable OrdinaryTable{500};
-    std::vector<OrdinaryUse> OrdinaryUses{OrdinaryUse::None};
+    // What is known of `word`; a record of nothing when nothing is.
+    const WordInfo& Word(std::string_view word) const { return Words[word.empty() ? 0 : Words.Find(word)]; }
 
     // True unless `s` is one of the C keywords (exact, case-sensitive).
-    static bool IsNotKeyword(std::string_view s);
-    void AddTypeName(std::string_view name) { BaseTypeTable.SymInsert(name); }
+    static bool IsNotKeyword(std::string_view s) {
+        std::size_t n = s.size();
+        if (n < 2 || n > 8) return true;
+        std::size_t slot = keywords::Slot(s.data(), n);
+        return keywords::Slots.Size[slot] != n || keywords::Slots.Letters[slot] != keywords::Letters(s.data(), n);
+    }
+
+    // The type words and TYPE names: the C type words have the first numbers.
+    static constexpr int BaseTypeWordCount = 9;
+    static const char* const BaseTypeWords[BaseTypeWordCount];
+    void AddTypeName(std::string_view name);
+    int TypeNameCount() const { return TypeNames; }
+
+    // Per typedef number: its name, its C type words and its declarator text.
+    std::vector<std::string_view> TypedefNames{""};
+    std::vector<std::string> TypedefTypes{""};
+    std::vector<std::string> TypedefTexts{""};
+    // Per typedef number: the tokens of its declarator as they were read (without
+    // modifier words), which a use of the typedef puts in place of the declared name.
+    std::vector<std::vector<StoredToken>> TypedefTokens{{}};
+    // Per typedef number: the typedef its type words came from (typedef STR *STRP;
+    // has STR), whose declarator adds its levels after its own; 0 when none.
+    std::vector<int> TypedefBases{0};
+    // Numbers the typedef; a name defined again keeps its first definition.
+    int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
+    int TypedefCount() const { return static_cast<int>(TypedefNames.size()) - 1; }
+
     // Names that nothing declares, taken for modifier macros (of a header that is not
     // read) from the tokens around them: they leave no trace, like the DOS modifier words.
-    SymbolTable ModifierTable{50};
-    void AddModifierName(std::string_view name) { ModifierTable.SymInsert(name); }
-    bool IsModifierName(std::string_view name) const { return ModifierTable.SymLookup(name) != 0; }
-    int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
+    void AddModifierName(std::string_view name) { Words[Words.Intern(name)].Modifier = true; }
 
     // Records a use of an ordinary identifier; a declaration outweighs a call. A
     // declaration made while a scope is open lasts until that scope is closed.
@@ -109,32 +139,32 @@ public:
         if (OpenScopes > count) OpenScopes = count;
     }
     void ForgetScope(int mark);
-    OrdinaryUse OrdinaryUseOf(std::string_view name) const {
-        return OrdinaryUses[static_cast<std::size_t>(OrdinaryTable.SymLookup(name))];
-    }
-    // The program gives `name` a meaning of its own: a type, a typedef, or a declared
+    // The program gives the word a meaning of its own: a type, a typedef, or a declared
     // ordinary identifier.
-    bool DeclaredByProgram(std::string_view name) const {
-        return BaseTypeTable.SymLookup(name) != 0 || TypedefTable.SymLookup(name) != 0 ||
-               OrdinaryUseOf(name) == OrdinaryUse::Declared;
+    static bool DeclaredByProgram(const WordInfo& w) {
+        return w.BaseType != 0 || w.Typedef != 0 || w.Ordinary == OrdinaryUse::Declared;
+    }
+    // The word's meaning in the library, unless the program gives it one of its own.
+    static const BuiltinName* BuiltinOf(const WordInfo& w) {
+        return w.Builtin == 0 || DeclaredByProgram(w) ? nullptr : &BuiltinNames()[w.Builtin - 1u];
+    }
+    static bool IsBuiltinType(const WordInfo& w) {
+        const BuiltinName* b = BuiltinOf(w);
+        return b != nullptr && b->Kind == BuiltinKind::Type;
     }
 
-    static const char* const Keywords[34];
+    static constexpr const auto& Keywords = keywords::Words;
 
 private:
-    // Per declaration made in an open scope: the name's key number and how it was known
-    // before.
+    NameTable<WordInfo> Words{128};
+    int TypeNames = 0;
+    // Per declaration made in an open scope: the name and how it was known before.
     struct ScopedUse {
-        int Key;
+        NameId Name;
         OrdinaryUse Before;
     };
     std::vector<ScopedUse> ScopeUndo;
     int OpenScopes = 0;
-
-public:
-    // The C type words, the first keys of the base type table; TYPE names follow them.
-    static constexpr int BaseTypeWordCount = 9;
-    static const char* const BaseTypeWords[BaseTypeWordCount];
 };
 
 }  // namespace c2bas

@@ -8,29 +8,27 @@
 namespace c2bas {
 
 const BuiltinName* Translator::Builtin(std::string_view word) const {
-    const BuiltinName* b = FindBuiltinName(word);
-    if (b == nullptr || Symbols.DeclaredByProgram(word)) return nullptr;
-    return b;
+    return SymbolTables::BuiltinOf(Symbols.Word(word));
 }
 
 bool Translator::IsBuiltinType(std::string_view word) const {
-    const BuiltinName* b = Builtin(word);
-    return b != nullptr && b->Kind == BuiltinKind::Type;
+    return SymbolTables::IsBuiltinType(Symbols.Word(word));
 }
 
 // A modifier word of the DOS compilers, or a name taken for a modifier macro.
 bool Translator::IsModifier(std::string_view word) const {
-    if (Symbols.IsModifierName(word)) return true;
-    const BuiltinName* b = Builtin(word);
+    const WordInfo& w = Symbols.Word(word);
+    if (w.Modifier) return true;
+    const BuiltinName* b = SymbolTables::BuiltinOf(w);
     return b != nullptr && b->Kind == BuiltinKind::Modifier;
 }
 
 // Neither a keyword, a type, a typedef, a built-in name, a name taken for a modifier,
 // nor an identifier declared or called anywhere before.
 bool Translator::DeclaredAsNothing(std::string_view word) const {
-    return SymbolTables::IsNotKeyword(word) && Symbols.BaseTypeTable.SymLookup(word) == 0 &&
-           Symbols.TypedefTable.SymLookup(word) == 0 && Symbols.OrdinaryUseOf(word) == OrdinaryUse::None &&
-           FindBuiltinName(word) == nullptr && !Symbols.IsModifierName(word);
+    const WordInfo& w = Symbols.Word(word);
+    return SymbolTables::IsNotKeyword(word) && w.BaseType == 0 && w.Typedef == 0 && w.Ordinary == OrdinaryUse::None && w.Builtin == 0 &&
+           !w.Modifier;
 }
 
 // From the token `n` places after the current one: past the "*"s of pointer levels and
@@ -130,9 +128,9 @@ bool Translator::StartsSpecifierModifier() const {
     // A known modifier word also stands before a qualifier, and before a name that the
     // tokens after it show to be a type (FAR const char *s, reg CARD c).
     if (known && (TextIs(t, "const") || TextIs(t, "volatile") || StartsUnknownTypeNameAt(1))) return true;
-    int word = Symbols.BaseTypeTable.SymLookup(t);
-    if (word != 0 && word <= SymbolTables::BaseTypeWordCount) return true;
-    if (word == 0 && Symbols.TypedefTable.SymLookup(t) == 0 && !IsBuiltinType(t)) return false;
+    const WordInfo& w = Symbols.Word(t);
+    if (w.BaseType != 0 && w.BaseType <= SymbolTables::BaseTypeWordCount) return true;
+    if (w.BaseType == 0 && w.Typedef == 0 && !SymbolTables::IsBuiltinType(w)) return false;
     const Token& after = Tokens.Peek(2);
     return IsIdentifierToken(after) || TextIs(after.Text, "*");
 }

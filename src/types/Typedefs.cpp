@@ -94,7 +94,7 @@ const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
 void Translator::AppendTypedefLevels(int k) {
     NestingGuard guard(*this);
     const std::vector<StoredToken>& tokens = TypedefTokens(k);
-    std::string_view typedefName = Symbols.TypedefTable.KeyText(k);
+    std::string_view typedefName = Symbols.TypedefNames[static_cast<std::size_t>(k)];
     bool levels = tokens.size() > 1 && std::any_of(tokens.begin(), tokens.end(), [&](const StoredToken& t) {
         return t.Text == typedefName;
     });
@@ -137,7 +137,7 @@ void Translator::AppendTypedefLevels(int k) {
 bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivations) {
     for (int depth = 0; k != 0 && depth < 100; ++depth) {
         const std::vector<StoredToken>& tokens = TypedefTokens(k);
-        std::string_view name = Symbols.TypedefTable.KeyText(k);
+        std::string_view name = Symbols.TypedefNames[static_cast<std::size_t>(k)];
         std::size_t i = 0;
         auto is = [&](std::string_view t) { return i < tokens.size() && tokens[i].Text == t; };
         // declarator = "*" type-qualifier* declarator | ("(" declarator ")" | name) suffix*

@@ -4,15 +4,18 @@
 #include <string>
 
 #include "symbols/BuiltinNames.h"
+#include "symbols/SymbolTables.h"
 
 namespace {
 
 using c2bas::BuiltinKind;
 using c2bas::BuiltinName;
 using c2bas::BuiltinNames;
-using c2bas::FindBuiltinName;
+using c2bas::SymbolTables;
 
 TEST(BuiltinNames, EveryEntryIsFoundByItsNameAlone) {
+    SymbolTables symbols;
+    auto FindBuiltinName = [&](std::string_view word) { return SymbolTables::BuiltinOf(symbols.Word(word)); };
     std::set<std::string> names;
     for (const BuiltinName& b : BuiltinNames()) {
         SCOPED_TRACE(std::string(b.Name));
@@ -44,6 +47,8 @@ TEST(BuiltinNames, EveryEntryIsFoundByItsNameAlone) {
 }
 
 TEST(BuiltinNames, WordsOutsideTheTable) {
+    SymbolTables symbols;
+    auto FindBuiltinName = [&](std::string_view word) { return SymbolTables::BuiltinOf(symbols.Word(word)); };
     for (const char* word : {"", "F", "int", "file", "Size_t", "size_t_", "va_", "va_copy", "tm", "struct",
                              "farther", "__far__", "\xE9", "FILE FILE", "sig_atomic_t_and_more_than_that"}) {
         SCOPED_TRACE(word);
