@@ -382,8 +382,11 @@ std::size_t OutputWriter::AppendChannelLine(TextBuffer& out) {
         blanks -= kept;
         end += kept;
     }
-    AddCode(out, blanks);
-    Add(out, "\r\n");
+    // The code and the CR LF are written in place, with one growth of the text.
+    char* w = out.Extend(8);
+    std::size_t code = stored::CodeOf(blanks, w);
+    std::memcpy(w + code, "\r\n", 2);
+    out.Truncate(end + code + 2);
     Line.Clear();
     return end;
 }
