@@ -156,6 +156,22 @@ TEST(OutputWriter, InsertOutputLine) {
     EXPECT_EQ(mid.Line.Text(4), "p");
     mid.EmitLine(Channel::Deferred);
     EXPECT_EQ(mid.Text(Channel::Deferred), "y = @p.x\r\n");
+
+    // In a line of several blocks of pieces, the pieces after the position move across
+    // the blocks' ends.
+    for (int position : {1, 1023, 1024, 1025, 2048, 2500}) {
+        OutputWriter longLine;
+        std::vector<std::string> texts;
+        for (int i = 0; i < 2500; ++i) texts.push_back("p" + std::to_string(i));
+        for (const std::string& t : texts) longLine.Emit(t, Name);
+        longLine.InsertOutputLine(position, "new", Other);
+        texts.insert(texts.begin() + (position - 1), "new");
+        std::string expected;
+        for (const std::string& t : texts) expected += (expected.empty() ? "" : " ") + t;
+        for (int i = 1; i <= 2501; i += 250) EXPECT_EQ(longLine.Line.Text(i), texts[i - 1]) << position;
+        longLine.EmitLine(Channel::Deferred);
+        EXPECT_EQ(longLine.Text(Channel::Deferred), expected + "\r\n") << position;
+    }
 }
 
 TEST(OutputWriter, BlocksCollectLinesUntilFlushed) {
