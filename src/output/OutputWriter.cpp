@@ -150,14 +150,11 @@ void PieceList::AppendJoinedTo(Out& out) const {
     auto n = static_cast<std::size_t>(std::min(JoinCount, Used));
     auto used = static_cast<std::size_t>(Used);
     if (n == 0) return;
-    // Sized first, then filled through a pointer: a line costs one growth of `out`.
-    std::size_t length = 0;
-    for (std::size_t b = 0; b * BlockItems < n; ++b) {
-        const Item* items = Blocks[b].get();
-        std::size_t count = std::min(BlockItems, n - b * BlockItems);
-        for (std::size_t j = 0; j < count; ++j) length += items[j].Size + std::size_t{1};
-    }
-    char* w = ExtendBy(out, length);
+    // Filled in one pass: `out` grows by a step whenever a piece would not fit in what it
+    // has grown by so far, and is cut back to what was written at the end.
+    constexpr std::size_t Step = 256;
+    std::size_t w = out.size();
+    std::size_t room = w;
     // The piece before, the piece and the piece after it, stepped along the blocks; the
     // piece after counts as long as it is one of the line's.
     const Item* before = nullptr;
@@ -166,14 +163,23 @@ void PieceList::AppendJoinedTo(Out& out) const {
         std::size_t after = k + 1;
         const Item* next = after >= used ? nullptr : (after & (BlockItems - 1)) != 0 ? p + 1 : &At(after);
         if (p->Size != 0) {
-            std::memcpy(w, p->Data, p->Size);
+            if (room - w <= p->Size) {
+                std::size_t more = std::max<std::size_t>(p->Size + std::size_t{1}, Step);
+                ExtendBy(out, more);
+                room += more;
+            }
+            char* d = out.data() + w;
+            std::memcpy(d, p->Data, p->Size);
             w += p->Size;
-            if (!Glues(before, *p, next)) *w++ = ' ';
+            if (!Glues(before, *p, next)) {
+                d[p->Size] = ' ';
+                ++w;
+            }
         }
         before = p;
         p = next;
     }
-    CutTo(out, static_cast<std::size_t>(w - out.data()));
+    CutTo(out, w);
 }
 
 std::string PieceList::JoinedRange(int from, int to) const {
@@ -376,8 +382,11 @@ std::size_t OutputWriter::AppendChannelLine(TextBuffer& out) {
         blanks -= kept;
         end += kept;
     }
-    AddCode(out, blanks);
-    Add(out, "\r\n");
+    // The code and the CR LF are written in place, with one growth of the text.
+    char* w = out.Extend(8);
+    std::size_t code = stored::CodeOf(blanks, w);
+    std::memcpy(w + code, "\r\n", 2);
+    out.Truncate(end + code + 2);
     Line.Clear();
     return end;
 }

@@ -96,6 +96,29 @@ TEST(OutputWriter, JoinCountLimitsTheJoinedPieces) {
     EXPECT_EQ(w.Text(Channel::Deferred), "i\r\n");
 }
 
+// A line grows its text as it is joined: lines of many pieces, and a piece longer than
+// the text grows by at a time, come out whole, in the file's text and in a block alike.
+TEST(OutputWriter, LongLinesAreJoinedWhole) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) names.push_back(i == 150 ? std::string(1000, 'x') : "v" + std::to_string(i));
+    std::string expected;
+    for (const std::string& n : names) expected += (expected.empty() ? "" : ", ") + n;
+    auto emitAll = [&names](OutputWriter& w) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i > 0) w.Emit(",", Other);
+            w.Emit(names[i], Name);
+        }
+    };
+    OutputWriter written;
+    emitAll(written);
+    written.EmitLine(Channel::Deferred);
+    EXPECT_EQ(written.Text(Channel::Deferred), expected + "\r\n");
+    OutputWriter assembled;
+    emitAll(assembled);
+    assembled.AssembleLine(LoopStepSlot(0));
+    EXPECT_EQ(assembled.BlockText(LoopStepSlot(0)), expected + "\r\n");
+}
+
 TEST(OutputWriter, PiecesAreClearedAfterEachLine) {
     OutputWriter w;
     EmitAll(w, {{"a", Name}, {"=", Other}, {"1", Other}});
@@ -133,6 +156,22 @@ TEST(OutputWriter, InsertOutputLine) {
     EXPECT_EQ(mid.Line.Text(4), "p");
     mid.EmitLine(Channel::Deferred);
     EXPECT_EQ(mid.Text(Channel::Deferred), "y = @p.x\r\n");
+
+    // In a line of several blocks of pieces, the pieces after the position move across
+    // the blocks' ends.
+    for (int position : {1, 1023, 1024, 1025, 2048, 2500}) {
+        OutputWriter longLine;
+        std::vector<std::string> texts;
+        for (int i = 0; i < 2500; ++i) texts.push_back("p" + std::to_string(i));
+        for (const std::string& t : texts) longLine.Emit(t, Name);
+        longLine.InsertOutputLine(position, "new", Other);
+        texts.insert(texts.begin() + (position - 1), "new");
+        std::string expected;
+        for (const std::string& t : texts) expected += (expected.empty() ? "" : " ") + t;
+        for (int i = 1; i <= 2501; i += 250) EXPECT_EQ(longLine.Line.Text(i), texts[i - 1]) << position;
+        longLine.EmitLine(Channel::Deferred);
+        EXPECT_EQ(longLine.Text(Channel::Deferred), expected + "\r\n") << position;
+    }
 }
 
 TEST(OutputWriter, BlocksCollectLinesUntilFlushed) {
