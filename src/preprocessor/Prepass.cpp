@@ -103,9 +103,16 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
         } else if (c == '/' && i + 1 < n && raw[i + 1] == '/') {
             AddNote(note, raw.substr(i + 2));
             break;
-        } else {
-            text += c == '\n' ? ' ' : c;
+        } else if (c == '\n') {
+            text += ' ';
             ++i;
+        } else {
+            // The text up to the next character that may begin a literal, a comment or a
+            // line goes over in one piece.
+            std::size_t run = i + 1;
+            while (run < n && raw[run] != '"' && raw[run] != '\'' && raw[run] != '/' && raw[run] != '\n') ++run;
+            text.append(raw.substr(i, run - i));
+            i = run;
         }
     }
     std::string_view trimmed = TrimmedView(text);
