@@ -188,6 +188,7 @@ private:
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
     std::size_t CodeCheckedTo = 0;   // the current line has only blanks before this
     bool LineHasCode = false;        // ... or something else before it
+    std::size_t CommentEnd = 0;      // where the last comment closed on the line ends in the cleaned text
 
     // Whether the current line holds anything but blanks so far; what was looked at is not
     // looked at again, so that a line of many comments costs time in proportion to it.
@@ -276,7 +277,8 @@ private:
             return;
         }
         if (last >= 1 && records.PositionOf(last - 1) >= LineStart && records.TrailingAt(last - 1)) return;
-        if (FirstNotBlank(Result.Text, records.PositionOf(last)) != Result.Text.size()) return;
+        // The comment itself stands as blanks up to CommentEnd.
+        if (FirstNotBlank(Result.Text, CommentEnd) != Result.Text.size()) return;
         records.MarkEndsLine(last, static_cast<std::uint32_t>(Result.LineCount) + 1);
     }
 
@@ -342,6 +344,7 @@ private:
                 if (close == std::string_view::npos) break;
                 if (DirectiveComment) Result.Comments.AppendToLine("*/");
                 out += "  ";
+                CommentEnd = out.size();
                 i += 2;
                 InBlockComment = false;
                 DirectiveComment = false;
@@ -369,6 +372,7 @@ private:
                 LineCommentGoesOn = content.back() == '\\';
                 if (!LineCommentGoesOn) FinishComment();
                 out.append(n - i, ' ');
+                CommentEnd = out.size();
                 break;
             }
             if (c == '"' || c == '\'') {
