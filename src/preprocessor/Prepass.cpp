@@ -44,29 +44,40 @@ std::size_t FindCommentEnd(std::string_view s, std::size_t from) {
     return std::string_view::npos;
 }
 
+constexpr std::array<bool, 256> MakeStarters() {
+    std::array<bool, 256> t{};
+    t[static_cast<unsigned char>('/')] = true;
+    t[static_cast<unsigned char>('"')] = true;
+    t[static_cast<unsigned char>('\'')] = true;
+    return t;
+}
+constexpr std::array<bool, 256> MayStartCommentOrLiteral = MakeStarters();
+
 // True when a block comment opened on the line is still open at its end. Literals are
 // skipped by C rules.
 bool OpensBlockComment(std::string_view line) {
-    bool open = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (open) {
-            if (c == '*' && i + 1 < line.size() && line[i + 1] == '/') {
-                open = false;
-                ++i;
-            }
-        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
-            open = true;
-            ++i;
-        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    while (i < n) {
+        while (i < n && !MayStartCommentOrLiteral[static_cast<unsigned char>(line[i])]) ++i;
+        if (i >= n) break;
+        const char c = line[i];
+        if (c == '/' && i + 1 < n && line[i + 1] == '*') {
+            std::size_t close = FindCommentEnd(line, i + 2);
+            if (close == std::string_view::npos) return true;
+            i = close + 2;
+        } else if (c == '/' && i + 1 < n && line[i + 1] == '/') {
             return false;
-        } else if (c == '"' || c == '\'') {
-            for (++i; i < line.size() && line[i] != c; ++i) {
+        } else if (c == '/') {
+            ++i;
+        } else {
+            for (++i; i < n && line[i] != c; ++i) {
                 if (line[i] == '\\') ++i;
             }
+            ++i;
         }
     }
-    return open;
+    return false;
 }
 
 // Appends `text` to a note on one line: runs of blanks and line ends as one blank.
@@ -121,14 +132,6 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
     while (!note.empty() && note.back() == ' ') note.pop_back();
 }
 
-constexpr std::array<bool, 256> MakeStarters() {
-    std::array<bool, 256> t{};
-    t[static_cast<unsigned char>('/')] = true;
-    t[static_cast<unsigned char>('"')] = true;
-    t[static_cast<unsigned char>('\'')] = true;
-    return t;
-}
-constexpr std::array<bool, 256> MayStartCommentOrLiteral = MakeStarters();
 
 // The characters that end a plain line or make it no plain line (see PlainLines).
 constexpr std::array<bool, 256> MakePlainLineStops() {
