@@ -44,29 +44,40 @@ std::size_t FindCommentEnd(std::string_view s, std::size_t from) {
     return std::string_view::npos;
 }
 
+constexpr std::array<bool, 256> MakeStarters() {
+    std::array<bool, 256> t{};
+    t[static_cast<unsigned char>('/')] = true;
+    t[static_cast<unsigned char>('"')] = true;
+    t[static_cast<unsigned char>('\'')] = true;
+    return t;
+}
+constexpr std::array<bool, 256> MayStartCommentOrLiteral = MakeStarters();
+
 // True when a block comment opened on the line is still open at its end. Literals are
 // skipped by C rules.
 bool OpensBlockComment(std::string_view line) {
-    bool open = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (open) {
-            if (c == '*' && i + 1 < line.size() && line[i + 1] == '/') {
-                open = false;
-                ++i;
-            }
-        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '*') {
-            open = true;
-            ++i;
-        } else if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') {
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    while (i < n) {
+        while (i < n && !MayStartCommentOrLiteral[static_cast<unsigned char>(line[i])]) ++i;
+        if (i >= n) break;
+        const char c = line[i];
+        if (c == '/' && i + 1 < n && line[i + 1] == '*') {
+            std::size_t close = FindCommentEnd(line, i + 2);
+            if (close == std::string_view::npos) return true;
+            i = close + 2;
+        } else if (c == '/' && i + 1 < n && line[i + 1] == '/') {
             return false;
-        } else if (c == '"' || c == '\'') {
-            for (++i; i < line.size() && line[i] != c; ++i) {
+        } else if (c == '/') {
+            ++i;
+        } else {
+            for (++i; i < n && line[i] != c; ++i) {
                 if (line[i] == '\\') ++i;
             }
+            ++i;
         }
     }
-    return open;
+    return false;
 }
 
 // Appends `text` to a note on one line: runs of blanks and line ends as one blank.
@@ -103,9 +114,16 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
         } else if (c == '/' && i + 1 < n && raw[i + 1] == '/') {
             AddNote(note, raw.substr(i + 2));
             break;
-        } else {
-            text += c == '\n' ? ' ' : c;
+        } else if (c == '\n') {
+            text += ' ';
             ++i;
+        } else {
+            // The text up to the next character that may begin a literal, a comment or a
+            // line goes over in one piece.
+            std::size_t run = i + 1;
+            while (run < n && raw[run] != '"' && raw[run] != '\'' && raw[run] != '/' && raw[run] != '\n') ++run;
+            text.append(raw.substr(i, run - i));
+            i = run;
         }
     }
     std::string_view trimmed = TrimmedView(text);
@@ -114,14 +132,6 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
     while (!note.empty() && note.back() == ' ') note.pop_back();
 }
 
-constexpr std::array<bool, 256> MakeStarters() {
-    std::array<bool, 256> t{};
-    t[static_cast<unsigned char>('/')] = true;
-    t[static_cast<unsigned char>('"')] = true;
-    t[static_cast<unsigned char>('\'')] = true;
-    return t;
-}
-constexpr std::array<bool, 256> MayStartCommentOrLiteral = MakeStarters();
 
 // The characters that end a plain line or make it no plain line (see PlainLines).
 constexpr std::array<bool, 256> MakePlainLineStops() {
@@ -181,6 +191,7 @@ private:
     std::size_t LineStart = 0;       // where the current line begins in the cleaned text
     std::size_t CodeCheckedTo = 0;   // the current line has only blanks before this
     bool LineHasCode = false;        // ... or something else before it
+    std::size_t CommentEnd = 0;      // where the last comment closed on the line ends in the cleaned text
 
     // Whether the current line holds anything but blanks so far; what was looked at is not
     // looked at again, so that a line of many comments costs time in proportion to it.
@@ -269,7 +280,8 @@ private:
             return;
         }
         if (last >= 1 && records.PositionOf(last - 1) >= LineStart && records.TrailingAt(last - 1)) return;
-        if (FirstNotBlank(Result.Text, records.PositionOf(last)) != Result.Text.size()) return;
+        // The comment itself stands as blanks up to CommentEnd.
+        if (FirstNotBlank(Result.Text, CommentEnd) != Result.Text.size()) return;
         records.MarkEndsLine(last, static_cast<std::uint32_t>(Result.LineCount) + 1);
     }
 
@@ -335,6 +347,7 @@ private:
                 if (close == std::string_view::npos) break;
                 if (DirectiveComment) Result.Comments.AppendToLine("*/");
                 out += "  ";
+                CommentEnd = out.size();
                 i += 2;
                 InBlockComment = false;
                 DirectiveComment = false;
@@ -362,6 +375,7 @@ private:
                 LineCommentGoesOn = content.back() == '\\';
                 if (!LineCommentGoesOn) FinishComment();
                 out.append(n - i, ' ');
+                CommentEnd = out.size();
                 break;
             }
             if (c == '"' || c == '\'') {

@@ -217,6 +217,11 @@ TEST(Prepass, DirectiveRecordsGiveTheirTextLineAndComments) {
         {"#define W 80 /* the screen\n   width */ int w;\n", "#define W 80", "the screen width"},
         {"#define S \"/* no comment */\" '//'\n", "#define S \"/* no comment */\" '//'", ""},
         {"#define L 1 // a line comment \\\n   that goes on\n", "#define L 1", "a line comment that goes on"},
+        // A comment left open at the line's end is looked for past literals and closed comments.
+        {"#define Q '\\'' /* open\n   x */\n", "#define Q '\\''", "open x"},
+        {"#define S a / b /* c\n d */\n", "#define S a / b", "c d"},
+        {"#define T /* a */ 1 /* b\n c */\n", "#define T   1", "a b c"},
+        {"#define U 1 // x /* y\nint z;\n", "#define U 1", "x /* y"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("source: " + c.Source);
@@ -332,6 +337,7 @@ TEST(Prepass, ACommentThatEndsALineOfCodeIsMarkedWithItsLine) {
     struct Case {
         const char* Source;
         bool Ends;
+        std::uint32_t Line = 2;  // its line when it ends one
     };
     const Case cases[] = {
         {"x = 1;  /* c */\n", true},
@@ -343,13 +349,15 @@ TEST(Prepass, ACommentThatEndsALineOfCodeIsMarkedWithItsLine) {
         {"x = 1; /* c\n   d */\n", false},    // over two lines
         {"x = 1; // c \\\n d\n", false},      // a // comment that goes on
         {"#define X 1 /* c */\n", false},     // on a directive line
+        {"x = 1; /* c */ \t \n", true},        // blanks after it
+        {"/* a\n */ x = 1; /* c */\n", true, 3},  // after one closed on the line
     };
     for (const Case& c : cases) {
         c2bas::CleanSource clean = c2bas::Prepass(std::string("\n") + c.Source);
         ASSERT_FALSE(clean.Comments.empty()) << c.Source;
         const c2bas::SourceComment& last = clean.Comments.back();
         EXPECT_EQ(last.EndsLine, c.Ends) << c.Source;
-        if (c.Ends) EXPECT_EQ(last.Line, 2u) << c.Source;
+        if (c.Ends) EXPECT_EQ(last.Line, c.Line) << c.Source;
     }
 }
 
