@@ -699,7 +699,8 @@ private:
     bool SizeofTypeName(SizeofType& size);
     bool SizeofExpression();
     void EmitSizeofType(int at, const SizeofType& size);
-    bool PostfixExpression();
+    // `named`: the current token is an identifier, as the caller has found.
+    bool PostfixExpression(bool named);
     // A postfix expression being read: where its pieces begin, whether its primary is a
     // name, whether a "->" has put its "@" in front of it, and the increment read since
     // then, whose operand holds that "@".

@@ -8,10 +8,10 @@ namespace c2bas {
 
 // postfix-expression = primary-expression postfix-operator*
 // After "&", a name's postfix expression is the operand of the address.
-bool Translator::PostfixExpression() {
+bool Translator::PostfixExpression(bool named) {
     PostfixChain chain;
     chain.Start = Out.OutputLineCount() + 1;
-    chain.Named = IsIdentifier();
+    chain.Named = named;
     bool address = chain.Named && AddressOfPending;
     if (address) AddressOfPending = false;  // names inside subscripts and arguments are plain
     if (chain.Named) {
