@@ -224,9 +224,11 @@ private:
     // The statement translated last ends in a jump (break, continue, return, goto; an if
     // whose branches both do), so control does not go on from it to the next statement.
     bool EndsInJump = false;
-    // The pieces of a whole-statement expression while its lines are written, and the
-    // lines built from them.
+    // The pieces of a whole-statement expression while its lines are written (held, and
+    // as views of the held ones, reused from one statement to the next), and the lines
+    // built from them.
     PieceList HeldExpression;
+    std::vector<Piece> HeldExpressionPieces;
     ExpressionLines BuiltLines;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.

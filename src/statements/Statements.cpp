@@ -155,8 +155,12 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
     HeldExpression.Clear();
     HeldExpression.AppendFrom(line, start);
     line.Truncate(start - 1);
-    std::vector<Piece> heldPieces = HeldExpression.Pieces(1);
-    std::span<const Piece> held(heldPieces);
+    HeldExpressionPieces.clear();
+    for (int i = 1; i <= HeldExpression.Count(); ++i) {
+        HeldExpressionPieces.push_back(
+            Piece{HeldExpression.Text(i), HeldExpression.Kind(i), HeldExpression.Mark(i), HeldExpression.Span(i)});
+    }
+    std::span<const Piece> held(HeldExpressionPieces);
     std::span<const Piece> heads = held.first(static_cast<std::size_t>(head));
     BuiltLines.Build(held.subspan(heads.size()), use);
     for (std::size_t i = 0; i < BuiltLines.Count(); ++i) {
