@@ -752,6 +752,10 @@ private:
     bool NumericConstant();
     bool CharacterConstant();
     bool StringLiterals();
+    // The text of the string literals being joined and the bytes of one of them, reused
+    // from one run of literals to the next.
+    std::string LiteralText;
+    std::string LiteralBytes;
 };
 
 // Pointers to functions (already code addresses by then), pointers to arrays, functions
@@ -780,5 +784,8 @@ std::string DecodeLiteral(std::string_view token);
 // Bytes as a BASIC string expression: runs of plain characters between double quotes,
 // any other byte as CHR$(code), joined by "+".
 std::string BasicString(std::string_view bytes);
+// DecodeLiteral and BasicString appending to `out`.
+void AppendDecodedLiteral(std::string& out, std::string_view token);
+void AppendBasicString(std::string& out, std::string_view bytes);
 
 }  // namespace c2bas
