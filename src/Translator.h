@@ -670,10 +670,10 @@ private:
     void WriteExpressionLines(int start, int head, ExpressionUse use, Slot* slot = nullptr);
     bool JumpStatement();
     void RepeatLoopStep();
-    bool BareJump(const char* basicWord);
+    bool BareJump(std::string_view basicWord);
     bool ExitStatement();
     bool AtExitStatement();
-    bool CallAsStatement(const char* basicWord);
+    bool CallAsStatement(std::string_view basicWord);
 
     // ---- printf as PRINT or as a call of Printf
     bool PrintfStatement();

@@ -207,7 +207,7 @@ bool Translator::CaseLabel() {
             }
         } else {
             NextToken();
-            if (!isDefault) Emit(any ? "," : "CASE", PieceKind::Other);
+            if (!isDefault) Out.Active().EmitView(any ? "," : "CASE", PieceKind::Other);
             int values = Out.OutputLineCount();
             if (!ConstantExpression()) return false;
             // After a default the values add nothing to the line.
