@@ -184,11 +184,9 @@ bool Translator::Subscripts() {
 
 // primary-expression = primary-name | numeric-constant | numeric-equate
 //                    | character-constant | string-literals | "(" expression ")"
+// A primary name is read by the postfix level, which has found the token a name: only
+// the other primaries are left here.
 bool Translator::PrimaryExpression() {
-    if (IsIdentifier()) {
-        PrimaryName();
-        return true;
-    }
     if (NumericConstant() || CharacterConstant()) {
         AddressOfPending = false;
         return true;
