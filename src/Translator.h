@@ -224,10 +224,10 @@ private:
     // The statement translated last ends in a jump (break, continue, return, goto; an if
     // whose branches both do), so control does not go on from it to the next statement.
     bool EndsInJump = false;
-    // The pieces of a whole-statement expression while its lines are written (held, and
-    // as views of the held ones, reused from one statement to the next), and the lines
-    // built from them.
-    PieceList HeldExpression;
+    // The pieces of a whole-statement expression while its lines are written: their texts
+    // one after another, and the pieces as views of them (both reused from one statement
+    // to the next); then the lines built from them.
+    std::string HeldExpressionText;
     std::vector<Piece> HeldExpressionPieces;
     ExpressionLines BuiltLines;
 
