@@ -224,9 +224,11 @@ private:
     // The statement translated last ends in a jump (break, continue, return, goto; an if
     // whose branches both do), so control does not go on from it to the next statement.
     bool EndsInJump = false;
-    // The pieces of a whole-statement expression while its lines are written, and the
-    // lines built from them.
-    PieceList HeldExpression;
+    // The pieces of a whole-statement expression while its lines are written: their texts
+    // one after another, and the pieces as views of them (both reused from one statement
+    // to the next); then the lines built from them.
+    std::string HeldExpressionText;
+    std::vector<Piece> HeldExpressionPieces;
     ExpressionLines BuiltLines;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
@@ -668,10 +670,10 @@ private:
     void WriteExpressionLines(int start, int head, ExpressionUse use, Slot* slot = nullptr);
     bool JumpStatement();
     void RepeatLoopStep();
-    bool BareJump(const char* basicWord);
+    bool BareJump(std::string_view basicWord);
     bool ExitStatement();
     bool AtExitStatement();
-    bool CallAsStatement(const char* basicWord);
+    bool CallAsStatement(std::string_view basicWord);
 
     // ---- printf as PRINT or as a call of Printf
     bool PrintfStatement();
@@ -699,7 +701,8 @@ private:
     bool SizeofTypeName(SizeofType& size);
     bool SizeofExpression();
     void EmitSizeofType(int at, const SizeofType& size);
-    bool PostfixExpression();
+    // `named`: the current token is an identifier, as the caller has found.
+    bool PostfixExpression(bool named);
     // A postfix expression being read: where its pieces begin, whether its primary is a
     // name, whether a "->" has put its "@" in front of it, and the increment read since
     // then, whose operand holds that "@".
@@ -749,6 +752,10 @@ private:
     bool NumericConstant();
     bool CharacterConstant();
     bool StringLiterals();
+    // The text of the string literals being joined and the bytes of one of them, reused
+    // from one run of literals to the next.
+    std::string LiteralText;
+    std::string LiteralBytes;
 };
 
 // Pointers to functions (already code addresses by then), pointers to arrays, functions
@@ -777,5 +784,8 @@ std::string DecodeLiteral(std::string_view token);
 // Bytes as a BASIC string expression: runs of plain characters between double quotes,
 // any other byte as CHR$(code), joined by "+".
 std::string BasicString(std::string_view bytes);
+// DecodeLiteral and BasicString appending to `out`.
+void AppendDecodedLiteral(std::string& out, std::string_view token);
+void AppendBasicString(std::string& out, std::string_view bytes);
 
 }  // namespace c2bas

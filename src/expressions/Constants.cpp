@@ -75,24 +75,24 @@ std::string OctalToDecimal(std::string_view digits) {
 
 std::string TranslateNumericConstant(std::string_view token) {
     if (token.empty()) return {};
-    std::string upper = ToUpper(token);
-    // Integer suffixes: U, L, UL or LU, in any case.
+    // Integer suffixes: U, L, UL or LU, in any case. Digits read the same in either case,
+    // so only the suffix and the "x" of a hexadecimal constant are compared in upper case.
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    char last = upper(token.back());
+    char beforeLast = token.size() >= 2 ? upper(token[token.size() - 2]) : '\0';
     std::size_t suffixLength = 0;
     const char* basicSuffix = "";
-    auto endsWith = [&](std::string_view s) {
-        return upper.size() >= s.size() && std::string_view(upper).substr(upper.size() - s.size()) == s;
-    };
-    if (endsWith("UL") || endsWith("LU")) {
+    if ((beforeLast == 'U' && last == 'L') || (beforeLast == 'L' && last == 'U')) {
         suffixLength = 2;
         basicSuffix = "???";
-    } else if (endsWith("L")) {
+    } else if (last == 'L') {
         suffixLength = 1;
         basicSuffix = "&";
-    } else if (endsWith("U")) {
+    } else if (last == 'U') {
         suffixLength = 1;
         basicSuffix = "??";
     }
-    std::string_view core = std::string_view(upper).substr(0, upper.size() - suffixLength);
+    std::string_view core = token.substr(0, token.size() - suffixLength);
     auto all = [&](std::string_view digits, auto isDigit) {
         for (char c : digits) {
             if (!isDigit(c)) return false;
@@ -101,13 +101,18 @@ std::string TranslateNumericConstant(std::string_view token) {
     };
 
     if (token[0] == '0' && !core.empty() && all(core, IsOctalDigit)) return OctalToDecimal(core);
-    if (token[0] != '0' && !core.empty() && all(core, IsDecimalDigit)) return std::string(core) + basicSuffix;
-    if (core.size() >= 2 && core[0] == '0' && core[1] == 'X' &&
+    if (token[0] != '0' && !core.empty() && all(core, IsDecimalDigit)) {
+        std::string decimal(core);
+        decimal += basicSuffix;
+        return decimal;
+    }
+    if (core.size() >= 2 && core[0] == '0' && upper(core[1]) == 'X' &&
         all(core.substr(2), [](char c) { return HexDigitValue(c) >= 0; })) {
         // The digits as written, in their own case.
         std::string hex = "&H";
-        hex.append(token.substr(2, core.size() - 2));
-        return hex + basicSuffix;
+        hex.append(core.substr(2));
+        hex += basicSuffix;
+        return hex;
     }
     return std::string(token);  // floating constants, with or without exponent, as written
 }

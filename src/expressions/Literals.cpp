@@ -29,9 +29,14 @@ bool NeedsCharacterCode(unsigned char c) { return c < 32 || c == 34 || c == 127;
 }  // namespace
 
 std::string DecodeLiteral(std::string_view token) {
-    std::string_view s = token.size() >= 2 ? token.substr(1, token.size() - 2) : std::string_view();
     std::string out;
-    out.reserve(s.size());
+    AppendDecodedLiteral(out, token);
+    return out;
+}
+
+void AppendDecodedLiteral(std::string& out, std::string_view token) {
+    std::string_view s = token.size() >= 2 ? token.substr(1, token.size() - 2) : std::string_view();
+    out.reserve(out.size() + s.size());
     std::size_t i = 0;
     while (i < s.size()) {
         char c = s[i];
@@ -68,7 +73,6 @@ std::string DecodeLiteral(std::string_view token) {
             i += 2;
         }
     }
-    return out;
 }
 
 std::string ConvertEscapes(std::string_view token) {
@@ -78,6 +82,12 @@ std::string ConvertEscapes(std::string_view token) {
 
 std::string BasicString(std::string_view bytes) {
     std::string out;
+    AppendBasicString(out, bytes);
+    return out;
+}
+
+void AppendBasicString(std::string& out, std::string_view bytes) {
+    const std::size_t start = out.size();
     bool inRun = false;
     for (unsigned char c : bytes) {
         if (NeedsCharacterCode(c)) {
@@ -85,11 +95,13 @@ std::string BasicString(std::string_view bytes) {
                 out += '"';
                 inRun = false;
             }
-            if (!out.empty()) out += " + ";
-            out += "CHR$(" + std::to_string(c) + ")";
+            if (out.size() != start) out += " + ";
+            out += "CHR$(";
+            out += std::to_string(c);
+            out += ')';
         } else {
             if (!inRun) {
-                if (!out.empty()) out += " + ";
+                if (out.size() != start) out += " + ";
                 out += '"';
                 inRun = true;
             }
@@ -97,8 +109,7 @@ std::string BasicString(std::string_view bytes) {
         }
     }
     if (inRun) out += '"';
-    if (out.empty()) out = "\"\"";
-    return out;
+    if (out.size() == start) out += "\"\"";
 }
 
 std::string TranslateCharacterConstant(std::string_view token) {
@@ -125,11 +136,14 @@ bool Translator::StringLiterals() {
         return IsStringLiteral() || (Tokens.CurrentKind() == TokenKind::Equate && Cur()[0] == '$');
     };
     if (!isString()) return false;
-    std::string text;
+    std::string& text = LiteralText;
+    text.clear();
     while (isString()) {
         if (!text.empty()) text += " + ";
-        if (IsStringLiteral()) {
-            text += ConvertEscapes(Cur());
+        if (IsStringLiteral() && Cur().size() >= 2) {
+            LiteralBytes.clear();
+            AppendDecodedLiteral(LiteralBytes, Cur());
+            AppendBasicString(text, LiteralBytes);
         } else {
             text += Cur();
         }

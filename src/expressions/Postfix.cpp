@@ -8,10 +8,10 @@ namespace c2bas {
 
 // postfix-expression = primary-expression postfix-operator*
 // After "&", a name's postfix expression is the operand of the address.
-bool Translator::PostfixExpression() {
+bool Translator::PostfixExpression(bool named) {
     PostfixChain chain;
     chain.Start = Out.OutputLineCount() + 1;
-    chain.Named = IsIdentifier();
+    chain.Named = named;
     bool address = chain.Named && AddressOfPending;
     if (address) AddressOfPending = false;  // names inside subscripts and arguments are plain
     if (chain.Named) {
@@ -184,11 +184,9 @@ bool Translator::Subscripts() {
 
 // primary-expression = primary-name | numeric-constant | numeric-equate
 //                    | character-constant | string-literals | "(" expression ")"
+// A primary name is read by the postfix level, which has found the token a name: only
+// the other primaries are left here.
 bool Translator::PrimaryExpression() {
-    if (IsIdentifier()) {
-        PrimaryName();
-        return true;
-    }
     if (NumericConstant() || CharacterConstant()) {
         AddressOfPending = false;
         return true;

@@ -25,9 +25,10 @@ bool Translator::CastExpression() {
     // An operand that begins with a name or a number is neither a cast nor a unary
     // expression other than a postfix one: it is read as that directly (0.7 % of the
     // instructions).
-    if (Tokens.CurrentKind() == TokenKind::Number || IsIdentifier()) {
+    bool named = IsIdentifier();
+    if (named || Tokens.CurrentKind() == TokenKind::Number) {
         NestingGuard unary(*this);  // the level of the unary expression passed by
-        return PostfixExpression();
+        return PostfixExpression(named);
     }
     bool cast = Is("(") && LookaheadStartsTypeName();
     if (!cast && Is("(") && StartsUnknownCastType()) {
@@ -54,7 +55,7 @@ bool Translator::CastExpression() {
 // sizeof becomes SIZEOF( ) around its operand.
 bool Translator::UnaryExpression() {
     NestingGuard guard(*this);
-    if (PostfixExpression()) return true;
+    if (PostfixExpression(IsIdentifier())) return true;
     if (Is("++") || Is("--")) {
         int at = EmitIncrement(true);
         NextToken();

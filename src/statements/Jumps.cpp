@@ -82,18 +82,19 @@ void Translator::RepeatLoopStep() {
 }
 
 // The "(" expression ")" ";" after the name of a call that becomes a statement of its own:
-// the BASIC word, then the expression.
-bool Translator::CallAsStatement(const char* basicWord) {
-    Emit(basicWord, PieceKind::Other);
+// the BASIC word (a literal, which stays in place), then the expression.
+bool Translator::CallAsStatement(std::string_view basicWord) {
+    Out.Active().EmitView(basicWord, PieceKind::Other);
     if (!Expect("(")) return false;
     if (!Expression() || !Expect(")")) return false;
     EmitLine(Channel::Deferred);
     return Expect(";");
 }
 
-// The ";" after continue or break, which become their BASIC word.
-bool Translator::BareJump(const char* basicWord) {
-    Emit(basicWord, PieceKind::Other);
+// The ";" after continue or break, which become their BASIC word (a literal, which stays
+// in place).
+bool Translator::BareJump(std::string_view basicWord) {
+    Out.Active().EmitView(basicWord, PieceKind::Other);
     if (!Expect(";")) return false;
     Out.Mode = EmitMode::Line;
     return true;

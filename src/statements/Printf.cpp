@@ -112,7 +112,7 @@ bool Translator::PrintfStatement() {
         std::string bytes;
         while (IsLiteral()) {
             literals.push_back(Cur());
-            bytes += DecodeLiteral(Cur());
+            AppendDecodedLiteral(bytes, Cur());
             NextToken();
         }
         PrintFormat format = ScanPrintFormat(bytes);
@@ -128,7 +128,13 @@ bool Translator::PrintfStatement() {
             if (!finishCall()) return false;
         } else {
             const std::string& lead = format.Texts[0];
-            Emit(lead.empty() ? std::string("PRINT") : "PRINT " + BasicString(lead), PieceKind::Other);
+            if (lead.empty()) {
+                Emit("PRINT", PieceKind::Other);
+            } else {
+                std::string print = "PRINT ";
+                AppendBasicString(print, lead);
+                Emit(print, PieceKind::Other);
+            }
             bool separate = !lead.empty();
             std::size_t conversion = 0;
             while (Accept(",")) {

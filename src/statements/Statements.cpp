@@ -151,12 +151,23 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
         finish();
         return;
     }
-    // The pieces are copied aside, so that each line can be built in the pending line.
-    HeldExpression.Clear();
-    HeldExpression.AppendFrom(line, start);
+    // The pieces are copied aside, so that each line can be built in the pending line. The
+    // room for their texts is reserved first: the views taken of it stay valid.
+    const int first = std::max(start, 1);
+    std::size_t textSize = 0;
+    for (int i = first; i <= line.Count(); ++i) textSize += line.Text(i).size();
+    HeldExpressionText.clear();
+    HeldExpressionText.reserve(textSize);
+    HeldExpressionPieces.clear();
+    for (int i = first; i <= line.Count(); ++i) {
+        std::string_view text = line.Text(i);
+        std::size_t at = HeldExpressionText.size();
+        HeldExpressionText += text;
+        HeldExpressionPieces.push_back(Piece{std::string_view(HeldExpressionText).substr(at, text.size()),
+                                             line.Kind(i), line.Mark(i), line.Span(i)});
+    }
     line.Truncate(start - 1);
-    std::vector<Piece> heldPieces = HeldExpression.Pieces(1);
-    std::span<const Piece> held(heldPieces);
+    std::span<const Piece> held(HeldExpressionPieces);
     std::span<const Piece> heads = held.first(static_cast<std::size_t>(head));
     BuiltLines.Build(held.subspan(heads.size()), use);
     for (std::size_t i = 0; i < BuiltLines.Count(); ++i) {
@@ -166,7 +177,6 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
         for (const Piece& p : BuiltLines.Line(i)) line.EmitView(p.Text, p.Kind);
         finish();
     }
-    HeldExpression.Clear();
 }
 
 // labelled-statement = identifier ":" statement
@@ -203,7 +213,7 @@ bool Translator::CaseLabel() {
             }
         } else {
             NextToken();
-            if (!isDefault) Emit(any ? "," : "CASE", PieceKind::Other);
+            if (!isDefault) Out.Active().EmitView(any ? "," : "CASE", PieceKind::Other);
             int values = Out.OutputLineCount();
             if (!ConstantExpression()) return false;
             // After a default the values add nothing to the line.
