@@ -40,6 +40,9 @@ public:
     int CodeAddresses = 0;
     // What the declarators declare.
     DeclaredNames Names = DeclaredNames::Ordinary;
+    // The explanation is built: not for a declaration that writes nothing (one of a
+    // header), whose explanation no line would show.
+    bool Explaining = true;
 
     // Before a declaration: its specifiers may give a type clause, and it has no types
     // yet. (Its explanation begins with what a declaration that failed left.)
@@ -82,6 +85,7 @@ public:
     void Explain(std::string_view words);
     // Adds "name is".
     void ExplainName(std::string_view name) {
+        if (!Explaining) return;
         Explain(name);
         Text += " is";
     }
@@ -142,6 +146,7 @@ inline void DeclarationState::Restore(const Saved& saved) {
 }
 
 inline void DeclarationState::Explain(std::string_view words) {
+    if (!Explaining) return;
     TrimTrailingBlanks(Text);
     Text.erase(0, std::min(Text.find_first_not_of(' '), Text.size()));
     Text += ' ';

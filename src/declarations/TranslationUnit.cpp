@@ -120,6 +120,7 @@ void Translator::BeginExternalDeclaration() {
     ForgetParameterScope();
     Names.NewFunction();
     Out.Muted = Tokens.Current().File != 0;
+    Decl.Explaining = !Out.Muted;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
     if (structure && !Out.Muted) {
         Comments.HoldBefore(Tokens.CurrentPosition());
