@@ -480,8 +480,8 @@ private:
     void InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
-    void AppendAsClause(const std::string& t) { InsertAsClause(Out.Line.Count() + 1, t); }
-    void InsertAsClause(int at, const std::string& t);
+    void AppendAsClause(std::string_view t) { InsertAsClause(Out.Line.Count() + 1, t); }
+    void InsertAsClause(int at, std::string_view t);
     bool Declaration();
 
     // ---- declaration specifiers: storage classes, type words and qualifiers
@@ -537,7 +537,7 @@ private:
     void TakeUnknownParameterType(bool inTypeList);
     bool ParameterDeclaration();
     bool IdentifierList();
-    void AddParameterAs(const std::string& t);
+    void AddParameterAs(std::string_view t);
     // Where a declarator stands: in a declaration, in a parameter list, in the parameter
     // declarations of an old-style definition, in a structure.
     enum class DeclaratorPlace { Declaration, Parameter, OldStyleParameter, Member };
@@ -614,7 +614,7 @@ private:
     bool IsElidable(ShapeView shape) const;
     static bool IsCharacterArray(ShapeView shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
-    ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
+    ObjectShape ShapeOfPieces(int from, int to, std::string_view type, std::string& name);
     // One step from the type a type name names towards the type of its specifiers.
     enum class Derivation : std::uint8_t { Pointer, Array, Function };
     struct TypeDerivation {

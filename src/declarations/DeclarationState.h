@@ -76,7 +76,10 @@ public:
         return Types.empty() ? none : Types.back();
     }
     // The type of the declaration itself; INTEGER when it has none.
-    std::string OwnType() const { return Types.empty() ? std::string("INTEGER") : Types.front(); }
+    const std::string& OwnType() const {
+        static const std::string integer("INTEGER");
+        return Types.empty() ? integer : Types.front();
+    }
 
     // The English explanation of the declarator ("x is pointer to function( ) returning").
     const std::string& Explanation() const { return Text; }

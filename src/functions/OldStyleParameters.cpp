@@ -101,8 +101,7 @@ bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameter
         int codeAddressMark = Decl.CodeAddresses;
         Declarator();
         CompleteDeclarator(start, DeclaratorPlace::OldStyleParameter);
-        std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
-        AddParameterAs(type);
+        AddParameterAs(Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType()));
         bool intricate = Decl.CodeAddresses > codeAddressMark || IsIntricateLine(Out.Line);
         std::string explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
         std::string name;
