@@ -86,7 +86,8 @@ std::string ParameterText(const PieceList& line, int open) {
 // definition, the SUB or FUNCTION header.
 void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
     PieceList& line = Out.Line;
-    bool intricate = IsIntricateLine(line) || Decl.CodeAddresses > 0;
+    // Only a line that is written (none of a header's) has its explanation written.
+    bool intricate = !Out.Muted && (Decl.CodeAddresses > 0 || IsIntricateLine(line));
     bool function = DeclaresFunction(line);
     std::string name(function ? FirstName(line) : std::string_view());
     std::string parameters;
@@ -154,16 +155,17 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
         std::string name(FirstName(line));
         if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
+        // Comments held for the declaration's first line come before it, at file level.
+        if (!Function.InBody) Comments.ReleaseHeld(to);
+        // A line that is not written (a header's) is not made, and waits for nothing.
+        if (Out.Muted) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);
         PutFunctionKeyword(line, "DECLARE ");
         std::string text;
         line.AppendJoined(text);
         TrimTrailingBlanks(text);
-        // Comments held for the declaration's first line come before it, at file level.
-        if (!Function.InBody) Comments.ReleaseHeld(to);
-        // A line that is not written (a header's) waits for nothing.
         std::size_t open = text.find('(');
-        if (!Out.Muted && open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
+        if (open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
             DeclaredFunctions.AwaitParameters(name, TextPlace{to, Out.WrittenLength(to) + open + 1});
         }
         Out.WriteLine(to, text);
