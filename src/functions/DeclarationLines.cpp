@@ -145,10 +145,10 @@ void Translator::WriteExplanation(Channel channel, int indent, const std::string
 // definition.
 void Translator::WriteHeldFunctionLines(Channel channel) {
     if (HeldFunctions.empty()) return;
-    std::vector<HeldFunction> held = std::move(HeldFunctions);
-    HeldFunctions.clear();
     Channel to = Function.InBody ? Channel::Output : channel;
-    for (HeldFunction& f : held) {
+    // Read in place and cleared afterwards: the list keeps its storage for the next
+    // declaration (writing the lines holds no new function).
+    for (HeldFunction& f : HeldFunctions) {
         PieceList& line = ScratchLine;
         line.Clear();
         // Views of the held texts, which stay while the line is assembled.
@@ -171,6 +171,7 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         Out.WriteLine(to, text);
         if (intricate) WriteExplanation(to, 0, f.Explanation);
     }
+    HeldFunctions.clear();
 }
 
 }  // namespace c2bas
