@@ -94,6 +94,10 @@ public:
     }
     // Where the explanation stands now, to take what follows out later.
     std::size_t ExplanationMark() const { return Text.size(); }
+    // Drops the words added since `mark` from the explanation.
+    void DropExplanation(std::size_t mark) {
+        if (mark < Text.size()) Text.erase(mark);
+    }
     // Takes the words added since `mark` out of the explanation.
     std::string TakeExplanation(std::size_t mark) {
         if (mark >= Text.size()) return {};

@@ -178,7 +178,7 @@ void Translator::InitDeclarator() {
         int before = start - 1;
         if (before >= 1 && Out.Line.Text(before) == ",") --before;
         Out.Line.Truncate(before);
-        Decl.TakeExplanation(explanationMark);
+        Decl.DropExplanation(explanationMark);
         Decl.CodeAddresses = codeAddressMark;
         return;
     }

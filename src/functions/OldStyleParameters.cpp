@@ -110,7 +110,13 @@ bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameter
         CompleteDeclarator(start, DeclaratorPlace::OldStyleParameter);
         AddParameterAs(Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType()));
         bool intricate = Decl.CodeAddresses > codeAddressMark || IsIntricateLine(Out.Line);
-        std::string explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
+        // Only an intricate declaration's explanation is written.
+        std::string explanation;
+        if (intricate) {
+            explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
+        } else {
+            Decl.DropExplanation(explanationMark);
+        }
         std::string name;
         HeldPieces pieces;
         for (int i = start; i <= Out.Line.Count(); ++i) {
