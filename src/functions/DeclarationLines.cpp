@@ -41,16 +41,20 @@ bool DeclaresFunction(const PieceList& line) {
     return false;
 }
 
+// What a function's line begins with: its definition's header, or its DECLARE line.
+enum class FunctionLine { Header, Declare };
+
 // Puts SUB (for a function returning void, whose AS ANY goes) or FUNCTION in front of a
-// function's line, after `prefix`; true for SUB.
-bool PutFunctionKeyword(PieceList& line, const std::string& prefix) {
+// function's line, after DECLARE for a declaration; true for SUB.
+bool PutFunctionKeyword(PieceList& line, FunctionLine what) {
     int n = line.Count();
+    bool declare = what == FunctionLine::Declare;
     if (ToUpper(line.Text(n)) == "ANY") {
         line.Truncate(n - 2);
-        line.Insert(1, prefix + "SUB", PieceKind::ParamOpen);
+        line.Insert(1, declare ? "DECLARE SUB" : "SUB", PieceKind::ParamOpen);
         return true;
     }
-    line.Insert(1, prefix + "FUNCTION", PieceKind::ParamOpen);
+    line.Insert(1, declare ? "DECLARE FUNCTION" : "FUNCTION", PieceKind::ParamOpen);
     return false;
 }
 
@@ -92,7 +96,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
     std::string name(function ? FirstName(line) : std::string_view());
     std::string parameters;
     if (function && role == DeclarationLine::Definition) {
-        bool sub = PutFunctionKeyword(line, "");
+        bool sub = PutFunctionKeyword(line, FunctionLine::Header);
         Function.EndLine = sub ? "END SUB" : "END FUNCTION";
         Function.ExitWord = sub ? "SUB" : "FUNCTION";
         for (int i = 1; i <= line.Count(); ++i) {
@@ -102,7 +106,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
             }
         }
     } else if (function) {
-        PutFunctionKeyword(line, "DECLARE ");
+        PutFunctionKeyword(line, FunctionLine::Declare);
     } else if (Out.Mode == EmitMode::Line && line.Count() > 0) {
         // A line that every variable left for an earlier DIM is not written: no DIM.
         line.Insert(1, "DIM", PieceKind::Dim);
@@ -160,7 +164,7 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         // A line that is not written (a header's) is not made, and waits for nothing.
         if (Out.Muted) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);
-        PutFunctionKeyword(line, "DECLARE ");
+        PutFunctionKeyword(line, FunctionLine::Declare);
         std::string text;
         line.AppendJoined(text);
         TrimTrailingBlanks(text);
