@@ -152,9 +152,10 @@ private:
         bool Intricate = false;
     };
     std::vector<HeldFunction> HeldFunctions;
-    // A piece list for assembling a held line apart from the pending one; reused, so that
-    // its storage is allocated once.
+    // A piece list for assembling a held line apart from the pending one, and the text
+    // it is joined into; reused, so that their storage is allocated once.
     PieceList ScratchLine;
+    std::string ScratchText;
 
     // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
     // VARPTR32(@p.a); the operand ends the state.

@@ -165,7 +165,8 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         if (Out.Muted) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);
         PutFunctionKeyword(line, FunctionLine::Declare);
-        std::string text;
+        std::string& text = ScratchText;
+        text.clear();
         line.AppendJoined(text);
         TrimTrailingBlanks(text);
         std::size_t open = text.find('(');
