@@ -157,7 +157,7 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
         line.Clear();
         // Views of the held texts, which stay while the line is assembled.
         for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
-        std::string name(FirstName(line));
+        std::string_view name = FirstName(line);
         if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
         // Comments held for the declaration's first line come before it, at file level.
         if (!Function.InBody) Comments.ReleaseHeld(to);
