@@ -141,8 +141,8 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
     }
     std::string basic;
     BasicNames::Settled settled = Names.SettleVariable(VariableName.Name, form, basic);
-    std::string written(line.Text(at));
-    if (basic != written) {
+    if (basic != line.Text(at)) {
+        std::string written(line.Text(at));
         line.SetText(at, basic);
         std::string words = Decl.TakeExplanation(explanationMark);
         if (words.compare(0, written.size() + 3, written + " is") == 0) words.replace(0, written.size(), basic);
