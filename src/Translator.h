@@ -152,9 +152,10 @@ private:
         bool Intricate = false;
     };
     std::vector<HeldFunction> HeldFunctions;
-    // A piece list for assembling a held line apart from the pending one; reused, so that
-    // its storage is allocated once.
+    // A piece list for assembling a held line apart from the pending one, and the text
+    // it is joined into; reused, so that their storage is allocated once.
     PieceList ScratchLine;
+    std::string ScratchText;
 
     // A "&" was read: the name of its operand becomes VARPTR32(name), or its member
     // VARPTR32(@p.a); the operand ends the state.
@@ -482,8 +483,8 @@ private:
     void InitDeclarator();
     bool FinishExternalDeclaration();
     void AppendTypeClause();
-    void AppendAsClause(const std::string& t) { InsertAsClause(Out.Line.Count() + 1, t); }
-    void InsertAsClause(int at, const std::string& t);
+    void AppendAsClause(std::string_view t) { InsertAsClause(Out.Line.Count() + 1, t); }
+    void InsertAsClause(int at, std::string_view t);
     bool Declaration();
 
     // ---- declaration specifiers: storage classes, type words and qualifiers
@@ -539,7 +540,7 @@ private:
     void TakeUnknownParameterType(bool inTypeList);
     bool ParameterDeclaration();
     bool IdentifierList();
-    void AddParameterAs(const std::string& t);
+    void AddParameterAs(std::string_view t);
     // Where a declarator stands: in a declaration, in a parameter list, in the parameter
     // declarations of an old-style definition, in a structure.
     enum class DeclaratorPlace { Declaration, Parameter, OldStyleParameter, Member };
@@ -616,7 +617,7 @@ private:
     bool IsElidable(ShapeView shape) const;
     static bool IsCharacterArray(ShapeView shape);
     // The shape of the declarator whose pieces stand at from..to of the pending line.
-    ObjectShape ShapeOfPieces(int from, int to, const std::string& type, std::string& name);
+    ObjectShape ShapeOfPieces(int from, int to, std::string_view type, std::string& name);
     // One step from the type a type name names towards the type of its specifiers.
     enum class Derivation : std::uint8_t { Pointer, Array, Function };
     struct TypeDerivation {

@@ -40,6 +40,9 @@ public:
     int CodeAddresses = 0;
     // What the declarators declare.
     DeclaredNames Names = DeclaredNames::Ordinary;
+    // The explanation is built: not for a declaration that writes nothing (one of a
+    // header), whose explanation no line would show.
+    bool Explaining = true;
 
     // Before a declaration: its specifiers may give a type clause, and it has no types
     // yet. (Its explanation begins with what a declaration that failed left.)
@@ -73,7 +76,10 @@ public:
         return Types.empty() ? none : Types.back();
     }
     // The type of the declaration itself; INTEGER when it has none.
-    std::string OwnType() const { return Types.empty() ? std::string("INTEGER") : Types.front(); }
+    const std::string& OwnType() const {
+        static const std::string integer("INTEGER");
+        return Types.empty() ? integer : Types.front();
+    }
 
     // The English explanation of the declarator ("x is pointer to function( ) returning").
     const std::string& Explanation() const { return Text; }
@@ -82,11 +88,16 @@ public:
     void Explain(std::string_view words);
     // Adds "name is".
     void ExplainName(std::string_view name) {
+        if (!Explaining) return;
         Explain(name);
         Text += " is";
     }
     // Where the explanation stands now, to take what follows out later.
     std::size_t ExplanationMark() const { return Text.size(); }
+    // Drops the words added since `mark` from the explanation.
+    void DropExplanation(std::size_t mark) {
+        if (mark < Text.size()) Text.erase(mark);
+    }
     // Takes the words added since `mark` out of the explanation.
     std::string TakeExplanation(std::size_t mark) {
         if (mark >= Text.size()) return {};
@@ -142,6 +153,7 @@ inline void DeclarationState::Restore(const Saved& saved) {
 }
 
 inline void DeclarationState::Explain(std::string_view words) {
+    if (!Explaining) return;
     TrimTrailingBlanks(Text);
     Text.erase(0, std::min(Text.find_first_not_of(' '), Text.size()));
     Text += ' ';

@@ -133,7 +133,7 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
     if (at == 0) return BasicNames::Settled::New;
     std::string form;
     if (sized) {
-        form = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
+        form = Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType());
         form += ':';
         form += line.JoinedRange(start, at - 1);
         form += ':';
@@ -141,8 +141,8 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
     }
     std::string basic;
     BasicNames::Settled settled = Names.SettleVariable(VariableName.Name, form, basic);
-    std::string written(line.Text(at));
-    if (basic != written) {
+    if (basic != line.Text(at)) {
+        std::string written(line.Text(at));
         line.SetText(at, basic);
         std::string words = Decl.TakeExplanation(explanationMark);
         if (words.compare(0, written.size() + 3, written + " is") == 0) words.replace(0, written.size(), basic);
@@ -174,7 +174,12 @@ bool Translator::DeclaratorName() {
     if (!Structures.InBody()) Symbols.NoteOrdinary(Cur(), OrdinaryUse::Declared);
     NameKind kind = DeclaratorNameKind();
     if (kind == NameKind::Global) Names.NewFunction();
-    if (kind == NameKind::Variable) VariableName = PendingVariable{std::string(Cur()), Tokens.CurrentPosition(), true};
+    if (kind == NameKind::Variable) {
+        // The name's text goes into the buffer of the one before.
+        VariableName.Name.assign(Cur());
+        VariableName.Position = Tokens.CurrentPosition();
+        VariableName.Active = true;
+    }
     std::string_view name = DeclaredName(kind);
     Decl.ExplainName(name);
     EmitName(name);
@@ -183,13 +188,15 @@ bool Translator::DeclaratorName() {
 }
 
 // "AS type" of a parameter, in front of a last "PTR" so that a pointer reads AS type PTR.
-void Translator::AddParameterAs(const std::string& t) {
+void Translator::AddParameterAs(std::string_view t) {
     PieceList& line = Out.Active();
     int n = line.Count();
+    std::string clause = "AS ";
+    clause += t;
     if (n >= 1 && line.Kind(n) == PieceKind::Pointer) {
-        line.Insert(n, "AS " + t, PieceKind::Type);
+        line.Insert(n, clause, PieceKind::Type);
     } else {
-        line.Emit("AS " + t, PieceKind::Type);
+        line.Emit(clause, PieceKind::Type);
     }
 }
 

@@ -71,7 +71,7 @@ bool Translator::IsCharacterArray(ShapeView shape) {
     return shape.Of->Bounds.size() == shape.FirstBound + 1 && shape.Of->IsCharacter && !shape.Of->IsPointer;
 }
 
-ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type, std::string& name) {
+ObjectShape Translator::ShapeOfPieces(int from, int to, std::string_view type, std::string& name) {
     const PieceList& line = Out.Line;
     ObjectShape shape;
     shape.TypeName = type;
@@ -132,7 +132,7 @@ ObjectShape Translator::ShapeOfPieces(int from, int to, const std::string& type,
 bool Translator::Initialization(int start) {
     if (!Accept("=")) return false;
     std::string name;
-    std::string type = Decl.OwnType();
+    const std::string& type = Decl.OwnType();
     ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), type, name);
     Out.Mode = EmitMode::Trailer;
     InitTarget target(name);

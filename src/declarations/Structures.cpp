@@ -136,9 +136,9 @@ bool Translator::StructDeclaration() {
         ++count;
         std::string name;
         bool codeAddress = Decl.CodeAddress;
-        ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? "DWORD" : type, name);
+        ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? std::string_view("DWORD") : std::string_view(type), name);
         if (!width.empty()) bitFields.emplace_back(name, width);
-        if (!name.empty()) Structures.AddMember(MemberInfo{name, shape});
+        if (!name.empty()) Structures.AddMember(MemberInfo{std::move(name), std::move(shape)});
         if (codeAddress && Out.Mode == EmitMode::Line) {
             if (Decl.ClausePending && start > 1) InsertAsClause(start - 1, type);
             AppendAsClause("DWORD");

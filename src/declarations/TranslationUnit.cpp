@@ -12,7 +12,7 @@ namespace {
 
 // "AS" and the type after the pieces before `at`, or in front of a "PTR" that ends them so
 // that a pointer reads AS type PTR.
-void PutAsClause(PieceList& line, int at, const std::string& t) {
+void PutAsClause(PieceList& line, int at, std::string_view t) {
     int last = std::min(at - 1, line.Count());
     if (last < 1) return;
     if (line.Text(last) == "PTR") at = last;
@@ -120,6 +120,7 @@ void Translator::BeginExternalDeclaration() {
     ForgetParameterScope();
     Names.NewFunction();
     Out.Muted = Tokens.Current().File != 0;
+    Decl.Explaining = !Out.Muted;
     bool structure = Is("struct") || Is("union") || LookIs("struct") || LookIs("union");
     if (structure && !Out.Muted) {
         Comments.HoldBefore(Tokens.CurrentPosition());
@@ -177,7 +178,7 @@ void Translator::InitDeclarator() {
         int before = start - 1;
         if (before >= 1 && Out.Line.Text(before) == ",") --before;
         Out.Line.Truncate(before);
-        Decl.TakeExplanation(explanationMark);
+        Decl.DropExplanation(explanationMark);
         Decl.CodeAddresses = codeAddressMark;
         return;
     }
@@ -198,7 +199,7 @@ void Translator::HoldFunctionDeclarator() {
     PendingFunction.Active = false;
     if (Out.Mode != EmitMode::Line) return;
     int start = PendingFunction.Start;
-    std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
+    std::string_view type = Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType());
     HeldFunction f;
     // The type clause goes at the end of the declarator, which ends the line.
     if (!Decl.NoTypeClause && Out.Line.Count() >= start) PutAsClause(Out.Line, Out.Line.Count() + 1, type);
@@ -268,12 +269,12 @@ bool Translator::FinishExternalDeclaration() {
 void Translator::AppendTypeClause() {
     if (Out.Mode != EmitMode::Line || Decl.NoTypeClause || !Decl.ClausePending) return;
     Decl.ClausePending = false;
-    std::string t = Decl.OwnType();
-    AppendAsClause(Decl.CodeAddress ? std::string("DWORD") : t);
+    const std::string& t = Decl.OwnType();
+    AppendAsClause(Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(t));
     Decl.Explain(t);
 }
 
-void Translator::InsertAsClause(int at, const std::string& t) { PutAsClause(Out.Line, at, t); }
+void Translator::InsertAsClause(int at, std::string_view t) { PutAsClause(Out.Line, at, t); }
 
 // declaration = declaration-specifiers init-declarator ("," init-declarator)* ";"
 // A declaration at the head of a block or of old-style parameters; every declarator

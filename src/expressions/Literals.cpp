@@ -3,6 +3,8 @@
 // as in C: ASC("a") or the character's code.
 #include "Translator.h"
 
+#include <algorithm>
+
 #include "text/Text.h"
 
 namespace c2bas {
@@ -39,13 +41,11 @@ void AppendDecodedLiteral(std::string& out, std::string_view token) {
     out.reserve(out.size() + s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        char c = s[i];
-        if (c != '\\') {
-            out += c;
-            ++i;
-            continue;
-        }
-        if (i + 1 >= s.size()) break;  // a lone backslash at the end is dropped
+        // The characters up to the next escape, in one append.
+        std::size_t escape = std::min(s.find('\\', i), s.size());
+        out.append(s.substr(i, escape - i));
+        i = escape;
+        if (i + 1 >= s.size()) break;  // the end, or a lone backslash at the end, which is dropped
         char e = s[i + 1];
         if (int code = SimpleEscapeCode(e); code >= 0) {
             out += static_cast<char>(code);
@@ -88,27 +88,26 @@ std::string BasicString(std::string_view bytes) {
 
 void AppendBasicString(std::string& out, std::string_view bytes) {
     const std::size_t start = out.size();
-    bool inRun = false;
-    for (unsigned char c : bytes) {
+    out.reserve(start + bytes.size() + 2);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (out.size() != start) out += " + ";
+        auto c = static_cast<unsigned char>(bytes[i]);
         if (NeedsCharacterCode(c)) {
-            if (inRun) {
-                out += '"';
-                inRun = false;
-            }
-            if (out.size() != start) out += " + ";
             out += "CHR$(";
             out += std::to_string(c);
             out += ')';
-        } else {
-            if (!inRun) {
-                if (out.size() != start) out += " + ";
-                out += '"';
-                inRun = true;
-            }
-            out += static_cast<char>(c);
+            ++i;
+            continue;
         }
+        // A run of characters that stand raw, in one append.
+        std::size_t end = i + 1;
+        while (end < bytes.size() && !NeedsCharacterCode(static_cast<unsigned char>(bytes[end]))) ++end;
+        out += '"';
+        out.append(bytes.substr(i, end - i));
+        out += '"';
+        i = end;
     }
-    if (inRun) out += '"';
     if (out.size() == start) out += "\"\"";
 }
 

@@ -41,16 +41,20 @@ bool DeclaresFunction(const PieceList& line) {
     return false;
 }
 
+// What a function's line begins with: its definition's header, or its DECLARE line.
+enum class FunctionLine { Header, Declare };
+
 // Puts SUB (for a function returning void, whose AS ANY goes) or FUNCTION in front of a
-// function's line, after `prefix`; true for SUB.
-bool PutFunctionKeyword(PieceList& line, const std::string& prefix) {
+// function's line, after DECLARE for a declaration; true for SUB.
+bool PutFunctionKeyword(PieceList& line, FunctionLine what) {
     int n = line.Count();
+    bool declare = what == FunctionLine::Declare;
     if (ToUpper(line.Text(n)) == "ANY") {
         line.Truncate(n - 2);
-        line.Insert(1, prefix + "SUB", PieceKind::ParamOpen);
+        line.Insert(1, declare ? "DECLARE SUB" : "SUB", PieceKind::ParamOpen);
         return true;
     }
-    line.Insert(1, prefix + "FUNCTION", PieceKind::ParamOpen);
+    line.Insert(1, declare ? "DECLARE FUNCTION" : "FUNCTION", PieceKind::ParamOpen);
     return false;
 }
 
@@ -86,12 +90,13 @@ std::string ParameterText(const PieceList& line, int open) {
 // definition, the SUB or FUNCTION header.
 void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
     PieceList& line = Out.Line;
-    bool intricate = IsIntricateLine(line) || Decl.CodeAddresses > 0;
+    // Only a line that is written (none of a header's) has its explanation written.
+    bool intricate = !Out.Muted && (Decl.CodeAddresses > 0 || IsIntricateLine(line));
     bool function = DeclaresFunction(line);
     std::string name(function ? FirstName(line) : std::string_view());
     std::string parameters;
     if (function && role == DeclarationLine::Definition) {
-        bool sub = PutFunctionKeyword(line, "");
+        bool sub = PutFunctionKeyword(line, FunctionLine::Header);
         Function.EndLine = sub ? "END SUB" : "END FUNCTION";
         Function.ExitWord = sub ? "SUB" : "FUNCTION";
         for (int i = 1; i <= line.Count(); ++i) {
@@ -101,7 +106,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
             }
         }
     } else if (function) {
-        PutFunctionKeyword(line, "DECLARE ");
+        PutFunctionKeyword(line, FunctionLine::Declare);
     } else if (Out.Mode == EmitMode::Line && line.Count() > 0) {
         // A line that every variable left for an earlier DIM is not written: no DIM.
         line.Insert(1, "DIM", PieceKind::Dim);
@@ -144,31 +149,34 @@ void Translator::WriteExplanation(Channel channel, int indent, const std::string
 // definition.
 void Translator::WriteHeldFunctionLines(Channel channel) {
     if (HeldFunctions.empty()) return;
-    std::vector<HeldFunction> held = std::move(HeldFunctions);
-    HeldFunctions.clear();
     Channel to = Function.InBody ? Channel::Output : channel;
-    for (HeldFunction& f : held) {
+    // Read in place and cleared afterwards: the list keeps its storage for the next
+    // declaration (writing the lines holds no new function).
+    for (HeldFunction& f : HeldFunctions) {
         PieceList& line = ScratchLine;
         line.Clear();
         // Views of the held texts, which stay while the line is assembled.
         for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
-        std::string name(FirstName(line));
+        std::string_view name = FirstName(line);
         if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
-        bool intricate = f.Intricate || IsIntricateLine(line);
-        PutFunctionKeyword(line, "DECLARE ");
-        std::string text;
-        line.AppendJoined(text);
-        TrimTrailingBlanks(text);
         // Comments held for the declaration's first line come before it, at file level.
         if (!Function.InBody) Comments.ReleaseHeld(to);
-        // A line that is not written (a header's) waits for nothing.
+        // A line that is not written (a header's) is not made, and waits for nothing.
+        if (Out.Muted) continue;
+        bool intricate = f.Intricate || IsIntricateLine(line);
+        PutFunctionKeyword(line, FunctionLine::Declare);
+        std::string& text = ScratchText;
+        text.clear();
+        line.AppendJoined(text);
+        TrimTrailingBlanks(text);
         std::size_t open = text.find('(');
-        if (!Out.Muted && open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
+        if (open != std::string::npos && open + 1 < text.size() && text[open + 1] == ')') {
             DeclaredFunctions.AwaitParameters(name, TextPlace{to, Out.WrittenLength(to) + open + 1});
         }
         Out.WriteLine(to, text);
         if (intricate) WriteExplanation(to, 0, f.Explanation);
     }
+    HeldFunctions.clear();
 }
 
 }  // namespace c2bas

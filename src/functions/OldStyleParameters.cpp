@@ -11,26 +11,32 @@ namespace c2bas {
 namespace {
 
 // The parameter list of the function declarator in `line`: the positions of its "(" and
-// ")" among the line's pieces (0-based, as they stand in the header taken out of it),
-// when it is a list of names; the names go to `names`.
-bool FindIdentifierList(const PieceList& line, std::size_t& open, std::size_t& close,
-                        std::unordered_set<std::string>& names) {
+// of the first piece in it that is neither a name nor a "," (0-based, as they stand in
+// the header taken out of it); true when that piece is the ")" of a list of names.
+bool FindIdentifierList(const PieceList& line, std::size_t& open, std::size_t& close) {
     int first = 1;
     while (first <= line.Count() && line.Kind(first) != PieceKind::ParamOpen) ++first;
     if (first > line.Count()) return false;
     open = static_cast<std::size_t>(first - 1);
     for (int i = first + 1; i <= line.Count(); ++i) {
         std::string_view text = line.Text(i);
-        if (line.Kind(i) == PieceKind::Name) {
-            names.emplace(text);
-        } else if (text == ")") {
+        if (line.Kind(i) != PieceKind::Name && text != ",") {
             close = static_cast<std::size_t>(i - 1);
-            return true;
-        } else if (text != ",") {
-            return false;
+            return text == ")";
         }
     }
+    close = static_cast<std::size_t>(line.Count());
     return false;
+}
+
+// The names among the pieces between `open` and `close`.
+std::unordered_set<std::string> NamesBetween(const PieceList& line, std::size_t open, std::size_t close) {
+    std::unordered_set<std::string> names;
+    for (std::size_t i = open + 1; i < close; ++i) {
+        int piece = static_cast<int>(i) + 1;
+        if (line.Kind(piece) == PieceKind::Name) names.emplace(line.Text(piece));
+    }
+    return names;
 }
 
 }  // namespace
@@ -42,10 +48,11 @@ bool FindIdentifierList(const PieceList& line, std::size_t& open, std::size_t& c
 // DIM line for a declared name that is no parameter.
 std::string Translator::OldStyleParameters() {
     std::size_t open = 0, close = 0;
-    std::unordered_set<std::string> names;
-    bool list = FindIdentifierList(Out.Line, open, close, names);
-    // A prototype-style header that its body follows stays in the line as it is.
+    bool list = FindIdentifierList(Out.Line, open, close);
+    // A prototype-style header that its body follows stays in the line as it is (and
+    // needs no set of names).
     if (!list && Is("{")) return {};
+    std::unordered_set<std::string> names = NamesBetween(Out.Line, open, close);
     HeldPieces header = Out.Line.Take(1);
     OldStyleParameterPieces parameters;
     std::string after;
@@ -101,10 +108,15 @@ bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameter
         int codeAddressMark = Decl.CodeAddresses;
         Declarator();
         CompleteDeclarator(start, DeclaratorPlace::OldStyleParameter);
-        std::string type = Decl.CodeAddress ? std::string("DWORD") : Decl.OwnType();
-        AddParameterAs(type);
+        AddParameterAs(Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType()));
         bool intricate = Decl.CodeAddresses > codeAddressMark || IsIntricateLine(Out.Line);
-        std::string explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
+        // Only an intricate declaration's explanation is written.
+        std::string explanation;
+        if (intricate) {
+            explanation = Decl.TakeExplanation(explanationMark) + " " + Decl.OwnType();
+        } else {
+            Decl.DropExplanation(explanationMark);
+        }
         std::string name;
         HeldPieces pieces;
         for (int i = start; i <= Out.Line.Count(); ++i) {

@@ -26,7 +26,7 @@ const char* MapStandardSpelling(std::string_view text) {
         std::string_view w = text.substr(pos, end - pos);
         pos = end;
         int which = -1;
-        for (int i = 0; i < WordCount; ++i) {
+        for (int i = 0; i < WordCount && which < 0; ++i) {
             if (words[static_cast<std::size_t>(i)] == w) which = i;
         }
         if (which < 0) return nullptr;

@@ -131,6 +131,7 @@ TEST(Literals, DecodeLiteralGivesTheBytes) {
         {R"("\'")", "'"},
         {R"("\N")", "N"},
         {R"("")", ""},
+        {R"("ab\")", "ab"},  // a lone backslash at the end is dropped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("token: " + c.Token);
