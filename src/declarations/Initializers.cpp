@@ -162,12 +162,13 @@ void Translator::SizeFromInitializer(int start, long elements) {
 void Translator::BeginAssignment(const InitTarget& target) {
     // Several assignments share the trailer line, separated by ":". The assignments
     // before are complete.
+    // The texts before the value are settled at once.
     Out.SettleTrailer();
-    if (!Out.TrailerEmpty()) Emit(":", PieceKind::Other);
+    if (!Out.TrailerEmpty()) Out.SettleTrailerText(":");
     std::string text = target.Text();
     TakeRepeatedText(text.size());
-    Emit(text, PieceKind::Other);
-    Emit("=", PieceKind::Other);
+    Out.SettleTrailerText(text);
+    Out.SettleTrailerText("=");
 }
 
 // Enters element `position` of the aggregate: the next index of an array (counted from
@@ -236,7 +237,7 @@ bool Translator::CharacterCodes(InitTarget& target, long bound, long* elements) 
         BeginAssignment(target);
         target.PopIndex();
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-        Emit(std::to_string(code), PieceKind::Other);
+        Out.SettleTrailerText(std::to_string(code));
     }
     return true;
 }
