@@ -602,7 +602,8 @@ private:
     bool Initializer(InitTarget& target, ShapeView shape, long* elements = nullptr);
     bool ElidedAggregate(InitTarget& target, ShapeView shape, ElisionState& state);
     bool CharacterCodes(InitTarget& target, long bound, long* elements = nullptr);
-    void BeginAssignment(const InitTarget& target);
+    void BeginAssignment(const InitTarget& target) { BeginAssignment(target.Text()); }
+    void BeginAssignment(std::string_view target);
     EnteredElement EnterElement(InitTarget& target, ShapeView shape, long position, const std::string& from = {}) const;
     static void LeaveElement(InitTarget& target, const EnteredElement& element);
     // Where an element of a braced list stands: its position, counted from `From` when
