@@ -42,10 +42,10 @@ void Translator::InitTarget::AppendSegment(std::string& s) const {
     s += ')';
 }
 
-std::string Translator::InitTarget::Text() const {
-    std::string s = Path;
-    AppendSegment(s);
-    return s;
+std::string_view Translator::InitTarget::Text() {
+    Written.assign(Path);
+    AppendSegment(Written);
+    return Written;
 }
 
 Translator::InitTarget::MemberMark Translator::InitTarget::EnterMember(std::string_view member) {
@@ -232,7 +232,7 @@ bool Translator::CharacterCodes(InitTarget& target, long bound, long* elements) 
     if (elements) *elements = static_cast<long>(n);
     // The codes go to one array: the target's text up to the index is made once.
     target.PushIndex({});
-    std::string head = target.Text();
+    std::string head(target.Text());
     target.PopIndex();
     head.pop_back();
     std::string text;
