@@ -565,12 +565,14 @@ private:
         };
         MemberMark EnterMember(std::string_view member);
         void LeaveMember(MemberMark mark);
-        std::string Text() const;
+        // The element's BASIC text, in a buffer reused from element to element.
+        std::string_view Text();
 
     private:
         std::string Path;           // the name and the members reached, with the indices before each member
         std::vector<std::string> Indices;  // the indices added; those from SegmentStart on follow Path
         std::size_t SegmentStart = 0;
+        std::string Written;               // the last text given
         void AppendSegment(std::string& s) const;
     };
     // An object's shape from one of its array bounds on: an element of an array is the
@@ -602,7 +604,8 @@ private:
     bool Initializer(InitTarget& target, ShapeView shape, long* elements = nullptr);
     bool ElidedAggregate(InitTarget& target, ShapeView shape, ElisionState& state);
     bool CharacterCodes(InitTarget& target, long bound, long* elements = nullptr);
-    void BeginAssignment(const InitTarget& target);
+    void BeginAssignment(InitTarget& target) { BeginAssignment(target.Text()); }
+    void BeginAssignment(std::string_view target);
     EnteredElement EnterElement(InitTarget& target, ShapeView shape, long position, const std::string& from = {}) const;
     static void LeaveElement(InitTarget& target, const EnteredElement& element);
     // Where an element of a braced list stands: its position, counted from `From` when

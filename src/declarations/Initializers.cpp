@@ -42,10 +42,10 @@ void Translator::InitTarget::AppendSegment(std::string& s) const {
     s += ')';
 }
 
-std::string Translator::InitTarget::Text() const {
-    std::string s = Path;
-    AppendSegment(s);
-    return s;
+std::string_view Translator::InitTarget::Text() {
+    Written.assign(Path);
+    AppendSegment(Written);
+    return Written;
 }
 
 Translator::InitTarget::MemberMark Translator::InitTarget::EnterMember(std::string_view member) {
@@ -159,15 +159,14 @@ void Translator::SizeFromInitializer(int start, long elements) {
     }
 }
 
-void Translator::BeginAssignment(const InitTarget& target) {
+void Translator::BeginAssignment(std::string_view target) {
     // Several assignments share the trailer line, separated by ":". The assignments
-    // before are complete.
+    // before are complete; the texts before the value are settled at once.
     Out.SettleTrailer();
-    if (!Out.TrailerEmpty()) Emit(":", PieceKind::Other);
-    std::string text = target.Text();
-    TakeRepeatedText(text.size());
-    Emit(text, PieceKind::Other);
-    Emit("=", PieceKind::Other);
+    if (!Out.TrailerEmpty()) Out.SettleTrailerText(":");
+    TakeRepeatedText(target.size());
+    Out.SettleTrailerText(target);
+    Out.SettleTrailerText("=");
 }
 
 // Enters element `position` of the aggregate: the next index of an array (counted from
@@ -231,12 +230,19 @@ bool Translator::CharacterCodes(InitTarget& target, long bound, long* elements) 
     std::size_t n = bytes.size() + 1;
     if (bound >= 0 && static_cast<std::size_t>(bound) < n) n = static_cast<std::size_t>(bound);
     if (elements) *elements = static_cast<long>(n);
+    // The codes go to one array: the target's text up to the index is made once.
+    target.PushIndex({});
+    std::string head(target.Text());
+    target.PopIndex();
+    head.pop_back();
+    std::string text;
     for (std::size_t i = 0; i < n; ++i) {
-        target.PushIndex(std::to_string(i));
-        BeginAssignment(target);
-        target.PopIndex();
+        text.assign(head);
+        text += std::to_string(i);
+        text += ')';
+        BeginAssignment(text);
         unsigned char code = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0;
-        Emit(std::to_string(code), PieceKind::Other);
+        Out.SettleTrailerText(std::to_string(code));
     }
     return true;
 }

@@ -399,24 +399,31 @@ std::string OutputWriter::AssembleTrailer() const {
 }
 
 void OutputWriter::AppendTrailerPieces(std::string& line, int& width) const {
-    for (int i = 1; i <= Trailer.Count(); ++i) {
-        std::string_view p = Trailer.Text(i);
-        if (p.empty()) continue;
-        width += static_cast<int>(p.size());
-        if (width >= TrailerBreakWidth) {
-            TrimTrailingBlanks(line);
-            line += line.empty() ? "_\r" : "  _\r";
-            width = 0;
-        }
-        line += p;
-        if (!Trailer.GluesToNext(i)) line += ' ';
+    for (int i = 1; i <= Trailer.Count(); ++i) AppendTrailerPiece(line, width, Trailer.Text(i), Trailer.GluesToNext(i));
+}
+
+// A piece that would bring the width to the break width goes after a continuation break.
+void OutputWriter::AppendTrailerPiece(std::string& line, int& width, std::string_view piece, bool glued) {
+    if (piece.empty()) return;
+    width += static_cast<int>(piece.size());
+    if (width >= TrailerBreakWidth) {
+        TrimTrailingBlanks(line);
+        line += line.empty() ? "_\r" : "  _\r";
+        width = 0;
     }
+    line += piece;
+    if (!glued) line += ' ';
 }
 
 void OutputWriter::SettleTrailer() {
     if (Trailer.Count() == 0) return;
     AppendTrailerPieces(SettledTrailer, SettledWidth);
     Trailer.Clear();
+}
+
+void OutputWriter::SettleTrailerText(std::string_view text) {
+    SettleTrailer();
+    AppendTrailerPiece(SettledTrailer, SettledWidth, text, false);
 }
 
 OutputWriter::SettledText OutputWriter::TakeSettledTrailer() {

@@ -359,6 +359,9 @@ public:
     // Joins the trailer's pieces so far into its text: they do not change any more, and a
     // trailer of a million assignments holds the pieces of one at a time.
     void SettleTrailer();
+    // Adds `text` to the trailer as a settled piece that a blank follows: a text that
+    // would only be joined into the trailer at once need not be a piece.
+    void SettleTrailerText(std::string_view text);
     bool TrailerEmpty() const { return Trailer.Count() == 0 && SettledTrailer.empty(); }
     // The settled text of the trailer, taken out and put back around a construct that
     // writes lines of its own in the middle of a declaration.
@@ -453,6 +456,7 @@ private:
     std::string SettledTrailer;  // the trailer's text from its settled pieces
     int SettledWidth = 0;        // what stands after its last continuation break
     void AppendTrailerPieces(std::string& line, int& width) const;
+    static void AppendTrailerPiece(std::string& line, int& width, std::string_view piece, bool glued);
     std::string& Block(Slot slot);
     TextBuffer& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
     const TextBuffer& ChannelText(Channel channel) const { return channel == Channel::Output ? OutputText : DeferredText; }

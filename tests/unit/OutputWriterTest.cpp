@@ -271,6 +271,21 @@ TEST(OutputWriter, TrailerBreaksBeforeTheTextThatReachesSeventy) {
     EXPECT_EQ(Console(w), a + " " + b + "  _\n" + c + "\n");
 }
 
+TEST(OutputWriter, SettledTrailerTextsKeepTheirPlaceAmongThePieces) {
+    // A text settled at once stands where a piece would, counts for the width and
+    // leaves the spacing of the pieces around it as it was.
+    const std::string a(30, 'a'), b(30, 'b'), c(10, 'c');
+    OutputWriter w;
+    w.Mode = EmitMode::Trailer;
+    w.Emit(a, Other);
+    w.SettleTrailerText(b);
+    EmitAll(w, {{"g", Name}, {"(", Other}, {"2", Other}, {")", Other}});
+    w.SettleTrailerText(c);
+    w.Mode = EmitMode::Line;
+    w.FlushBlock(Channel::Deferred, LoopStepSlot(1));
+    EXPECT_EQ(w.Text(Channel::Deferred), a + " " + b + " g (2 )  _\r" + c + "\r\n");
+}
+
 TEST(OutputWriter, TrailerWidthRestartsAfterABreak) {
     // The text that causes a break does not count towards the next line.
     const std::string t1(30, 'a'), t2(30, 'b'), t3(10, 'c'), t4(50, 'd'), t5(10, 'e'), t6(10, 'f');
