@@ -515,10 +515,10 @@ private:
     const BuiltinName* Builtin(std::string_view word) const;
     bool IsBuiltinType(std::string_view word) const;
     bool IsModifier(std::string_view word) const;
-    bool DeclaredAsNothing(std::string_view word) const;
+    bool DeclaredAsNothing(std::string_view word) const { return DeclaredAsNothing(word, Symbols.Word(word)); }
+    static bool DeclaredAsNothing(std::string_view word, const WordInfo& known);
     int SkipPointerLevels(int n) const;
-    bool StartsUnknownTypeNameAt(int n) const;
-    bool StartsUnknownTypeName() const { return StartsUnknownTypeNameAt(0); }
+    bool StartsUnknownTypeNameAt(int n, const WordInfo& name) const;
     bool StartsUnknownCastType() const;
     bool StartsUnknownTypeArgument(std::string_view end) const;
     bool StartsUnknownModifier() const;

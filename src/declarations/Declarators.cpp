@@ -302,11 +302,11 @@ bool Translator::ParameterTypeList() {
 // it ends the parameter alone (int f(void *, word);). Alone first in the list, it may be
 // the name of an old-style parameter.
 void Translator::TakeUnknownParameterType(bool inTypeList) {
-    if (!IsIdentifier() || !DeclaredAsNothing(Cur())) return;
+    if (!IsIdentifier()) return;
     int end = LookIs("*") ? SkipPointerLevels(1) : (inTypeList ? 1 : 0);
     if (end == 0) return;
     std::string_view t = Tokens.Peek(end).Text;
-    if (TextIs(t, ",") || TextIs(t, ")")) TakeAsTypeName(Tokens.Current());
+    if ((TextIs(t, ",") || TextIs(t, ")")) && DeclaredAsNothing(Cur())) TakeAsTypeName(Tokens.Current());
 }
 
 // parameter-declaration = declaration-specifiers declarator

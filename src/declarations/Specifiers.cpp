@@ -122,12 +122,12 @@ bool Translator::TypeWord() {
         return true;
     }
     if (typed) return false;
-    if (const BuiltinName* b = Builtin(Cur()); b != nullptr && b->Kind == BuiltinKind::Type) {
+    if (const BuiltinName* b = SymbolTables::BuiltinOf(known); b != nullptr && b->Kind == BuiltinKind::Type) {
         Decl.Specifiers = b->Basic;
         NextToken();
         return true;
     }
-    if (StartsUnknownTypeName()) {
+    if (StartsUnknownTypeNameAt(0, known)) {
         TakeAsTypeName(Tokens.Current());
         Decl.Specifiers = DeclaredName(NameKind::Type);
         NextToken();

@@ -152,6 +152,12 @@ public:
         const BuiltinName* b = BuiltinOf(w);
         return b != nullptr && b->Kind == BuiltinKind::Type;
     }
+    // A modifier word of the DOS compilers, or a name taken for a modifier macro.
+    static bool IsModifier(const WordInfo& w) {
+        if (w.Modifier) return true;
+        const BuiltinName* b = BuiltinOf(w);
+        return b != nullptr && b->Kind == BuiltinKind::Modifier;
+    }
 
     static constexpr const auto& Keywords = keywords::Words;
 

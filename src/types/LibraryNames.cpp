@@ -16,17 +16,11 @@ bool Translator::IsBuiltinType(std::string_view word) const {
 }
 
 // A modifier word of the DOS compilers, or a name taken for a modifier macro.
-bool Translator::IsModifier(std::string_view word) const {
-    const WordInfo& w = Symbols.Word(word);
-    if (w.Modifier) return true;
-    const BuiltinName* b = SymbolTables::BuiltinOf(w);
-    return b != nullptr && b->Kind == BuiltinKind::Modifier;
-}
+bool Translator::IsModifier(std::string_view word) const { return SymbolTables::IsModifier(Symbols.Word(word)); }
 
 // Neither a keyword, a type, a typedef, a built-in name, a name taken for a modifier,
-// nor an identifier declared or called anywhere before.
-bool Translator::DeclaredAsNothing(std::string_view word) const {
-    const WordInfo& w = Symbols.Word(word);
+// nor an identifier declared or called anywhere before; `w` is what is known of `word`.
+bool Translator::DeclaredAsNothing(std::string_view word, const WordInfo& w) {
     return SymbolTables::IsNotKeyword(word) && w.BaseType == 0 && w.Typedef == 0 && w.Ordinary == OrdinaryUse::None && w.Builtin == 0 &&
            !w.Modifier;
 }
@@ -47,8 +41,8 @@ int Translator::SkipPointerLevels(int n) const {
 // identifier, "*"s (with qualifiers or modifier words among them) and an identifier, or
 // "(" "*" identifier ")" "(". A call such as putchar (*p); has no "(" after its ")". A
 // variable of a block in scope is no declarator there: STEP total = 0; holds a macro in
-// front of a statement.
-bool Translator::StartsUnknownTypeNameAt(int n) const {
+// front of a statement. `known` is what is known of the name.
+bool Translator::StartsUnknownTypeNameAt(int n, const WordInfo& known) const {
     const Token& name = Tokens.Peek(n);
     if (!IsIdentifierToken(name)) return false;
     int m = n + 1;
@@ -64,7 +58,7 @@ bool Translator::StartsUnknownTypeNameAt(int n) const {
         declarator = TextIs(Tokens.Peek(m + 1).Text, "*") && IsIdentifierToken(Tokens.Peek(m + 2)) &&
                      TextIs(Tokens.Peek(m + 3).Text, ")") && TextIs(Tokens.Peek(m + 4).Text, "(");
     }
-    return declarator && DeclaredAsNothing(name.Text);
+    return declarator && DeclaredAsNothing(name.Text, known);
 }
 
 // At a "(": the lookahead is a name declared as nothing that the tokens after it show to
@@ -117,8 +111,10 @@ bool Translator::StartsUnknownModifier() const {
 bool Translator::StartsSpecifierModifier() const {
     const Token& next = Tokens.Lookahead();
     if (next.Kind != TokenKind::Word || !IsIdentifier()) return false;
-    bool known = AtModifierWord();
-    if (!known && !DeclaredAsNothing(Cur())) return false;
+    const WordInfo& word = Symbols.Word(Cur());
+    // A word follows, so a modifier word stands where a modifier may.
+    bool known = SymbolTables::IsModifier(word);
+    if (!known && !DeclaredAsNothing(Cur(), word)) return false;
     std::string_view t = next.Text;
     if (TextIs(t, "auto") || TextIs(t, "register") || TextIs(t, "static") || TextIs(t, "extern") ||
         TextIs(t, "typedef") || TextIs(t, "struct") || TextIs(t, "union") || TextIs(t, "enum") ||
@@ -127,8 +123,9 @@ bool Translator::StartsSpecifierModifier() const {
     }
     // A known modifier word also stands before a qualifier, and before a name that the
     // tokens after it show to be a type (FAR const char *s, reg CARD c).
-    if (known && (TextIs(t, "const") || TextIs(t, "volatile") || StartsUnknownTypeNameAt(1))) return true;
+    if (known && (TextIs(t, "const") || TextIs(t, "volatile"))) return true;
     const WordInfo& w = Symbols.Word(t);
+    if (known && StartsUnknownTypeNameAt(1, w)) return true;
     if (w.BaseType != 0 && w.BaseType <= SymbolTables::BaseTypeWordCount) return true;
     if (w.BaseType == 0 && w.Typedef == 0 && !SymbolTables::IsBuiltinType(w)) return false;
     const Token& after = Tokens.Peek(2);
