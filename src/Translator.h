@@ -513,7 +513,6 @@ private:
     // ---- names the program uses without declaring them: the library's, and type names
     // taken from the tokens around them
     const BuiltinName* Builtin(std::string_view word) const;
-    bool IsBuiltinType(std::string_view word) const;
     bool IsModifier(std::string_view word) const;
     bool DeclaredAsNothing(std::string_view word) const { return DeclaredAsNothing(word, Symbols.Word(word)); }
     static bool DeclaredAsNothing(std::string_view word, const WordInfo& known);

@@ -40,20 +40,18 @@ bool BasicNames::IsBasicWord(std::string_view name) {
     return std::binary_search(std::begin(BasicWords), std::end(BasicWords), std::string_view(upper, name.size()));
 }
 
+std::string_view BasicNames::FoldedText(std::string_view text) {
+    Scratch.assign(text);
+    for (char& c : Scratch) c = Folded(c);
+    return Scratch;
+}
+
 BasicNames::Id BasicNames::FoldedOf(Id id) {
-    if (Names[id].Folded == 0) {
-        Scratch.assign(NameOf(id));
-        for (char& c : Scratch) c = Folded(c);
-        Names[id].Folded = Upper.Intern(Scratch);
-    }
+    if (Names[id].Folded == 0) Names[id].Folded = Upper.Intern(FoldedText(NameOf(id)));
     return Names[id].Folded;
 }
 
-BasicNames::Id BasicNames::FindFolded(std::string_view text) {
-    Scratch.assign(text);
-    for (char& c : Scratch) c = Folded(c);
-    return Upper.Find(Scratch);
-}
+BasicNames::Id BasicNames::FindFolded(std::string_view text) { return Upper.Find(FoldedText(text)); }
 
 bool BasicNames::IsWord(Id id) {
     Spelling& folded = Upper[FoldedOf(id)];
@@ -74,11 +72,7 @@ void BasicNames::Scan() {
         if (end < n && IsWordCharacter(Source[end])) continue;
         std::size_t begin = i;
         while (begin > 0 && IsWordCharacter(Source[begin - 1])) --begin;
-        if (!IsDecimalDigit(Source[begin])) {
-            Scratch.assign(Source.substr(begin, end - begin));
-            for (char& c : Scratch) c = Folded(c);
-            Upper[Upper.Intern(Scratch)].Taken = true;
-        }
+        if (!IsDecimalDigit(Source[begin])) Upper[Upper.Intern(FoldedText(Source.substr(begin, end - begin)))].Taken = true;
         i = end - 1;
     }
 }
@@ -128,7 +122,7 @@ BasicNames::Id BasicNames::Fresh(Id name, Scope scope, std::string& earlier) {
     return basic;
 }
 
-void BasicNames::OrdinaryOf(Id id) {
+BasicNames::Record& BasicNames::OrdinaryOf(Id id) {
     Record& o = Names[id];
     if (o.LocalFunction != FunctionNumber) {
         o.LocalFunction = FunctionNumber;
@@ -136,6 +130,7 @@ void BasicNames::OrdinaryOf(Id id) {
         o.InScope = -1;
         o.Latest = -1;
     }
+    return o;
 }
 
 std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string& earlier) {
@@ -153,14 +148,11 @@ std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::
         case NameKind::Local: {
             // One name in the function; a parameter is in scope in all its blocks.
             Id id = Intern(name);
-            OrdinaryOf(id);
-            if (Names[id].InScope >= 0) return NameOf(Variables[static_cast<std::size_t>(Names[id].InScope)].Basic);
-            if (Names[id].Local == 0) {
-                int latest = Names[id].Latest;
-                Id basic = latest >= 0 ? Variables[static_cast<std::size_t>(latest)].Basic : Fresh(id, LocalScope, earlier);
-                Names[id].Local = basic;
+            Record& o = OrdinaryOf(id);
+            if (o.InScope >= 0) return NameOf(Variables[static_cast<std::size_t>(o.InScope)].Basic);
+            if (o.Local == 0) {
+                o.Local = o.Latest >= 0 ? Variables[static_cast<std::size_t>(o.Latest)].Basic : Fresh(id, LocalScope, earlier);
             }
-            Record& o = Names[id];
             if (Blocks.empty()) {
                 int index = static_cast<int>(Variables.size());
                 Variables.push_back(BlockVariable{o.Local, 0, id, -1, o.Latest, 0, true});
@@ -189,21 +181,21 @@ std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::
 // one when it has none.
 std::string_view BasicNames::DeclareVariable(std::string_view name, std::string& earlier) {
     Id id = Intern(name);
-    OrdinaryOf(id);
-    int inScope = Names[id].InScope;
+    Record& o = OrdinaryOf(id);
+    int inScope = o.InScope;
     if (inScope >= 0 && Variables[static_cast<std::size_t>(inScope)].Depth == Blocks.size()) {
         Unsettled = inScope;
         Redeclared = true;
         return NameOf(Variables[static_cast<std::size_t>(inScope)].Basic);
     }
-    int latest = Names[id].Latest;
-    Id basic = latest >= 0                 ? Variables[static_cast<std::size_t>(latest)].Basic
-               : Names[id].Local != 0 ? Names[id].Local
-                                        : Fresh(id, LocalScope, earlier);
+    int latest = o.Latest;
+    Id basic = latest >= 0    ? Variables[static_cast<std::size_t>(latest)].Basic
+               : o.Local != 0 ? o.Local
+                              : Fresh(id, LocalScope, earlier);
     int index = static_cast<int>(Variables.size());
     Variables.push_back(BlockVariable{basic, 0, id, inScope, latest, Blocks.size(), true});
     InBlocks.push_back(index);
-    Names[id].InScope = Names[id].Latest = index;
+    o.InScope = o.Latest = index;
     Unsettled = index;
     Redeclared = false;
     return NameOf(basic);
@@ -306,21 +298,21 @@ std::string_view BasicNames::DeclareMember(std::string_view name, std::string& e
 }
 
 std::string_view BasicNames::Use(std::string_view name, std::string& earlier) {
-    if (Id id = Names.Find(name); id != 0) {
-        Record& o = Names[id];
-        bool local = o.LocalFunction == FunctionNumber;
-        if (local && o.InScope >= 0) return NameOf(Variables[static_cast<std::size_t>(o.InScope)].Basic);
-        if (local && o.Local != 0) return NameOf(o.Local);
-        if (o.Global != 0) {
-            o.GlobalUsedIn = FunctionNumber;
-            return NameOf(o.Global);
-        }
+    // Looked for before it is added: nearly every name used is known, and the adding path
+    // of Intern written inline here made each use dearer.
+    Id id = Names.Find(name);
+    if (id == 0) id = Intern(name);
+    Record& o = Names[id];
+    bool local = o.LocalFunction == FunctionNumber;
+    if (local && o.InScope >= 0) return NameOf(Variables[static_cast<std::size_t>(o.InScope)].Basic);
+    if (local && o.Local != 0) return NameOf(o.Local);
+    if (o.Global == 0) {
         // A variable used after its block, where the file has no such name.
         if (local && o.Latest >= 0) return NameOf(Variables[static_cast<std::size_t>(o.Latest)].Basic);
+        o.Global = Fresh(id, GlobalScope, earlier);
     }
-    std::string_view basic = Declare(name, NameKind::Global, earlier);
-    Names[Names.Find(name)].GlobalUsedIn = FunctionNumber;
-    return basic;
+    o.GlobalUsedIn = FunctionNumber;
+    return NameOf(o.Global);
 }
 
 std::string_view BasicNames::UseMember(std::string_view name) {

@@ -175,6 +175,8 @@ private:
 
     Id Intern(std::string_view text) { return Names.Intern(text); }
     std::string_view NameOf(Id id) const { return Names.Text(id); }
+    // `text` in upper case, in Scratch.
+    std::string_view FoldedText(std::string_view text);
     // The number in Upper of a name's text in upper case.
     Id FoldedOf(Id id);
     // The number in Upper of `text` in upper case, or 0 when it has none.
@@ -196,7 +198,8 @@ private:
     // `spelling` is in `scope` from now on, unless a spelling of it already is.
     void AddTo(Scope scope, Id spelling);
 
-    void OrdinaryOf(Id id);
+    // The record of `id`, its names in the function cleared when they are of an earlier one.
+    Record& OrdinaryOf(Id id);
     std::string_view DeclareVariable(std::string_view name, std::string& earlier);
     // True when a variable in scope from `from` outward (along Hidden) is named `basic`.
     bool InScopeAs(int from, Id basic) const;

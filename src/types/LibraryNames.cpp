@@ -11,10 +11,6 @@ const BuiltinName* Translator::Builtin(std::string_view word) const {
     return SymbolTables::BuiltinOf(Symbols.Word(word));
 }
 
-bool Translator::IsBuiltinType(std::string_view word) const {
-    return SymbolTables::IsBuiltinType(Symbols.Word(word));
-}
-
 // A modifier word of the DOS compilers, or a name taken for a modifier macro.
 bool Translator::IsModifier(std::string_view word) const { return SymbolTables::IsModifier(Symbols.Word(word)); }
 
