@@ -219,25 +219,20 @@ void PieceList::Prepend(const HeldPieces& pieces) {
     for (HeldPiece p : rest) Emit(p.Text, p.Kind);
 }
 
-void PieceList::AppendFrom(const PieceList& other, int from) {
-    for (int i = std::max(from, 1); i <= other.Used; ++i) {
-        const Item& piece = other.At(static_cast<std::size_t>(i - 1));
-        Emit(piece.Text(), piece.Kind);
-        Item& p = At(static_cast<std::size_t>(Used - 1));
-        p.Mark = piece.Mark;
-        p.Span = piece.Span;
+void PieceList::TakeInto(int from, std::string& texts, std::vector<Piece>& pieces) {
+    const int first = std::max(from, 1);
+    std::size_t bytes = 0;
+    for (int i = first; i <= Used; ++i) bytes += At(static_cast<std::size_t>(i - 1)).Size;
+    texts.clear();
+    texts.reserve(bytes);
+    pieces.clear();
+    for (int i = first; i <= Used; ++i) {
+        const Item& p = At(static_cast<std::size_t>(i - 1));
+        std::size_t at = texts.size();
+        texts += p.Text();
+        pieces.push_back(Piece{std::string_view(texts).substr(at, p.Size), p.Kind, p.Mark, p.Span});
     }
-}
-
-std::vector<Piece> PieceList::Pieces(int from) const {
-    auto begin = static_cast<std::size_t>(std::clamp(from, 1, Used + 1) - 1);
-    std::vector<Piece> pieces;
-    pieces.reserve(static_cast<std::size_t>(Used) - begin);
-    for (std::size_t k = begin; k < static_cast<std::size_t>(Used); ++k) {
-        const Item& p = At(k);
-        pieces.push_back(Piece{p.Text(), p.Kind, p.Mark, p.Span});
-    }
-    return pieces;
+    Truncate(from - 1);
 }
 
 std::string& OutputWriter::Block(Slot slot) {

@@ -202,10 +202,9 @@ public:
     // Removes pieces from..Count and returns them; Prepend puts pieces back in front.
     HeldPieces Take(int from);
     void Prepend(const HeldPieces& pieces);
-    // Adds copies of pieces from..Count of another list, marks included.
-    void AppendFrom(const PieceList& other, int from);
-    // Pieces from..Count, as they stand until the list changes.
-    std::vector<Piece> Pieces(int from) const;
+    // Removes pieces from..Count into `pieces`, marks included, their texts copied into
+    // `texts` (whose room is reserved first, so that the views stay valid).
+    void TakeInto(int from, std::string& texts, std::vector<Piece>& pieces);
 
     // True when no blank follows piece i in a joined line: after "@" and ".", after a "("
     // that follows a name, and before "." and ",".

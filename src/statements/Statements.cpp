@@ -151,22 +151,8 @@ void Translator::WriteExpressionLines(int start, int head, ExpressionUse use, Sl
         finish();
         return;
     }
-    // The pieces are copied aside, so that each line can be built in the pending line. The
-    // room for their texts is reserved first: the views taken of it stay valid.
-    const int first = std::max(start, 1);
-    std::size_t textSize = 0;
-    for (int i = first; i <= line.Count(); ++i) textSize += line.Text(i).size();
-    HeldExpressionText.clear();
-    HeldExpressionText.reserve(textSize);
-    HeldExpressionPieces.clear();
-    for (int i = first; i <= line.Count(); ++i) {
-        std::string_view text = line.Text(i);
-        std::size_t at = HeldExpressionText.size();
-        HeldExpressionText += text;
-        HeldExpressionPieces.push_back(Piece{std::string_view(HeldExpressionText).substr(at, text.size()),
-                                             line.Kind(i), line.Mark(i), line.Span(i)});
-    }
-    line.Truncate(start - 1);
+    // The pieces are taken aside, so that each line can be built in the pending line.
+    line.TakeInto(start, HeldExpressionText, HeldExpressionPieces);
     std::span<const Piece> held(HeldExpressionPieces);
     std::span<const Piece> heads = held.first(static_cast<std::size_t>(head));
     BuiltLines.Build(held.subspan(heads.size()), use);
