@@ -80,6 +80,8 @@ public:
         static const std::string integer("INTEGER");
         return Types.empty() ? integer : Types.front();
     }
+    // The type its AS clauses give: DWORD for a code address, else its own type.
+    std::string_view ClauseType() const { return CodeAddress ? std::string_view("DWORD") : std::string_view(OwnType()); }
 
     // The English explanation of the declarator ("x is pointer to function( ) returning").
     const std::string& Explanation() const { return Text; }

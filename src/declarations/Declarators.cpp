@@ -133,7 +133,7 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
     if (at == 0) return BasicNames::Settled::New;
     std::string form;
     if (sized) {
-        form = Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType());
+        form = Decl.ClauseType();
         form += ':';
         form += line.JoinedRange(start, at - 1);
         form += ':';

@@ -224,7 +224,7 @@ bool Translator::IsElidable(ShapeView shape) const {
 bool Translator::CharacterCodes(InitTarget& target, long bound, long* elements) {
     std::string bytes;
     while (IsStringLiteral()) {
-        bytes += DecodeLiteral(Cur());
+        AppendDecodedLiteral(bytes, Cur());
         NextToken();
     }
     std::size_t n = bytes.size() + 1;

@@ -199,7 +199,7 @@ void Translator::HoldFunctionDeclarator() {
     PendingFunction.Active = false;
     if (Out.Mode != EmitMode::Line) return;
     int start = PendingFunction.Start;
-    std::string_view type = Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType());
+    std::string_view type = Decl.ClauseType();
     HeldFunction f;
     // The type clause goes at the end of the declarator, which ends the line.
     if (!Decl.NoTypeClause && Out.Line.Count() >= start) PutAsClause(Out.Line, Out.Line.Count() + 1, type);
@@ -269,9 +269,8 @@ bool Translator::FinishExternalDeclaration() {
 void Translator::AppendTypeClause() {
     if (Out.Mode != EmitMode::Line || Decl.NoTypeClause || !Decl.ClausePending) return;
     Decl.ClausePending = false;
-    const std::string& t = Decl.OwnType();
-    AppendAsClause(Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(t));
-    Decl.Explain(t);
+    AppendAsClause(Decl.ClauseType());
+    Decl.Explain(Decl.OwnType());
 }
 
 void Translator::InsertAsClause(int at, std::string_view t) { PutAsClause(Out.Line, at, t); }

@@ -108,7 +108,7 @@ bool Translator::OldStyleParameterDeclaration(OldStyleParameterPieces& parameter
         int codeAddressMark = Decl.CodeAddresses;
         Declarator();
         CompleteDeclarator(start, DeclaratorPlace::OldStyleParameter);
-        AddParameterAs(Decl.CodeAddress ? std::string_view("DWORD") : std::string_view(Decl.OwnType()));
+        AddParameterAs(Decl.ClauseType());
         bool intricate = Decl.CodeAddresses > codeAddressMark || IsIntricateLine(Out.Line);
         // Only an intricate declaration's explanation is written.
         std::string explanation;
