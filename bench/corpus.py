@@ -604,8 +604,10 @@ def header_bytes(c2bas, argv_tail, source, cwd):
 
 
 def per_file_cost(c2bas, corpus, work, sources, rounds):
-    """Milliseconds per file of c2bas and /bin/true run once per file, without and with -I,
-    and the header bytes read per file with -I."""
+    """Milliseconds per file of c2bas and /bin/true run once per file, without and with -I;
+    c2bas against /bin/true as the median of the rounds' ratios ("ratio"), their spread,
+    the processor time of the processes ("cpu", "cpu ratio"), and the header bytes read
+    per file with -I."""
     copy = os.path.join(work, "per-file")
     os.makedirs(copy)
     for name in sorted({rel.split(os.sep)[0] for rel in sources}):
