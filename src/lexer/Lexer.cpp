@@ -1,12 +1,9 @@
 #include "lexer/Lexer.h"
 #include "lexer/LexerScan.h"
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace c2bas {
-
 
 // The literal whose opening quote stands at `start`. Its token has a double quote at each
 // end whichever quote opened it; a backslash protects the next character; NUL bytes are

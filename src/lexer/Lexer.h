@@ -1,5 +1,5 @@
-// Cuts the cleaned source text into tokens, one token per call, and tells the kind of
-// each.
+// Cuts the cleaned source text into tokens, one per call or a run at a time, and tells
+// the kind of each.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,8 @@ public:
     };
     // Scans tokens of file `file` into room[0], room[1], ... up to `last`, with the
     // lexer's position in locals for the whole run (inline, lexer/LexerScan.h), until a
-    // token stands past position `before` or is a word that `mayBeMacro` takes; `room`
-    // moves past the tokens counted.
+    // token stands past position `before`, is a word that `mayBeMacro` takes, is "asm" or
+    // ends a chunk (RunEnd says which); `room` moves past the tokens counted.
     template <class MayBeMacro>
     RunEnd ScanRun(Token*& room, Token* last, std::uint32_t before, std::uint16_t file, MayBeMacro&& mayBeMacro);
     void SetLineEndTokens(bool on) override { LineEndTokens = on; }

@@ -12,7 +12,6 @@ namespace c2bas {
 
 namespace lexer_detail {
 
-
 // Word and Digit come first: a class up to Digit continues a word.
 enum CharClass : std::uint8_t { Word, Digit, Blank, LineEnd, Quote, Punctuation, Operator, Dot, Nul, Control };
 

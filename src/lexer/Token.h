@@ -45,11 +45,11 @@ struct Token {
     static constexpr std::uint8_t Inserted = 4;     // put in place of a typedef name: not in the source
 };
 
-// Where the token stream takes its tokens from, one at a time.
+// Where the token stream takes its tokens from, one at a time or a chunk at a time.
 class TokenSource {
 public:
     virtual ~TokenSource() = default;
-    // The next token; false (and `token` untouched) once the text is exhausted.
+    // The next token; false once the text is exhausted (`token` then holds nothing of use).
     virtual bool Next(Token& token) = 0;
     // While set, line ends are tokens of their own (inside asm statements).
     virtual void SetLineEndTokens(bool on) = 0;

@@ -36,9 +36,8 @@ int TokenSource::ReadChunk(std::vector<Token>& buffer, std::size_t at, int limit
 }
 
 void TokenStream::FillTokenBuffer() {
-    bool ended = false;
-    Count += Source.ReadChunk(Buffer, static_cast<std::size_t>(Base + Count), ChunkLimit, ended);
-    if (ended) SourceEnded = true;
+    // ReadChunk only ever sets the flag.
+    Count += Source.ReadChunk(Buffer, static_cast<std::size_t>(Base + Count), ChunkLimit, SourceEnded);
 }
 
 void TokenStream::Refill() {

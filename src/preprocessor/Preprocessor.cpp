@@ -257,7 +257,7 @@ void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
         // The comments of a header are not written: only its directives are made. Those
         // of the main file go to the queue as they stand.
         if (!records.DirectiveAt(f.NextRecord)) {
-            if (f.IsMain && Queue) Queue->AppendFrom(records, f.NextRecord);
+            QueueRecord(f, f.NextRecord);
             ++f.NextRecord;
             SyncNextRecord(f);
             continue;
@@ -334,7 +334,7 @@ void Preprocessor::SkipGroup(Frame& f, std::uint32_t from) {
                 }
             }
         }
-        if (f.IsMain && Queue) Queue->AppendFrom(records, r);
+        QueueRecord(f, r);
         if (resume) {
             f.Lex.Seek(at, line);
             f.SkippedTo = at;
@@ -361,7 +361,7 @@ Preprocessor::DirectiveOutcome Preprocessor::Directive(Frame& f, std::size_t rec
     const std::uint32_t at = records.PositionOf(record);
     const Where here{file, line, main ? at : f.MainPosition};
     DirectiveText d = ReadDirective(records, record);
-    if (main && Queue) Queue->AppendFrom(records, record);
+    QueueRecord(f, record);
     std::string_view name = d.Name();
 
     if (name == "define") {

@@ -205,6 +205,10 @@ private:
     // ---- directives
     void HandleRecords(std::uint32_t limit, std::uint32_t line);
     void Place(SourceComment&& c, bool equate = false);
+    // Record `i` of the file read by `f` to the queue as it stands, if the file is the main one.
+    void QueueRecord(const Frame& f, std::size_t i) {
+        if (f.IsMain && Queue) Queue->AppendFrom(f.File->Clean.Comments, i);
+    }
     void PlaceSkippedLines(Frame& f, std::size_t upto);
     DirectiveOutcome Directive(Frame& f, std::size_t record);
     void SkipGroup(Frame& f, std::uint32_t from);

@@ -500,7 +500,7 @@ TEST(Preprocessor, ChunksHoldTheTokensReadOneAtATime) {
                 if (read > 0) chunkEnds.push_back((chunkEnds.empty() ? 0 : chunkEnds.back()) + static_cast<std::size_t>(read));
                 ASSERT_LT(chunkEnds.size(), 100000u);
             }
-            if (!ends.empty() && ends.back() != expected.size()) ends.push_back(expected.size());
+            if (ends.empty() ? !expected.empty() : ends.back() != expected.size()) ends.push_back(expected.size());
             EXPECT_EQ(chunkEnds, ends);
             ASSERT_GE(buffer.size(), expected.size());
             for (std::size_t i = 0; i < expected.size(); ++i) {
