@@ -1,5 +1,7 @@
 #include "preprocessor/DirectiveText.h"
 
+#include "text/Text.h"
+
 
 namespace c2bas {
 
@@ -14,15 +16,14 @@ bool IsNameChar(char c) {
 }  // namespace
 
 std::string TidyLine(std::string_view line) {
-    auto control = [](char c) { return (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127; };
-    auto blank = [&](char c) { return c == ' ' || c == '\t' || control(c); };
+    auto blank = [](char c) { return c == ' ' || c == '\t' || IsControlCharacter(c); };
     // Trimmed first, so that only what stays is copied.
     std::size_t b = 0, e = line.size();
     while (b < e && blank(line[b])) ++b;
     while (e > b && blank(line[e - 1])) --e;
     std::string s(line.substr(b, e - b));
     for (char& c : s) {
-        if (control(c)) c = ' ';
+        if (IsControlCharacter(c)) c = ' ';
     }
     return s;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "preprocessor/SourceLines.h"
+#include "text/Text.h"
 
 namespace c2bas {
 
@@ -121,7 +122,7 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
             // The text up to the next character that may begin a literal, a comment or a
             // line goes over in one piece.
             std::size_t run = i + 1;
-            while (run < n && raw[run] != '"' && raw[run] != '\'' && raw[run] != '/' && raw[run] != '\n') ++run;
+            while (run < n && !MayStartCommentOrLiteral[static_cast<unsigned char>(raw[run])] && raw[run] != '\n') ++run;
             text.append(raw.substr(i, run - i));
             i = run;
         }
@@ -443,8 +444,7 @@ void CommentRecords::EndLine() {
     char* line = Texts.data() + LineBegin;
     const std::size_t n = Texts.size() - LineBegin;
     for (std::size_t k = 0; k < n; ++k) {
-        auto u = static_cast<unsigned char>(line[k]);
-        line[k] = (u < 32 && u != '\t') || u == 127 ? ' ' : line[k];
+        line[k] = IsControlCharacter(line[k]) ? ' ' : line[k];  // written always, so the loop runs vectorized
     }
     std::string_view tidy = TrimmedView(std::string_view(line, n));
     if (tidy.empty() && Making.LineCount == 0) {

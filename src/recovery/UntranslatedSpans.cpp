@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "text/Text.h"
+
 namespace c2bas {
 
 void UntranslatedSpans::Index() {
@@ -53,7 +55,7 @@ std::pair<std::uint32_t, std::uint32_t> UntranslatedSpans::Write(CommentPlacemen
         // Control characters would break the comment line: they are written as blanks, and
         // a line of nothing else is passed over.
         std::string comment(Marker);
-        for (char c : text) comment += (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127 ? ' ' : c;
+        for (char c : text) comment += IsControlCharacter(c) ? ' ' : c;
         while (comment.size() > Marker.size() && comment.back() == ' ') comment.pop_back();
         if (comment.size() == Marker.size()) continue;
         comments.WriteBefore(std::max(first, Starts[line - 1]), channel);

@@ -28,6 +28,10 @@ inline std::string ToUpper(std::string_view s) {
 }
 
 inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A control character (other than the tab) that a comment or directive line shows as a
+// blank, so that it cannot break the line it is written in.
+inline bool IsControlCharacter(char c) { return (static_cast<unsigned char>(c) < 32 && c != '\t') || c == 127; }
 inline bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 
 // The value of a hexadecimal digit of either case, or -1 for any other character.
