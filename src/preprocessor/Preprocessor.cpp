@@ -196,7 +196,8 @@ bool Preprocessor::ReadFile(Token& t, Lexed lexed) {
             continue;
         }
         if (t.Position > f.NextRecordAt) {
-            HandleRecords(t.Position, t.Line);
+            // The token read stays, unless a directive moved the lexer elsewhere.
+            if (HandleRecords(t.Position, t.Line)) lexed = Lexed::Token;
             afterRecord = true;
             continue;
         }
@@ -249,8 +250,10 @@ void Preprocessor::Place(SourceComment&& c, bool equate) {
 }
 
 // Obeys the records that stand before `limit` (the position of the token just read, on
-// line `line`), then reads on from that token, or from where a directive has moved on to.
-void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
+// line `line`). True when the lexer still stands after that token; otherwise a directive
+// has moved on elsewhere (a header entered: the lexer of this file is set back to the
+// token, which is read again after the header).
+bool Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
     Frame& f = *Top;
     const CommentRecords& records = f.File->Clean.Comments;
     while (f.NextRecord < records.size() && records.PositionOf(f.NextRecord) < limit) {
@@ -265,10 +268,13 @@ void Preprocessor::HandleRecords(std::uint32_t limit, std::uint32_t line) {
         std::size_t r = f.NextRecord++;
         SyncNextRecord(f);
         DirectiveOutcome outcome = Directive(f, r);
-        if (outcome == DirectiveOutcome::Skipped) return;  // the lexer stands after the group
-        if (outcome == DirectiveOutcome::Entered) break;   // the header is read first
+        if (outcome == DirectiveOutcome::Skipped) return false;  // the lexer stands after the group
+        if (outcome == DirectiveOutcome::Entered) {               // the header is read first
+            f.Lex.Seek(limit, line);
+            return false;
+        }
     }
-    f.Lex.Seek(limit, line);
+    return true;
 }
 
 void Preprocessor::PlaceSkippedLines(Frame& f, std::size_t upto) {

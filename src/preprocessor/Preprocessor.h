@@ -203,7 +203,7 @@ private:
     bool LeaveFile();
 
     // ---- directives
-    void HandleRecords(std::uint32_t limit, std::uint32_t line);
+    bool HandleRecords(std::uint32_t limit, std::uint32_t line);
     void Place(SourceComment&& c, bool equate = false);
     // Record `i` of the file read by `f` to the queue as it stands, if the file is the main one.
     void QueueRecord(const Frame& f, std::size_t i) {

@@ -457,6 +457,37 @@ TEST(Preprocessor, TokensCarryKindFileAndLine) {
     EXPECT_EQ(r.All[10].Position, r.All[9].Position);
 }
 
+// A token read past a comment or a directive is handed on with the blank before it, on
+// its own line and at its own place, and is still looked at as a macro name: also when the
+// directive is one that moves the reading on (a header, a group passed over).
+TEST(Preprocessor, TheTokenAfterACommentOrDirective) {
+    struct Case {
+        std::string Source;
+        std::string Expected;  // the token texts
+        std::size_t Index;     // of the token looked at
+        std::uint32_t Line;
+        std::string_view At;   // the cleaned text at its position
+    } cases[] = {
+        {"a/* c */b \"s\ns\" c", "a b \"s\r\ns\" c", 1, 1, "b"},
+        {"a /* c */ \"s\ns\" c", "a \"s\r\ns\" c", 2, 2, "c"},
+        {"#define M f(1)\n/* c */M;", "f ( 1 ) ;", 0, 2, "M"},  // an expansion stands at the name
+        {"x\n#define Y 2\nz Y", "x z %Y", 1, 3, "z"},
+        {"x\n#include \"h.h\"\nz", "x h ; z", 3, 3, "z"},
+        {"x\n#if 0\ny\n#endif\nz", "x z", 1, 5, "z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source:\n" + c.Source);
+        Result r = Preprocess(c.Source, {{"h.h", "h;\n"}});
+        EXPECT_EQ(r.Tokens, c.Expected);
+        ASSERT_LT(c.Index, r.All.size());
+        const Token& t = r.All[c.Index];
+        EXPECT_EQ(t.Line, c.Line);
+        EXPECT_EQ(c2bas::Prepass(c.Source).Text.substr(t.Position, c.At.size()), c.At);
+        // An expansion's first token takes no blank from the name it replaces.
+        if ((t.Flags & Token::NoExpand) == 0) EXPECT_NE(t.Flags & Token::SpaceBefore, 0);
+    }
+}
+
 // The stage reads the tokens of a chunk in a loop of its own: it must hand over the same
 // tokens, with the same marks, as one at a time, and end every chunk where the token
 // stream does (a line end, ";" or "{", or the limit; "asm" turning line ends on), also
