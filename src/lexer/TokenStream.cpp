@@ -150,12 +150,10 @@ void TokenStream::InsertBeforeCurrent(const std::vector<Token>& tokens, int from
     std::size_t at = static_cast<std::size_t>(Base + Cursor - 1);
     std::size_t used = static_cast<std::size_t>(Base + Count);
     if (Buffer.size() > used) Buffer.resize(used);
-    std::vector<Token> inserted;
-    inserted.reserve(tokens.size());
-    for (std::size_t i = 1; i < tokens.size(); ++i) inserted.push_back(placed(tokens[i], Token::Inserted));
-    inserted.push_back(former);
-    Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
-    Count += static_cast<int>(inserted.size());
+    // The others and then the former current token go in front of the lookahead.
+    Buffer.insert(Buffer.begin() + static_cast<std::ptrdiff_t>(at), tokens.size(), former);
+    for (std::size_t i = 1; i < tokens.size(); ++i) Buffer[at + i - 1] = placed(tokens[i], Token::Inserted);
+    Count += static_cast<int>(tokens.size());
     LoadLookahead();
 }
 
