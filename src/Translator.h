@@ -755,8 +755,8 @@ private:
     bool NumericConstant();
     bool CharacterConstant();
     bool StringLiterals();
-    // The text of the string literals being joined and the bytes of one of them, reused
-    // from one run of literals to the next.
+    // The text of the numeric constant or of the string literals being built and the bytes
+    // of one literal, reused from one constant or run of literals to the next.
     std::string LiteralText;
     std::string LiteralBytes;
 };
@@ -773,6 +773,9 @@ std::string MapType(std::string_view typeWords);
 // Constants and literals, usable on their own.
 // The BASIC text of a numeric constant token.
 std::string TranslateNumericConstant(std::string_view token);
+// The same as the token itself where BASIC writes it as C does (a decimal constant
+// without suffix, a floating constant), else as the text built in `built`.
+std::string_view NumericConstantText(std::string_view token, std::string& built);
 // The value of an integer constant as the expression layer writes it (decimal or &H
 // digits, a type suffix, a leading "- "); none for any other text.
 std::optional<long long> IntegerValue(const std::string& text);

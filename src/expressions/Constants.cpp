@@ -3,6 +3,8 @@
 #include "Translator.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 
 #include "text/Text.h"
@@ -16,8 +18,8 @@ namespace {
 // value would cost the square of it.
 constexpr std::size_t MaxDecimalOctalDigits = 64;
 
-// The exact value of a string of octal digits as "&H" and hexadecimal digits.
-std::string OctalToHexadecimal(std::string_view digits) {
+// The exact value of a string of octal digits as "&H" and hexadecimal digits, appended.
+void AppendOctalAsHexadecimal(std::string& out, std::string_view digits) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     // Four octal digits are three hexadecimal ones, taken from the end.
     std::string reversed;
@@ -33,16 +35,29 @@ std::string OctalToHexadecimal(std::string_view digits) {
         end = begin;
     }
     while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
-    return "&H" + std::string(reversed.rbegin(), reversed.rend());
+    out += "&H";
+    out.append(reversed.rbegin(), reversed.rend());
 }
 
-// The exact decimal value of a string of octal digits.
-std::string OctalToDecimal(std::string_view digits) {
+// Appends n in decimal, with leading zeros to `width` digits.
+void AppendDecimal(std::string& out, std::uint64_t n, std::size_t width = 0) {
+    char digits[20];
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    auto length = static_cast<std::size_t>(end - digits);
+    if (length < width) out.append(width - length, '0');
+    out.append(digits, length);
+}
+
+// The exact decimal value of a string of octal digits, appended.
+void AppendOctalAsDecimal(std::string& out, std::string_view digits) {
     std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
     digits.remove_prefix(first);
-    if (digits.size() > MaxDecimalOctalDigits) return OctalToHexadecimal(digits);
-    constexpr std::uint64_t LimbBase = 1000000000;  // decimal limbs, least significant first
-    std::vector<std::uint64_t> limbs{0};
+    if (digits.size() > MaxDecimalOctalDigits) return AppendOctalAsHexadecimal(out, digits);
+    // Decimal limbs, least significant first: 64 octal digits are 192 bits, under 10^58,
+    // so seven limbs always hold the value.
+    constexpr std::uint64_t LimbBase = 1000000000;
+    std::array<std::uint64_t, 7> limbs{};
+    std::size_t used = 1;
     std::size_t i = 0;
     while (i < digits.size()) {
         // Ten octal digits at a time: multiply by 8^k and add their value.
@@ -51,37 +66,32 @@ std::string OctalToDecimal(std::string_view digits) {
         for (std::size_t j = 0; j < k; ++j) chunk = chunk * 8 + static_cast<std::uint64_t>(digits[i + j] - '0');
         std::uint64_t factor = std::uint64_t{1} << (3 * k);
         std::uint64_t carry = chunk;
-        for (std::uint64_t& limb : limbs) {
-            std::uint64_t v = limb * factor + carry;
-            limb = v % LimbBase;
+        for (std::size_t j = 0; j < used; ++j) {
+            std::uint64_t v = limbs[j] * factor + carry;
+            limbs[j] = v % LimbBase;
             carry = v / LimbBase;
         }
         while (carry != 0) {
-            limbs.push_back(carry % LimbBase);
+            limbs[used++] = carry % LimbBase;
             carry /= LimbBase;
         }
         i += k;
     }
-    std::string out = std::to_string(limbs.back());
-    for (std::size_t j = limbs.size() - 1; j-- > 0;) {
-        std::string part = std::to_string(limbs[j]);
-        out.append(9 - part.size(), '0');
-        out += part;
-    }
-    return out;
+    AppendDecimal(out, limbs[used - 1]);
+    for (std::size_t j = used - 1; j-- > 0;) AppendDecimal(out, limbs[j], 9);
 }
 
 }  // namespace
 
-std::string TranslateNumericConstant(std::string_view token) {
-    if (token.empty()) return {};
+std::string_view NumericConstantText(std::string_view token, std::string& built) {
+    if (token.empty()) return token;
     // Integer suffixes: U, L, UL or LU, in any case. Digits read the same in either case,
     // so only the suffix and the "x" of a hexadecimal constant are compared in upper case.
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     char last = upper(token.back());
     char beforeLast = token.size() >= 2 ? upper(token[token.size() - 2]) : '\0';
     std::size_t suffixLength = 0;
-    const char* basicSuffix = "";
+    std::string_view basicSuffix;
     if ((beforeLast == 'U' && last == 'L') || (beforeLast == 'L' && last == 'U')) {
         suffixLength = 2;
         basicSuffix = "???";
@@ -100,27 +110,43 @@ std::string TranslateNumericConstant(std::string_view token) {
         return true;
     };
 
-    if (token[0] == '0' && !core.empty() && all(core, IsOctalDigit)) return OctalToDecimal(core);
+    built.clear();
+    if (token[0] == '0' && !core.empty() && all(core, IsOctalDigit)) {
+        AppendOctalAsDecimal(built, core);
+        return built;
+    }
     if (token[0] != '0' && !core.empty() && all(core, IsDecimalDigit)) {
-        std::string decimal(core);
-        decimal += basicSuffix;
-        return decimal;
+        if (suffixLength == 0) return token;
+        built += core;
+        built += basicSuffix;
+        return built;
     }
     if (core.size() >= 2 && core[0] == '0' && upper(core[1]) == 'X' &&
         all(core.substr(2), [](char c) { return HexDigitValue(c) >= 0; })) {
         // The digits as written, in their own case.
-        std::string hex = "&H";
-        hex.append(core.substr(2));
-        hex += basicSuffix;
-        return hex;
+        built += "&H";
+        built += core.substr(2);
+        built += basicSuffix;
+        return built;
     }
-    return std::string(token);  // floating constants, with or without exponent, as written
+    return token;  // floating constants, with or without exponent, as written
+}
+
+std::string TranslateNumericConstant(std::string_view token) {
+    std::string built;
+    return std::string(NumericConstantText(token, built));
 }
 
 // numeric-constant = number
 bool Translator::NumericConstant() {
     if (Tokens.CurrentKind() != TokenKind::Number) return false;
-    Emit(TranslateNumericConstant(Cur()), PieceKind::Other);
+    // A constant that BASIC writes as C does is its token's own text: no copy.
+    std::string_view text = NumericConstantText(Cur(), LiteralText);
+    if (text.data() == Cur().data()) {
+        EmitToken(PieceKind::Other);
+    } else {
+        Emit(text, PieceKind::Other);
+    }
     NextToken();
     return true;
 }

@@ -219,17 +219,21 @@ void ExpressionLines::Statement(Pieces line, ExpressionUse use) {
             AfterEnds.push_back(After.size());
         }
     }
-    Rest.clear();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (Kept[i + 1] == Kept[i]) continue;
-        Rest.push_back(line[i]);
-        if (takenOut && IsIncrement(line[i])) {
-            // Without the pieces taken out, the operands of the increments left are shorter.
-            Range r = OperandOf(line, i);
-            Rest.back().Span = static_cast<int>(Kept[r.End] - Kept[r.Begin]);
+    // The rest of the statement: the line itself when nothing was taken out of it.
+    Pieces rest = line;
+    if (takenOut) {
+        Rest.clear();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (Kept[i + 1] == Kept[i]) continue;
+            Rest.push_back(line[i]);
+            if (IsIncrement(line[i])) {
+                // Without the pieces taken out, the operands of the increments left are shorter.
+                Range r = OperandOf(line, i);
+                Rest.back().Span = static_cast<int>(Kept[r.End] - Kept[r.Begin]);
+            }
         }
+        rest = Rest;
     }
-    Pieces rest(Rest);
     MainLine = Ends.size();
     if (use == ExpressionUse::ReturnValue) {
         AppendRange(Text, rest, 0, rest.size());

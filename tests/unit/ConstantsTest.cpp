@@ -104,3 +104,29 @@ TEST(NumericConstants, LeadingZeroFloatsAndLoneDigitsAsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The form the expression layer uses: the token's own text where it reads the same, else
+// the built text, whatever the reused buffer held before.
+TEST(NumericConstants, TextIsTheTokenOrTheBuiltText) {
+    struct Case {
+        std::string Token;
+        std::string Basic;
+        bool Own;  // the token's own text, not a copy
+    };
+    const std::vector<Case> cases = {
+        {"10", "10", true},   {"1.5e3", "1.5e3", true}, {"08", "08", true},
+        {"10L", "10&", false}, {"010", "8", false},     {"0", "0", false},
+        {"0x1F", "&H1F", false},
+    };
+    std::string built = "left from before";
+    for (const Case& c : cases) {
+        SCOPED_TRACE("token: " + c.Token);
+        std::string_view text = c2bas::NumericConstantText(c.Token, built);
+        EXPECT_EQ(text, c.Basic);
+        EXPECT_EQ(text.data() == c.Token.data(), c.Own);
+    }
+}
+
+}  // namespace
