@@ -357,14 +357,9 @@ private:
     private:
         BasicNames& Names;
     };
-    // A name as a piece: the token itself when BASIC keeps it.
-    void EmitName(std::string_view basic) {
-        if (basic == Cur()) {
-            EmitToken(PieceKind::Name);
-        } else {
-            Emit(basic, PieceKind::Name);
-        }
-    }
+    // A name as a piece: its BASIC name stays where the name table keeps it, which lives
+    // as long as the pieces.
+    void EmitName(std::string_view basic) { Out.Active().EmitView(basic, PieceKind::Name); }
 
     // ---- output helpers
     void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
