@@ -726,7 +726,8 @@ private:
     bool ArgumentExpressionList();
     bool PrimaryExpression();
     void PrimaryName();
-    bool VariableArgumentFetch();
+    // The current word, a library macro `b` with a type argument, and its arguments.
+    bool VariableArgumentFetch(const BuiltinName& b);
     bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:
