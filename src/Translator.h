@@ -357,14 +357,9 @@ private:
     private:
         BasicNames& Names;
     };
-    // A name as a piece: the token itself when BASIC keeps it.
-    void EmitName(std::string_view basic) {
-        if (basic == Cur()) {
-            EmitToken(PieceKind::Name);
-        } else {
-            Emit(basic, PieceKind::Name);
-        }
-    }
+    // A name as a piece: its BASIC name stays where the name table keeps it, which lives
+    // as long as the pieces.
+    void EmitName(std::string_view basic) { Out.Active().EmitView(basic, PieceKind::Name); }
 
     // ---- output helpers
     void Emit(std::string_view text, PieceKind kind) { Out.Emit(text, kind); }
@@ -731,7 +726,8 @@ private:
     bool ArgumentExpressionList();
     bool PrimaryExpression();
     void PrimaryName();
-    bool VariableArgumentFetch();
+    // The current word, a library macro `b` with a type argument, and its arguments.
+    bool VariableArgumentFetch(const BuiltinName& b);
     bool TypeArgument(std::string_view end);
     int FindOperandStart(int count);
     // The operand start found for the last "->", valid while its piece list only grew:

@@ -224,8 +224,16 @@ bool Translator::PrimaryExpression() {
 // A name that is called is known as a function from here on, no type name.
 void Translator::PrimaryName() {
     if (LookIs("(")) {
-        if (VariableArgumentFetch()) return;
-        Symbols.NoteOrdinary(Cur(), OrdinaryUse::Called);
+        // One look-up of the word answers both questions: a library macro, or a call
+        // still to be noted (noting a name called or declared before changes nothing).
+        const WordInfo& known = Symbols.Word(Cur());
+        const BuiltinName* b = SymbolTables::BuiltinOf(known);
+        if (b != nullptr && (b->Kind == BuiltinKind::ArgumentFetch || b->Kind == BuiltinKind::MemberOffset)) {
+            if (VariableArgumentFetch(*b)) return;
+            Symbols.NoteOrdinary(Cur(), OrdinaryUse::Called);
+        } else if (known.Ordinary == OrdinaryUse::None) {
+            Symbols.NoteOrdinary(Cur(), OrdinaryUse::Called);
+        }
     }
     EmitName(UsedName());
     NextToken();
@@ -235,14 +243,12 @@ void Translator::PrimaryName() {
 //                         | "offsetof" "(" type-argument "," identifier ("." identifier)* ")"
 // The library's macros with a type argument, which is written as its BASIC type:
 // va_arg (ap, INTEGER ), offsetof (node, next ).
-bool Translator::VariableArgumentFetch() {
-    const BuiltinName* b = Builtin(Cur());
-    if (b == nullptr || (b->Kind != BuiltinKind::ArgumentFetch && b->Kind != BuiltinKind::MemberOffset)) return false;
+bool Translator::VariableArgumentFetch(const BuiltinName& b) {
     EmitToken(PieceKind::Name);
     NextToken();
     NextToken();  // "("
     Emit("(", PieceKind::Other);
-    if (b->Kind == BuiltinKind::ArgumentFetch) {
+    if (b.Kind == BuiltinKind::ArgumentFetch) {
         if (!AssignmentExpression() || !Expect(",")) return false;
         Emit(",", PieceKind::Other);
         if (!TypeArgument(")")) return false;

@@ -195,6 +195,24 @@ TEST(Expressions, PostfixAndPrimary) {
     });
 }
 
+// Names whose BASIC name differs from the C name (a BASIC word, a name BASIC would take
+// for another) in every place a name stands in a postfix expression.
+TEST(Expressions, RenamedNamesInPostfixExpressions) {
+    const std::string names =
+        "struct rec { int loop; struct rec *next; int type[3]; };\n"
+        "struct rec *p, r; int Count, count, a[4]; int print(int n);\n";
+    CheckStatements(
+        {
+            {"count = Count;", "count_2 = Count"},
+            {"print(count);", "print_ (count_2 )"},
+            {"count = p->loop + r.loop;", "count_2 = @p.loop_ + r.loop_"},
+            {"count = p->next->type[1];", "count_2 = @@p.next_.type_ (1 )"},
+            {"count = a[count] + *&count;", "count_2 = a (count_2 ) + @VARPTR32(count_2)"},
+            {"print(p->next->loop++);", "print_ (@@p.next_.loop_ ++ )"},
+        },
+        names);
+}
+
 TEST(Expressions, AddressesAndArrowOperands) {
     CheckStatements({
         // The address of a member reached through "->" is the member's.
