@@ -81,24 +81,26 @@ void Translator::DirectDeclaratorHead() {
 
 // The note for a name numbered because BASIC, which ignores case, would take it for the
 // earlier one.
-void Translator::NoteRenamed(std::string_view basic, const std::string& earlier) {
+void Translator::NoteRenamed(std::string_view basic, std::string_view earlier) {
     std::string text = "'";
     text += Cur();
     text += "' is written '";
     text += basic;
-    text += "': BASIC would take it for '" + earlier + "'";
+    text += "': BASIC would take it for '";
+    text += earlier;
+    text += "'";
     Diagnostics.Report(Tokens.CurrentPosition(), Severity::Note, std::move(text));
 }
 
 std::string_view Translator::DeclaredName(NameKind kind) {
-    std::string earlier;
+    std::string_view earlier;
     std::string_view basic = Names.Declare(Cur(), kind, earlier);
     if (!earlier.empty()) NoteRenamed(basic, earlier);
     return basic;
 }
 
 std::string_view Translator::UsedName() {
-    std::string earlier;
+    std::string_view earlier;
     std::string_view basic = Names.Use(Cur(), earlier);
     if (!earlier.empty()) NoteRenamed(basic, earlier);
     return basic;

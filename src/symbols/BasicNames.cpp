@@ -110,7 +110,7 @@ BasicNames::Id BasicNames::Numbered(Id base, Scope scope) {
     }
 }
 
-BasicNames::Id BasicNames::Fresh(Id name, Scope scope, std::string& earlier) {
+BasicNames::Id BasicNames::Fresh(Id name, Scope scope, std::string_view& earlier) {
     Id basic = Unreserved(name);
     if (Id first = FirstIn(scope, FoldedOf(name)); first != 0) {
         earlier = NameOf(first);
@@ -133,7 +133,7 @@ BasicNames::Record& BasicNames::OrdinaryOf(Id id) {
     return o;
 }
 
-std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string& earlier) {
+std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string_view& earlier) {
     // A name that has one BASIC name in the whole file: made at its first declaration.
     auto once = [&](Id Record::*slot, Scope scope) {
         Id id = Intern(name);
@@ -179,7 +179,7 @@ std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::
 
 // The name to write until the variable is settled: the function's name for it, a fresh
 // one when it has none.
-std::string_view BasicNames::DeclareVariable(std::string_view name, std::string& earlier) {
+std::string_view BasicNames::DeclareVariable(std::string_view name, std::string_view& earlier) {
     Id id = Intern(name);
     Record& o = OrdinaryOf(id);
     int inScope = o.InScope;
@@ -276,7 +276,7 @@ void BasicNames::CloseMembers() {
 
 // A member keeps the BASIC name its C name has in the other structures, unless it must be
 // told apart from a member of this one; the name it then gets is its C name's from then on.
-std::string_view BasicNames::DeclareMember(std::string_view name, std::string& earlier) {
+std::string_view BasicNames::DeclareMember(std::string_view name, std::string_view& earlier) {
     if (Open.empty()) return UseMember(name);
     Id id = Intern(name);
     Id first = FirstIn(MemberScope, FoldedOf(id));
@@ -297,7 +297,7 @@ std::string_view BasicNames::DeclareMember(std::string_view name, std::string& e
     return NameOf(basic);
 }
 
-std::string_view BasicNames::Use(std::string_view name, std::string& earlier) {
+std::string_view BasicNames::Use(std::string_view name, std::string_view& earlier) {
     // Looked for before it is added: nearly every name used is known, and the adding path
     // of Intern written inline here made each use dearer.
     Id id = Names.Find(name);

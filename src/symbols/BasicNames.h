@@ -36,11 +36,11 @@ public:
     // The BASIC name of `name` declared as `kind` (a member: of the innermost open
     // structure). When it is numbered to keep it apart from an earlier name that differs
     // only in case, `earlier` is set to that name; otherwise it is left as it is. The
-    // view stays valid as long as the table.
-    std::string_view Declare(std::string_view name, NameKind kind, std::string& earlier);
+    // views stay valid as long as the table.
+    std::string_view Declare(std::string_view name, NameKind kind, std::string_view& earlier);
     // The BASIC name of a variable, function or enumerator used: the function's own
     // names first, then the file's. A name declared nowhere is taken as the file's.
-    std::string_view Use(std::string_view name, std::string& earlier);
+    std::string_view Use(std::string_view name, std::string_view& earlier);
     // The BASIC name of a member used after "." or "->".
     std::string_view UseMember(std::string_view name);
 
@@ -200,13 +200,13 @@ private:
 
     // The record of `id`, its names in the function cleared when they are of an earlier one.
     Record& OrdinaryOf(Id id);
-    std::string_view DeclareVariable(std::string_view name, std::string& earlier);
+    std::string_view DeclareVariable(std::string_view name, std::string_view& earlier);
     // True when a variable in scope from `from` outward (along Hidden) is named `basic`.
     bool InScopeAs(int from, Id basic) const;
 
     // The BASIC name of a C name new in a scope.
-    Id Fresh(Id name, Scope scope, std::string& earlier);
-    std::string_view DeclareMember(std::string_view name, std::string& earlier);
+    Id Fresh(Id name, Scope scope, std::string_view& earlier);
+    std::string_view DeclareMember(std::string_view name, std::string_view& earlier);
     // `name`, with underscores after it while it is a BASIC word or a word of the text.
     Id Unreserved(Id name);
     // `base` with the first number from 2 on that makes a name free in `scope`.

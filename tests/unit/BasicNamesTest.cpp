@@ -16,9 +16,9 @@ struct Declared {
     std::string Earlier;
 };
 Declared Declare(BasicNames& names, const std::string& name, NameKind kind) {
-    std::string earlier;
+    std::string_view earlier;
     std::string basic(names.Declare(name, kind, earlier));
-    return {basic, earlier};
+    return {basic, std::string(earlier)};
 }
 
 TEST(BasicNames, WordsOfTheLanguageIgnoringCase) {
@@ -38,7 +38,7 @@ TEST(BasicNames, AWordGetsUnderscoresUntilFree) {
     EXPECT_EQ(Declare(names, "type_", NameKind::Global).Basic, "type_");
     EXPECT_EQ(Declare(names, "loop", NameKind::Global).Basic, "loop_");
     // The same at every use.
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Use("type", earlier), "type___");
     EXPECT_EQ(names.Use("loop", earlier), "loop_");
     EXPECT_EQ(earlier, "");
@@ -77,7 +77,7 @@ TEST(BasicNames, EachKindAndScopeIsApart) {
     EXPECT_EQ(Declare(names, "Count", NameKind::Local).Basic, "Count");
     EXPECT_EQ(Declare(names, "count", NameKind::Local).Basic, "count_2");
     // A use finds the function's name first, then the file's.
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Use("count", earlier), "count_2");
     EXPECT_EQ(names.Use("Buf", earlier), "Buf");
     EXPECT_EQ(Declare(names, "Done", NameKind::Label).Basic, "Done");
@@ -95,7 +95,7 @@ TEST(BasicNames, EachKindAndScopeIsApart) {
 TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
     BasicNames names("");
     names.OpenMembers();
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Declare("Len", NameKind::Member, earlier), "Len");
     EXPECT_EQ(names.Declare("len", NameKind::Member, earlier), "len_2");
     EXPECT_EQ(earlier, "Len");
@@ -104,7 +104,7 @@ TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
     // Another structure's len is the same member name, so that a use after "." or "->"
     // (which does not know the structure) writes the declared name.
     names.OpenMembers();
-    earlier.clear();
+    earlier = {};
     EXPECT_EQ(names.Declare("len", NameKind::Member, earlier), "len_2");
     EXPECT_EQ(names.Declare("LEN", NameKind::Member, earlier), "LEN_3");
     EXPECT_EQ(earlier, "len");
@@ -117,7 +117,7 @@ TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
 
 TEST(BasicNames, ANestedStructureHasMembersApartFromItsOuter) {
     BasicNames names("");
-    std::string earlier;
+    std::string_view earlier;
     names.OpenMembers();
     EXPECT_EQ(names.Declare("Len", NameKind::Member, earlier), "Len");
     names.OpenMembers();
@@ -130,7 +130,7 @@ TEST(BasicNames, ANestedStructureHasMembersApartFromItsOuter) {
     // inner body's Size is gone.
     EXPECT_EQ(names.Declare("LEN", NameKind::Member, earlier), "LEN_2");
     EXPECT_EQ(earlier, "Len");
-    earlier.clear();
+    earlier = {};
     EXPECT_EQ(names.Declare("size", NameKind::Member, earlier), "size");
     EXPECT_EQ(earlier, "");
     // A construct that failed inside two bodies closes them both.
@@ -150,7 +150,7 @@ struct Variable {
     BasicNames::Settled How;
 };
 Variable DeclareVariable(BasicNames& names, const std::string& name, const std::string& form) {
-    std::string earlier;
+    std::string_view earlier;
     names.Declare(name, NameKind::Variable, earlier);
     std::string basic;
     BasicNames::Settled how = names.SettleVariable(name, form, basic);
@@ -160,7 +160,7 @@ Variable DeclareVariable(BasicNames& names, const std::string& name, const std::
 TEST(BasicNames, OneVariableOfANamePerProcedure) {
     using S = BasicNames::Settled;
     BasicNames names("");
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Declare("n", NameKind::Local, earlier), "n");  // a parameter
     names.OpenBlock();                                            // the body
     names.OpenBlock();
@@ -211,7 +211,7 @@ TEST(BasicNames, OneVariableOfANamePerProcedure) {
 TEST(BasicNames, AVariableThatWouldHideTheFilesName) {
     using S = BasicNames::Settled;
     BasicNames names("");
-    std::string earlier;
+    std::string_view earlier;
     names.Declare("count", NameKind::Global, earlier);
     names.Declare("total", NameKind::Global, earlier);
     names.NewFunction();
