@@ -141,7 +141,7 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
         form += ':';
         form += line.JoinedRange(at + 1, line.Count());
     }
-    std::string basic;
+    std::string_view basic;
     BasicNames::Settled settled = Names.SettleVariable(VariableName.Name, form, basic);
     if (basic != line.Text(at)) {
         std::string written(line.Text(at));
@@ -152,7 +152,9 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
     }
     if (settled == BasicNames::Settled::Hiding || settled == BasicNames::Settled::Reformed) {
         const std::string& c = VariableName.Name;
-        std::string text = "'" + c + "' is written '" + basic + "': a procedure has one '" + c + "', and ";
+        std::string text = "'" + c + "' is written '";
+        text += basic;
+        text += "': a procedure has one '" + c + "', and ";
         text += settled == BasicNames::Settled::Hiding ? "the one it hides is still in scope"
                 : form.empty()                         ? "an array sized by its initializer has a DIM of its own"
                                                        : "the earlier one has another type";

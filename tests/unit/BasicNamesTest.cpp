@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "driver/Translate.h"
 #include "symbols/BasicNames.h"
@@ -152,9 +153,9 @@ struct Variable {
 Variable DeclareVariable(BasicNames& names, const std::string& name, const std::string& form) {
     std::string_view earlier;
     names.Declare(name, NameKind::Variable, earlier);
-    std::string basic;
+    std::string_view basic;
     BasicNames::Settled how = names.SettleVariable(name, form, basic);
-    return {basic, how};
+    return {std::string(basic), how};
 }
 
 TEST(BasicNames, OneVariableOfANamePerProcedure) {
@@ -206,6 +207,38 @@ TEST(BasicNames, OneVariableOfANamePerProcedure) {
     names.NewFunction();
     names.OpenBlock();
     EXPECT_EQ(DeclareVariable(names, "i", "LONG").Basic, "i");
+}
+
+// Many forms of one name in a function: each later variable of a form shares the DIM of
+// the first one of that form, and the next function starts with none of them.
+TEST(BasicNames, ManyFormsOfOneName) {
+    using S = BasicNames::Settled;
+    BasicNames names("");
+    names.OpenBlock();
+    std::vector<std::string> first;
+    for (int k = 0; k < 100; ++k) {
+        names.OpenBlock();
+        Variable v = DeclareVariable(names, "v", "INTEGER:" + std::to_string(k));
+        EXPECT_EQ(v.How, k == 0 ? S::New : S::Reformed);
+        first.push_back(v.Basic);
+        names.CloseBlock();
+    }
+    EXPECT_EQ(first[1], "v_2");
+    for (int k = 99; k >= 0; --k) {
+        names.OpenBlock();
+        Variable v = DeclareVariable(names, "v", "INTEGER:" + std::to_string(k));
+        EXPECT_EQ(v.How, S::Shared);
+        EXPECT_EQ(v.Basic, first[static_cast<std::size_t>(k)]);
+        names.CloseBlock();
+    }
+    names.NewFunction();
+    names.OpenBlock();
+    for (int k = 0; k < 3; ++k) {
+        names.OpenBlock();
+        Variable v = DeclareVariable(names, "v", "INTEGER:" + std::to_string(7 * k));
+        EXPECT_EQ(v.How, k == 0 ? S::New : S::Reformed);
+        names.CloseBlock();
+    }
 }
 
 TEST(BasicNames, AVariableThatWouldHideTheFilesName) {
