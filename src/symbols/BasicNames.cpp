@@ -210,7 +210,7 @@ bool BasicNames::InScopeAs(int from, Id basic) const {
 
 BasicNames::LastOfForm& BasicNames::FormSlot(std::uint64_t key) {
     std::size_t mask = FormSlots.size() - 1;
-    for (std::size_t i = (key * 0x9e3779b97f4a7c15ull) >> 32 & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = ((key * 0x9e3779b97f4a7c15ull) >> 32) & mask;; i = (i + 1) & mask) {
         LastOfForm& slot = FormSlots[i];
         if (slot.Function != FunctionNumber || slot.Key == key) return slot;
     }
