@@ -335,7 +335,7 @@ private:
     // ---- names: the BASIC name of the identifier that is the current token
     std::string_view DeclaredName(NameKind kind);
     std::string_view UsedName();
-    void NoteRenamed(std::string_view basic, const std::string& earlier);
+    void NoteRenamed(std::string_view basic, std::string_view earlier);
     // The kind of the name a declarator declares here.
     NameKind DeclaratorNameKind() const;
     // The variable of a block whose declarator is being read: its C name and where it

@@ -81,24 +81,26 @@ void Translator::DirectDeclaratorHead() {
 
 // The note for a name numbered because BASIC, which ignores case, would take it for the
 // earlier one.
-void Translator::NoteRenamed(std::string_view basic, const std::string& earlier) {
+void Translator::NoteRenamed(std::string_view basic, std::string_view earlier) {
     std::string text = "'";
     text += Cur();
     text += "' is written '";
     text += basic;
-    text += "': BASIC would take it for '" + earlier + "'";
+    text += "': BASIC would take it for '";
+    text += earlier;
+    text += "'";
     Diagnostics.Report(Tokens.CurrentPosition(), Severity::Note, std::move(text));
 }
 
 std::string_view Translator::DeclaredName(NameKind kind) {
-    std::string earlier;
+    std::string_view earlier;
     std::string_view basic = Names.Declare(Cur(), kind, earlier);
     if (!earlier.empty()) NoteRenamed(basic, earlier);
     return basic;
 }
 
 std::string_view Translator::UsedName() {
-    std::string earlier;
+    std::string_view earlier;
     std::string_view basic = Names.Use(Cur(), earlier);
     if (!earlier.empty()) NoteRenamed(basic, earlier);
     return basic;
@@ -139,7 +141,7 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
         form += ':';
         form += line.JoinedRange(at + 1, line.Count());
     }
-    std::string basic;
+    std::string_view basic;
     BasicNames::Settled settled = Names.SettleVariable(VariableName.Name, form, basic);
     if (basic != line.Text(at)) {
         std::string written(line.Text(at));
@@ -150,7 +152,9 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
     }
     if (settled == BasicNames::Settled::Hiding || settled == BasicNames::Settled::Reformed) {
         const std::string& c = VariableName.Name;
-        std::string text = "'" + c + "' is written '" + basic + "': a procedure has one '" + c + "', and ";
+        std::string text = "'" + c + "' is written '";
+        text += basic;
+        text += "': a procedure has one '" + c + "', and ";
         text += settled == BasicNames::Settled::Hiding ? "the one it hides is still in scope"
                 : form.empty()                         ? "an array sized by its initializer has a DIM of its own"
                                                        : "the earlier one has another type";

@@ -110,7 +110,7 @@ BasicNames::Id BasicNames::Numbered(Id base, Scope scope) {
     }
 }
 
-BasicNames::Id BasicNames::Fresh(Id name, Scope scope, std::string& earlier) {
+BasicNames::Id BasicNames::Fresh(Id name, Scope scope, std::string_view& earlier) {
     Id basic = Unreserved(name);
     if (Id first = FirstIn(scope, FoldedOf(name)); first != 0) {
         earlier = NameOf(first);
@@ -133,7 +133,7 @@ BasicNames::Record& BasicNames::OrdinaryOf(Id id) {
     return o;
 }
 
-std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string& earlier) {
+std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::string_view& earlier) {
     // A name that has one BASIC name in the whole file: made at its first declaration.
     auto once = [&](Id Record::*slot, Scope scope) {
         Id id = Intern(name);
@@ -179,7 +179,7 @@ std::string_view BasicNames::Declare(std::string_view name, NameKind kind, std::
 
 // The name to write until the variable is settled: the function's name for it, a fresh
 // one when it has none.
-std::string_view BasicNames::DeclareVariable(std::string_view name, std::string& earlier) {
+std::string_view BasicNames::DeclareVariable(std::string_view name, std::string_view& earlier) {
     Id id = Intern(name);
     Record& o = OrdinaryOf(id);
     int inScope = o.InScope;
@@ -208,7 +208,25 @@ bool BasicNames::InScopeAs(int from, Id basic) const {
     return false;
 }
 
-BasicNames::Settled BasicNames::SettleVariable(std::string_view name, std::string_view form, std::string& basic) {
+BasicNames::LastOfForm& BasicNames::FormSlot(std::uint64_t key) {
+    std::size_t mask = FormSlots.size() - 1;
+    for (std::size_t i = ((key * 0x9e3779b97f4a7c15ull) >> 32) & mask;; i = (i + 1) & mask) {
+        LastOfForm& slot = FormSlots[i];
+        if (slot.Function != FunctionNumber || slot.Key == key) return slot;
+    }
+}
+
+void BasicNames::AddFormSlot(LastOfForm& slot, std::uint64_t key, int variable) {
+    slot = LastOfForm{key, variable, FunctionNumber};
+    if (2 * ++FormsInFunction < FormSlots.size()) return;
+    std::vector<LastOfForm> old(2 * FormSlots.size());
+    old.swap(FormSlots);
+    for (const LastOfForm& s : old) {
+        if (s.Function == FunctionNumber) FormSlot(s.Key) = s;
+    }
+}
+
+BasicNames::Settled BasicNames::SettleVariable(std::string_view name, std::string_view form, std::string_view& basic) {
     if (Unsettled < 0 || static_cast<std::size_t>(Unsettled) >= Variables.size()) {
         basic = name;
         return Settled::New;
@@ -220,15 +238,15 @@ BasicNames::Settled BasicNames::SettleVariable(std::string_view name, std::strin
     basic = NameOf(v.Basic);
     // Declared again in its own block (C allows it for extern): one DIM when the forms agree.
     if (Redeclared) return formId != 0 && formId == v.Form ? Settled::Shared : Settled::New;
-    Id nameId = Intern(name);
-    std::uint64_t key = (std::uint64_t{nameId} << 32) | formId;
+    std::uint64_t key = (std::uint64_t{v.Of} << 32) | formId;
     if (formId != 0) {
-        if (auto same = LastOfForm.find(key); same != LastOfForm.end()) {
-            const BlockVariable& other = Variables[static_cast<std::size_t>(same->second)];
+        LastOfForm& same = FormSlot(key);
+        if (same.Function == FunctionNumber) {
+            const BlockVariable& other = Variables[static_cast<std::size_t>(same.Variable)];
             if (!other.InScope && !InScopeAs(v.Hidden, other.Basic)) {
                 v.Basic = other.Basic;
                 v.Form = formId;
-                same->second = index;
+                same.Variable = index;
                 basic = NameOf(v.Basic);
                 return Settled::Shared;
             }
@@ -240,13 +258,20 @@ BasicNames::Settled BasicNames::SettleVariable(std::string_view name, std::strin
     bool hides = v.Hidden >= 0 || (o.Global != 0 && (Blocks.size() > 1 || o.GlobalUsedIn == FunctionNumber));
     Settled result = Settled::New;
     if (hides || v.Earlier >= 0) {
-        Id numbered = Numbered(Unreserved(nameId), LocalScope);
+        Id numbered = Numbered(Unreserved(v.Of), LocalScope);
         AddTo(LocalScope, numbered);
         v.Basic = numbered;
         result = hides ? Settled::Hiding : Settled::Reformed;
     }
     v.Form = formId;
-    if (formId != 0) LastOfForm.insert_or_assign(key, index);
+    if (formId != 0) {
+        LastOfForm& slot = FormSlot(key);
+        if (slot.Function == FunctionNumber) {
+            slot.Variable = index;
+        } else {
+            AddFormSlot(slot, key, index);
+        }
+    }
     basic = NameOf(v.Basic);
     return result;
 }
@@ -276,7 +301,7 @@ void BasicNames::CloseMembers() {
 
 // A member keeps the BASIC name its C name has in the other structures, unless it must be
 // told apart from a member of this one; the name it then gets is its C name's from then on.
-std::string_view BasicNames::DeclareMember(std::string_view name, std::string& earlier) {
+std::string_view BasicNames::DeclareMember(std::string_view name, std::string_view& earlier) {
     if (Open.empty()) return UseMember(name);
     Id id = Intern(name);
     Id first = FirstIn(MemberScope, FoldedOf(id));
@@ -297,7 +322,7 @@ std::string_view BasicNames::DeclareMember(std::string_view name, std::string& e
     return NameOf(basic);
 }
 
-std::string_view BasicNames::Use(std::string_view name, std::string& earlier) {
+std::string_view BasicNames::Use(std::string_view name, std::string_view& earlier) {
     // Looked for before it is added: nearly every name used is known, and the adding path
     // of Intern written inline here made each use dearer.
     Id id = Names.Find(name);
@@ -331,8 +356,7 @@ void BasicNames::NewFunction() {
     InBlocks.clear();
     Blocks.clear();
     Unsettled = -1;
-    // A fresh table rather than clear(), whose cost follows the table's capacity.
-    if (!LastOfForm.empty()) LastOfForm = decltype(LastOfForm){};
+    FormsInFunction = 0;  // the slots of the last function's number are free from now on
 }
 
 }  // namespace c2bas

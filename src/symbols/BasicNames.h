@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "symbols/NameTable.h"
@@ -36,11 +35,11 @@ public:
     // The BASIC name of `name` declared as `kind` (a member: of the innermost open
     // structure). When it is numbered to keep it apart from an earlier name that differs
     // only in case, `earlier` is set to that name; otherwise it is left as it is. The
-    // view stays valid as long as the table.
-    std::string_view Declare(std::string_view name, NameKind kind, std::string& earlier);
+    // views stay valid as long as the table.
+    std::string_view Declare(std::string_view name, NameKind kind, std::string_view& earlier);
     // The BASIC name of a variable, function or enumerator used: the function's own
     // names first, then the file's. A name declared nowhere is taken as the file's.
-    std::string_view Use(std::string_view name, std::string& earlier);
+    std::string_view Use(std::string_view name, std::string_view& earlier);
     // The BASIC name of a member used after "." or "->".
     std::string_view UseMember(std::string_view name);
 
@@ -76,8 +75,8 @@ public:
     // Settles the BASIC name of the variable `name` declared last (Declare as a Variable
     // gave it a name to write meanwhile) once its declarator is read: `form` is its type
     // and declarator as they are written, without its name; an empty one shares a DIM
-    // with no other. `basic` gets the name.
-    Settled SettleVariable(std::string_view name, std::string_view form, std::string& basic);
+    // with no other. `basic` gets the name, a view valid as long as the table.
+    Settled SettleVariable(std::string_view name, std::string_view form, std::string_view& basic);
 
     // A structure body is read: its members' names are told apart from each other.
     void OpenMembers() { Open.push_back(MemberBody{++MemberBodies, MemberUndo.size()}); }
@@ -168,8 +167,20 @@ private:
     std::vector<BlockVariable> Variables;  // the function's, in the order declared
     std::vector<int> InBlocks;             // the variables of the open blocks, in order
     std::vector<std::size_t> Blocks;       // for each open block, where its own begin in InBlocks
-    // The last variable of each C name and form, keyed by their numbers.
-    std::unordered_map<std::uint64_t, int> LastOfForm;
+    // The last variable of each C name and form in the function, keyed by their numbers,
+    // by open addressing in a table kept from one function to the next: a slot holds a
+    // variable only while its stamp is the function's number, so a new function finds the
+    // table empty without clearing it, and a variable settled costs no allocation.
+    struct LastOfForm {
+        std::uint64_t Key = 0;
+        int Variable = -1;
+        std::uint32_t Function = 0;
+    };
+    std::vector<LastOfForm> FormSlots = std::vector<LastOfForm>(16);
+    std::size_t FormsInFunction = 0;
+    // The slot of `key` in the function, or the free slot where it goes.
+    LastOfForm& FormSlot(std::uint64_t key);
+    void AddFormSlot(LastOfForm& slot, std::uint64_t key, int variable);
     int Unsettled = -1;      // the variable declared last, until it is settled
     bool Redeclared = false; // it was declared before in the same block
 
@@ -200,13 +211,13 @@ private:
 
     // The record of `id`, its names in the function cleared when they are of an earlier one.
     Record& OrdinaryOf(Id id);
-    std::string_view DeclareVariable(std::string_view name, std::string& earlier);
+    std::string_view DeclareVariable(std::string_view name, std::string_view& earlier);
     // True when a variable in scope from `from` outward (along Hidden) is named `basic`.
     bool InScopeAs(int from, Id basic) const;
 
     // The BASIC name of a C name new in a scope.
-    Id Fresh(Id name, Scope scope, std::string& earlier);
-    std::string_view DeclareMember(std::string_view name, std::string& earlier);
+    Id Fresh(Id name, Scope scope, std::string_view& earlier);
+    std::string_view DeclareMember(std::string_view name, std::string_view& earlier);
     // `name`, with underscores after it while it is a BASIC word or a word of the text.
     Id Unreserved(Id name);
     // `base` with the first number from 2 on that makes a name free in `scope`.

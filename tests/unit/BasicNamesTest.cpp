@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "driver/Translate.h"
 #include "symbols/BasicNames.h"
@@ -16,9 +17,9 @@ struct Declared {
     std::string Earlier;
 };
 Declared Declare(BasicNames& names, const std::string& name, NameKind kind) {
-    std::string earlier;
+    std::string_view earlier;
     std::string basic(names.Declare(name, kind, earlier));
-    return {basic, earlier};
+    return {basic, std::string(earlier)};
 }
 
 TEST(BasicNames, WordsOfTheLanguageIgnoringCase) {
@@ -38,7 +39,7 @@ TEST(BasicNames, AWordGetsUnderscoresUntilFree) {
     EXPECT_EQ(Declare(names, "type_", NameKind::Global).Basic, "type_");
     EXPECT_EQ(Declare(names, "loop", NameKind::Global).Basic, "loop_");
     // The same at every use.
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Use("type", earlier), "type___");
     EXPECT_EQ(names.Use("loop", earlier), "loop_");
     EXPECT_EQ(earlier, "");
@@ -77,7 +78,7 @@ TEST(BasicNames, EachKindAndScopeIsApart) {
     EXPECT_EQ(Declare(names, "Count", NameKind::Local).Basic, "Count");
     EXPECT_EQ(Declare(names, "count", NameKind::Local).Basic, "count_2");
     // A use finds the function's name first, then the file's.
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Use("count", earlier), "count_2");
     EXPECT_EQ(names.Use("Buf", earlier), "Buf");
     EXPECT_EQ(Declare(names, "Done", NameKind::Label).Basic, "Done");
@@ -95,7 +96,7 @@ TEST(BasicNames, EachKindAndScopeIsApart) {
 TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
     BasicNames names("");
     names.OpenMembers();
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Declare("Len", NameKind::Member, earlier), "Len");
     EXPECT_EQ(names.Declare("len", NameKind::Member, earlier), "len_2");
     EXPECT_EQ(earlier, "Len");
@@ -104,7 +105,7 @@ TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
     // Another structure's len is the same member name, so that a use after "." or "->"
     // (which does not know the structure) writes the declared name.
     names.OpenMembers();
-    earlier.clear();
+    earlier = {};
     EXPECT_EQ(names.Declare("len", NameKind::Member, earlier), "len_2");
     EXPECT_EQ(names.Declare("LEN", NameKind::Member, earlier), "LEN_3");
     EXPECT_EQ(earlier, "len");
@@ -117,7 +118,7 @@ TEST(BasicNames, MembersKeepOneNameInEveryStructure) {
 
 TEST(BasicNames, ANestedStructureHasMembersApartFromItsOuter) {
     BasicNames names("");
-    std::string earlier;
+    std::string_view earlier;
     names.OpenMembers();
     EXPECT_EQ(names.Declare("Len", NameKind::Member, earlier), "Len");
     names.OpenMembers();
@@ -130,7 +131,7 @@ TEST(BasicNames, ANestedStructureHasMembersApartFromItsOuter) {
     // inner body's Size is gone.
     EXPECT_EQ(names.Declare("LEN", NameKind::Member, earlier), "LEN_2");
     EXPECT_EQ(earlier, "Len");
-    earlier.clear();
+    earlier = {};
     EXPECT_EQ(names.Declare("size", NameKind::Member, earlier), "size");
     EXPECT_EQ(earlier, "");
     // A construct that failed inside two bodies closes them both.
@@ -150,17 +151,17 @@ struct Variable {
     BasicNames::Settled How;
 };
 Variable DeclareVariable(BasicNames& names, const std::string& name, const std::string& form) {
-    std::string earlier;
+    std::string_view earlier;
     names.Declare(name, NameKind::Variable, earlier);
-    std::string basic;
+    std::string_view basic;
     BasicNames::Settled how = names.SettleVariable(name, form, basic);
-    return {basic, how};
+    return {std::string(basic), how};
 }
 
 TEST(BasicNames, OneVariableOfANamePerProcedure) {
     using S = BasicNames::Settled;
     BasicNames names("");
-    std::string earlier;
+    std::string_view earlier;
     EXPECT_EQ(names.Declare("n", NameKind::Local, earlier), "n");  // a parameter
     names.OpenBlock();                                            // the body
     names.OpenBlock();
@@ -208,10 +209,42 @@ TEST(BasicNames, OneVariableOfANamePerProcedure) {
     EXPECT_EQ(DeclareVariable(names, "i", "LONG").Basic, "i");
 }
 
+// Many forms of one name in a function: each later variable of a form shares the DIM of
+// the first one of that form, and the next function starts with none of them.
+TEST(BasicNames, ManyFormsOfOneName) {
+    using S = BasicNames::Settled;
+    BasicNames names("");
+    names.OpenBlock();
+    std::vector<std::string> first;
+    for (int k = 0; k < 100; ++k) {
+        names.OpenBlock();
+        Variable v = DeclareVariable(names, "v", "INTEGER:" + std::to_string(k));
+        EXPECT_EQ(v.How, k == 0 ? S::New : S::Reformed);
+        first.push_back(v.Basic);
+        names.CloseBlock();
+    }
+    EXPECT_EQ(first[1], "v_2");
+    for (int k = 99; k >= 0; --k) {
+        names.OpenBlock();
+        Variable v = DeclareVariable(names, "v", "INTEGER:" + std::to_string(k));
+        EXPECT_EQ(v.How, S::Shared);
+        EXPECT_EQ(v.Basic, first[static_cast<std::size_t>(k)]);
+        names.CloseBlock();
+    }
+    names.NewFunction();
+    names.OpenBlock();
+    for (int k = 0; k < 3; ++k) {
+        names.OpenBlock();
+        Variable v = DeclareVariable(names, "v", "INTEGER:" + std::to_string(7 * k));
+        EXPECT_EQ(v.How, k == 0 ? S::New : S::Reformed);
+        names.CloseBlock();
+    }
+}
+
 TEST(BasicNames, AVariableThatWouldHideTheFilesName) {
     using S = BasicNames::Settled;
     BasicNames names("");
-    std::string earlier;
+    std::string_view earlier;
     names.Declare("count", NameKind::Global, earlier);
     names.Declare("total", NameKind::Global, earlier);
     names.NewFunction();
