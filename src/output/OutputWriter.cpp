@@ -241,15 +241,6 @@ std::string& OutputWriter::Block(Slot slot) {
     return Blocks[index];
 }
 
-void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t end) {
-    if (begin == end) return;
-    if (!Console.empty() && Console.back().Of == channel && Console.back().End == begin) {
-        Console.back().End = end;
-    } else {
-        Console.push_back(ConsoleRange{channel, begin, end});
-    }
-}
-
 namespace {
 
 // Appends `text` (whole lines, or the rest of one begun) to a channel's text in its form;
@@ -501,6 +492,28 @@ void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
     TextBuffer& target = ChannelText(channel);
     std::size_t begin = target.size();
     AppendStored(target, text, true);
+    NoteConsole(channel, begin, target.size());
+}
+
+void OutputWriter::WriteCommentUnmuted(Channel channel, std::size_t blanks, std::string_view text) {
+    TextBuffer& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    // As in AppendChannelLine: a line that goes on one written in part keeps its blanks in
+    // the text, and so do blanks beyond what a code holds.
+    bool lineBegins = begin == 0 || (begin >= 2 && target[begin - 2] == '\r' && target[begin - 1] == '\n');
+    std::size_t kept = !lineBegins ? blanks : blanks > stored::MaxLong ? blanks - stored::MaxLong : 0;
+    char* w = target.Extend(kept + 2 + text.size() + 8);
+    std::memset(w, ' ', kept);
+    w += kept;
+    *w++ = '\'';
+    if (!text.empty()) {
+        *w++ = ' ';
+        std::memcpy(w, text.data(), text.size());
+        w += text.size();
+    }
+    w += stored::CodeOf(blanks - kept, w);
+    std::memcpy(w, "\r\n", 2);
+    target.Truncate(static_cast<std::size_t>(w + 2 - target.data()));
     NoteConsole(channel, begin, target.size());
 }
 

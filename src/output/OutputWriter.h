@@ -346,6 +346,9 @@ public:
     // The same while the output is muted: comment lines of the main file stand in the
     // output whatever code they come before.
     void WriteLineUnmuted(Channel channel, std::string_view text);
+    // The same for a comment line: "'", then a blank and `text` (which holds no "\n") unless
+    // it is empty, indented by `blanks`. It goes into the channel's text as it stands.
+    void WriteCommentUnmuted(Channel channel, std::size_t blanks, std::string_view text);
 
     // While set, nothing is written (the declarations that come from a header): lines are
     // assembled and dropped.
@@ -459,7 +462,15 @@ private:
     std::string& Block(Slot slot);
     TextBuffer& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
     const TextBuffer& ChannelText(Channel channel) const { return channel == Channel::Output ? OutputText : DeferredText; }
-    void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
+    // Inline: it is done for every line written.
+    void NoteConsole(Channel channel, std::size_t begin, std::size_t end) {
+        if (begin == end) return;
+        if (!Console.empty() && Console.back().Of == channel && Console.back().End == begin) {
+            Console.back().End = end;
+        } else {
+            Console.push_back(ConsoleRange{channel, begin, end});
+        }
+    }
     // Appends the pending line, indented and ended by CR LF, to the block `out`; gives where
     // its text begins.
     std::size_t AppendLine(std::string& out);

@@ -454,6 +454,18 @@ TEST(OutputWriter, IndentationComesBackWhereverTheLineCameFrom) {
              w.Write(Channel::Deferred, "  b\r\n");
          },
          "  a  b\r\n", "  a  b\n"},
+        {"comment lines at an indentation, one too deep for one byte, one empty",
+         [](OutputWriter& w) {
+             w.WriteCommentUnmuted(Channel::Deferred, 6, "note");
+             w.WriteCommentUnmuted(Channel::Deferred, 300, "");
+         },
+         "      ' note\r\n" + deep + "'\r\n", "      ' note\n" + deep + "'\n"},
+        {"a comment line that ends a line begun in one text",
+         [](OutputWriter& w) {
+             w.Write(Channel::Deferred, "  a");
+             w.WriteCommentUnmuted(Channel::Deferred, 3, "c");
+         },
+         "  a   ' c\r\n", "  a   ' c\n"},
         {"a trailer at its indentation",
          [](OutputWriter& w) {
              w.TrailerIndent = 4;
