@@ -105,7 +105,8 @@ bool CommentPlacement::PutAtEndOfCode(std::size_t record, Channel channel) {
     }
     if (only == nullptr || !only->Open || only->From != commentLine || only->To != commentLine) return false;
     const LinePlace& place = only->Place;
-    std::string text = "  ' ";
+    std::string& text = LineText;
+    text = "  ' ";
     text += Records.FirstLineOf(record);
     if (Block != nullptr) {
         if (place.Where != LinePlace::In::Block || place.Block != Block) return false;
@@ -122,7 +123,7 @@ bool CommentPlacement::PutAtEndOfCode(std::size_t record, Channel channel) {
     } else {
         if (place.Where != LinePlace::In::Channel || place.Of != channel) return false;
         Note(Next, channel == Channel::Output ? Where::Kept : Where::DeferredEnd, place.End);
-        Out.InsertLater(channel, place.End, std::move(text));
+        Out.InsertLater(channel, place.End, text);
     }
     only->Open = false;
     return true;

@@ -517,16 +517,19 @@ void OutputWriter::WriteCommentUnmuted(Channel channel, std::size_t blanks, std:
     NoteConsole(channel, begin, target.size());
 }
 
-void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string text) {
+void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string_view text) {
     if (text.empty() || offset > ChannelText(channel).size()) return;
+    std::size_t begin = InsertionTexts.size();
     // The text goes into a line, not at its start: a line break in it takes the code of
     // no blanks.
     if (LineBreak(text, 0) < text.size()) {
         std::string coded = "x";
         AppendStored(coded, text, false);
-        text = coded.substr(1);
+        InsertionTexts.append(coded, 1);
+    } else {
+        InsertionTexts.append(text);
     }
-    Insertions.push_back(Insertion{channel, offset, std::move(text)});
+    Insertions.push_back(Insertion{channel, offset, begin, InsertionTexts.size() - begin});
 }
 
 void OutputWriter::InsertLaterText() {
@@ -539,7 +542,7 @@ void OutputWriter::InsertLaterText() {
         for (const Insertion& i : Insertions) {
             if (i.Of != channel) continue;
             here.push_back(&i);
-            added += i.Text.size();
+            added += i.Size;
         }
         if (here.empty()) continue;
         // The text grows in place: the pieces between insertions move back, the last first.
@@ -551,8 +554,8 @@ void OutputWriter::InsertLaterText() {
         for (std::size_t k = here.size(); k-- > 0;) {
             const Insertion& i = *here[k];
             std::memmove(text.data() + i.Offset + shift, text.data() + i.Offset, end - i.Offset);
-            shift -= i.Text.size();
-            std::memcpy(text.data() + i.Offset + shift, i.Text.data(), i.Text.size());
+            shift -= i.Size;
+            std::memcpy(text.data() + i.Offset + shift, InsertionTexts.data() + i.Begin, i.Size);
             end = i.Offset;
         }
         // The console ranges of the channel, in the order of their offsets, move by what
@@ -561,7 +564,7 @@ void OutputWriter::InsertLaterText() {
         std::size_t before = 0;
         auto movedBy = [&](std::size_t offset, bool inclusive) {
             while (k < here.size() && (here[k]->Offset < offset || (inclusive && here[k]->Offset == offset))) {
-                before += here[k]->Text.size();
+                before += here[k]->Size;
                 ++k;
             }
             return before;
@@ -573,6 +576,7 @@ void OutputWriter::InsertLaterText() {
         }
     }
     Insertions.clear();
+    InsertionTexts.clear();
 }
 
 OutputWriter::Mark OutputWriter::Save() const {
@@ -609,11 +613,13 @@ void OutputWriter::Restore(const Mark& m) {
     std::size_t insertions = std::min(m.Insertions, Insertions.size());
     for (std::size_t i = insertions; i < Insertions.size(); ++i) {
         if (Insertions[i].Of == Channel::Output || Insertions[i].Offset < length) {
-            if (insertions != i) Insertions[insertions] = std::move(Insertions[i]);
+            if (insertions != i) Insertions[insertions] = Insertions[i];
             ++insertions;
         }
     }
     Insertions.resize(insertions);
+    // The texts of the insertions dropped after the last one kept go too.
+    InsertionTexts.resize(Insertions.empty() ? 0 : Insertions.back().Begin + Insertions.back().Size);
     Line.Clear();
     for (HeldPiece p : m.Line) Line.Emit(p.Text, p.Kind);
     Line.JoinCount = m.LineJoinCount;

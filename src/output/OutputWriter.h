@@ -383,7 +383,7 @@ public:
     // own length. The console shows the lines with the text in them. The text goes into
     // one line: a line break in it ends that line without its blanks, which go in front
     // of the line the break begins.
-    void InsertLater(Channel channel, std::size_t offset, std::string text);
+    void InsertLater(Channel channel, std::size_t offset, std::string_view text);
     void InsertLaterText();
 
     // The two texts are kept in a form of their own: every line is stored without its
@@ -448,12 +448,17 @@ private:
         std::size_t End;
     };
     std::vector<ConsoleRange> Console;
+    // A text to go in later: its bytes stand in InsertionTexts, one after the other, so that
+    // an insertion costs no allocation of its own.
     struct Insertion {
         Channel Of;
         std::size_t Offset;
-        std::string Text;
+        std::size_t Begin;
+        std::size_t Size;
     };
     std::vector<Insertion> Insertions;
+    std::string InsertionTexts;
+    std::string_view TextOf(const Insertion& i) const { return std::string_view(InsertionTexts).substr(i.Begin, i.Size); }
     std::vector<std::string> Blocks;
     std::string SettledTrailer;  // the trailer's text from its settled pieces
     int SettledWidth = 0;        // what stands after its last continuation break

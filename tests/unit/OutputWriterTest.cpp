@@ -380,10 +380,11 @@ TEST(OutputWriter, RestoreDropsTheDeferredTextAndKeepsTheOutputText) {
     EXPECT_EQ(w.Mode, EmitMode::Line);
     EXPECT_EQ(w.Trailer.Count(), 0);
     w.EmitLine(Channel::Deferred);  // the label comes back
+    w.InsertLater(Channel::Deferred, 6, "?");  // after the kept insertion, not over it
     w.InsertLaterText();
-    EXPECT_EQ(w.Text(Channel::Deferred), "before!\r\n  x :\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "before!?\r\n  x :\r\n");
     EXPECT_EQ(w.Text(Channel::Output), "TYPE t\r\n");
-    EXPECT_EQ(Console(w), "before!\nTYPE t\n  x :\n");
+    EXPECT_EQ(Console(w), "before!?\nTYPE t\n  x :\n");
 }
 
 TEST(OutputWriter, KeptDeferredLinesMoveTheMark) {
