@@ -44,25 +44,27 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
             ++Next;
             continue;
         }
-        // The lines are read where the records keep them, each made in one string whose
-        // room stays; with the records handed on as they stand, 4 % of the instructions
-        // on the corpus.
+        // The lines are read where the records keep them; one going to a channel is written
+        // into its text as it stands, one going to a block is made in one string whose room
+        // stays. With the records handed on as they stand, 4 % of the instructions on the
+        // corpus.
         std::string_view lines = Records.LinesOf(i);
         for (std::size_t at = 0; at < lines.size();) {
             std::size_t end = lines.find('\n', at);
             std::string_view text = lines.substr(at, end - at);
             at = end + 1;
-            LineText.assign(Out.Indentation(indent), ' ');
-            LineText += '\'';
-            if (!text.empty()) {
-                LineText += ' ';
-                LineText += text;
-            }
+            std::size_t blanks = Out.Indentation(indent);
             if (Block) {
+                LineText.assign(blanks, ' ');
+                LineText += '\'';
+                if (!text.empty()) {
+                    LineText += ' ';
+                    LineText += text;
+                }
                 *Block += LineText;
                 *Block += "\r\n";
             } else {
-                Out.WriteLineUnmuted(channel, LineText);
+                Out.WriteCommentUnmuted(channel, blanks, text);
             }
         }
         Note(Next, Block ? Where::Block : channel == Channel::Output ? Where::Kept : Where::Deferred);
@@ -103,7 +105,8 @@ bool CommentPlacement::PutAtEndOfCode(std::size_t record, Channel channel) {
     }
     if (only == nullptr || !only->Open || only->From != commentLine || only->To != commentLine) return false;
     const LinePlace& place = only->Place;
-    std::string text = "  ' ";
+    std::string& text = LineText;
+    text = "  ' ";
     text += Records.FirstLineOf(record);
     if (Block != nullptr) {
         if (place.Where != LinePlace::In::Block || place.Block != Block) return false;
@@ -120,7 +123,7 @@ bool CommentPlacement::PutAtEndOfCode(std::size_t record, Channel channel) {
     } else {
         if (place.Where != LinePlace::In::Channel || place.Of != channel) return false;
         Note(Next, channel == Channel::Output ? Where::Kept : Where::DeferredEnd, place.End);
-        Out.InsertLater(channel, place.End, std::move(text));
+        Out.InsertLater(channel, place.End, text);
     }
     only->Open = false;
     return true;

@@ -241,15 +241,6 @@ std::string& OutputWriter::Block(Slot slot) {
     return Blocks[index];
 }
 
-void OutputWriter::NoteConsole(Channel channel, std::size_t begin, std::size_t end) {
-    if (begin == end) return;
-    if (!Console.empty() && Console.back().Of == channel && Console.back().End == begin) {
-        Console.back().End = end;
-    } else {
-        Console.push_back(ConsoleRange{channel, begin, end});
-    }
-}
-
 namespace {
 
 // Appends `text` (whole lines, or the rest of one begun) to a channel's text in its form;
@@ -504,16 +495,41 @@ void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
     NoteConsole(channel, begin, target.size());
 }
 
-void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string text) {
+void OutputWriter::WriteCommentUnmuted(Channel channel, std::size_t blanks, std::string_view text) {
+    TextBuffer& target = ChannelText(channel);
+    std::size_t begin = target.size();
+    // As in AppendChannelLine: a line that goes on one written in part keeps its blanks in
+    // the text, and so do blanks beyond what a code holds.
+    bool lineBegins = begin == 0 || (begin >= 2 && target[begin - 2] == '\r' && target[begin - 1] == '\n');
+    std::size_t kept = !lineBegins ? blanks : blanks > stored::MaxLong ? blanks - stored::MaxLong : 0;
+    char* w = target.Extend(kept + 2 + text.size() + 8);
+    std::memset(w, ' ', kept);
+    w += kept;
+    *w++ = '\'';
+    if (!text.empty()) {
+        *w++ = ' ';
+        std::memcpy(w, text.data(), text.size());
+        w += text.size();
+    }
+    w += stored::CodeOf(blanks - kept, w);
+    std::memcpy(w, "\r\n", 2);
+    target.Truncate(static_cast<std::size_t>(w + 2 - target.data()));
+    NoteConsole(channel, begin, target.size());
+}
+
+void OutputWriter::InsertLater(Channel channel, std::size_t offset, std::string_view text) {
     if (text.empty() || offset > ChannelText(channel).size()) return;
+    std::size_t begin = InsertionTexts.size();
     // The text goes into a line, not at its start: a line break in it takes the code of
     // no blanks.
     if (LineBreak(text, 0) < text.size()) {
         std::string coded = "x";
         AppendStored(coded, text, false);
-        text = coded.substr(1);
+        InsertionTexts.append(coded, 1);
+    } else {
+        InsertionTexts.append(text);
     }
-    Insertions.push_back(Insertion{channel, offset, std::move(text)});
+    Insertions.push_back(Insertion{channel, offset, begin, InsertionTexts.size() - begin});
 }
 
 void OutputWriter::InsertLaterText() {
@@ -526,7 +542,7 @@ void OutputWriter::InsertLaterText() {
         for (const Insertion& i : Insertions) {
             if (i.Of != channel) continue;
             here.push_back(&i);
-            added += i.Text.size();
+            added += i.Size;
         }
         if (here.empty()) continue;
         // The text grows in place: the pieces between insertions move back, the last first.
@@ -538,8 +554,8 @@ void OutputWriter::InsertLaterText() {
         for (std::size_t k = here.size(); k-- > 0;) {
             const Insertion& i = *here[k];
             std::memmove(text.data() + i.Offset + shift, text.data() + i.Offset, end - i.Offset);
-            shift -= i.Text.size();
-            std::memcpy(text.data() + i.Offset + shift, i.Text.data(), i.Text.size());
+            shift -= i.Size;
+            std::memcpy(text.data() + i.Offset + shift, InsertionTexts.data() + i.Begin, i.Size);
             end = i.Offset;
         }
         // The console ranges of the channel, in the order of their offsets, move by what
@@ -548,7 +564,7 @@ void OutputWriter::InsertLaterText() {
         std::size_t before = 0;
         auto movedBy = [&](std::size_t offset, bool inclusive) {
             while (k < here.size() && (here[k]->Offset < offset || (inclusive && here[k]->Offset == offset))) {
-                before += here[k]->Text.size();
+                before += here[k]->Size;
                 ++k;
             }
             return before;
@@ -560,6 +576,7 @@ void OutputWriter::InsertLaterText() {
         }
     }
     Insertions.clear();
+    InsertionTexts.clear();
 }
 
 OutputWriter::Mark OutputWriter::Save() const {
@@ -596,11 +613,13 @@ void OutputWriter::Restore(const Mark& m) {
     std::size_t insertions = std::min(m.Insertions, Insertions.size());
     for (std::size_t i = insertions; i < Insertions.size(); ++i) {
         if (Insertions[i].Of == Channel::Output || Insertions[i].Offset < length) {
-            if (insertions != i) Insertions[insertions] = std::move(Insertions[i]);
+            if (insertions != i) Insertions[insertions] = Insertions[i];
             ++insertions;
         }
     }
     Insertions.resize(insertions);
+    // The texts of the insertions dropped after the last one kept go too.
+    InsertionTexts.resize(Insertions.empty() ? 0 : Insertions.back().Begin + Insertions.back().Size);
     Line.Clear();
     for (HeldPiece p : m.Line) Line.Emit(p.Text, p.Kind);
     Line.JoinCount = m.LineJoinCount;

@@ -346,6 +346,9 @@ public:
     // The same while the output is muted: comment lines of the main file stand in the
     // output whatever code they come before.
     void WriteLineUnmuted(Channel channel, std::string_view text);
+    // The same for a comment line: "'", then a blank and `text` (which holds no "\n") unless
+    // it is empty, indented by `blanks`. It goes into the channel's text as it stands.
+    void WriteCommentUnmuted(Channel channel, std::size_t blanks, std::string_view text);
 
     // While set, nothing is written (the declarations that come from a header): lines are
     // assembled and dropped.
@@ -380,7 +383,7 @@ public:
     // own length. The console shows the lines with the text in them. The text goes into
     // one line: a line break in it ends that line without its blanks, which go in front
     // of the line the break begins.
-    void InsertLater(Channel channel, std::size_t offset, std::string text);
+    void InsertLater(Channel channel, std::size_t offset, std::string_view text);
     void InsertLaterText();
 
     // The two texts are kept in a form of their own: every line is stored without its
@@ -445,12 +448,17 @@ private:
         std::size_t End;
     };
     std::vector<ConsoleRange> Console;
+    // A text to go in later: its bytes stand in InsertionTexts, one after the other, so that
+    // an insertion costs no allocation of its own.
     struct Insertion {
         Channel Of;
         std::size_t Offset;
-        std::string Text;
+        std::size_t Begin;
+        std::size_t Size;
     };
     std::vector<Insertion> Insertions;
+    std::string InsertionTexts;
+    std::string_view TextOf(const Insertion& i) const { return std::string_view(InsertionTexts).substr(i.Begin, i.Size); }
     std::vector<std::string> Blocks;
     std::string SettledTrailer;  // the trailer's text from its settled pieces
     int SettledWidth = 0;        // what stands after its last continuation break
@@ -459,7 +467,15 @@ private:
     std::string& Block(Slot slot);
     TextBuffer& ChannelText(Channel channel) { return channel == Channel::Output ? OutputText : DeferredText; }
     const TextBuffer& ChannelText(Channel channel) const { return channel == Channel::Output ? OutputText : DeferredText; }
-    void NoteConsole(Channel channel, std::size_t begin, std::size_t end);
+    // Inline: it is done for every line written.
+    void NoteConsole(Channel channel, std::size_t begin, std::size_t end) {
+        if (begin == end) return;
+        if (!Console.empty() && Console.back().Of == channel && Console.back().End == begin) {
+            Console.back().End = end;
+        } else {
+            Console.push_back(ConsoleRange{channel, begin, end});
+        }
+    }
     // Appends the pending line, indented and ended by CR LF, to the block `out`; gives where
     // its text begins.
     std::size_t AppendLine(std::string& out);

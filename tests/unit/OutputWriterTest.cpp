@@ -380,10 +380,11 @@ TEST(OutputWriter, RestoreDropsTheDeferredTextAndKeepsTheOutputText) {
     EXPECT_EQ(w.Mode, EmitMode::Line);
     EXPECT_EQ(w.Trailer.Count(), 0);
     w.EmitLine(Channel::Deferred);  // the label comes back
+    w.InsertLater(Channel::Deferred, 6, "?");  // after the kept insertion, not over it
     w.InsertLaterText();
-    EXPECT_EQ(w.Text(Channel::Deferred), "before!\r\n  x :\r\n");
+    EXPECT_EQ(w.Text(Channel::Deferred), "before!?\r\n  x :\r\n");
     EXPECT_EQ(w.Text(Channel::Output), "TYPE t\r\n");
-    EXPECT_EQ(Console(w), "before!\nTYPE t\n  x :\n");
+    EXPECT_EQ(Console(w), "before!?\nTYPE t\n  x :\n");
 }
 
 TEST(OutputWriter, KeptDeferredLinesMoveTheMark) {
@@ -454,6 +455,18 @@ TEST(OutputWriter, IndentationComesBackWhereverTheLineCameFrom) {
              w.Write(Channel::Deferred, "  b\r\n");
          },
          "  a  b\r\n", "  a  b\n"},
+        {"comment lines at an indentation, one too deep for one byte, one empty",
+         [](OutputWriter& w) {
+             w.WriteCommentUnmuted(Channel::Deferred, 6, "note");
+             w.WriteCommentUnmuted(Channel::Deferred, 300, "");
+         },
+         "      ' note\r\n" + deep + "'\r\n", "      ' note\n" + deep + "'\n"},
+        {"a comment line that ends a line begun in one text",
+         [](OutputWriter& w) {
+             w.Write(Channel::Deferred, "  a");
+             w.WriteCommentUnmuted(Channel::Deferred, 3, "c");
+         },
+         "  a   ' c\r\n", "  a   ' c\n"},
         {"a trailer at its indentation",
          [](OutputWriter& w) {
              w.TrailerIndent = 4;
