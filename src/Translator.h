@@ -119,8 +119,10 @@ private:
 
     // The function being translated.
     struct FunctionState {
-        std::string EndLine;   // "END SUB" or "END FUNCTION"
-        std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
+        // Literals, so that a checkpoint copies no text: "END SUB" or "END FUNCTION", and
+        // "EXIT SUB" or "EXIT FUNCTION".
+        std::string_view EndLine;
+        std::string_view ExitLine;
         int LoopDepth = 0;     // for loops open in it
         bool InBody = false;   // its body is being read
     } Function;

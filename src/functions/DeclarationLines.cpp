@@ -98,7 +98,7 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
     if (function && role == DeclarationLine::Definition) {
         bool sub = PutFunctionKeyword(line, FunctionLine::Header);
         Function.EndLine = sub ? "END SUB" : "END FUNCTION";
-        Function.ExitWord = sub ? "SUB" : "FUNCTION";
+        Function.ExitLine = sub ? "EXIT SUB" : "EXIT FUNCTION";
         for (int i = 1; i <= line.Count(); ++i) {
             if (line.Kind(i) == PieceKind::ParamOpen && line.Text(i) == "(") {
                 parameters = ParameterText(line, i);
