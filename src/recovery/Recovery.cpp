@@ -30,7 +30,8 @@ Translator::Checkpoint Translator::Save(ConstructLevel level) {
         .Comments = Comments.Save(),
         .Spans = Spans.Save(),
         .Decl = Decl.Save(),
-        .VariableName = VariableName,
+        // A name that waits for no settling is read no more: only that it waits is kept.
+        .VariableName = VariableName.Active ? VariableName : PendingVariable{},
         .OrdinaryScopes = Symbols.OpenScopeCount(),
         .Function = Function,
         .PendingFunction = PendingFunction,
@@ -149,7 +150,11 @@ void Translator::Restore(const Checkpoint& c) {
     Comments.Rewind(c.Comments, c.Out.Deferred);
     Spans.Restore(c.Spans);
     Decl.Restore(c.Decl);
-    VariableName = c.VariableName;
+    if (c.VariableName.Active) {
+        VariableName = c.VariableName;
+    } else {
+        VariableName.Active = false;
+    }
     // Scopes are closed on the way back, but not when the nesting grew too deep.
     Symbols.CloseScopesTo(c.OrdinaryScopes);
     Function = c.Function;
