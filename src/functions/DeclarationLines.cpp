@@ -99,10 +99,13 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
         bool sub = PutFunctionKeyword(line, FunctionLine::Header);
         Function.EndLine = sub ? "END SUB" : "END FUNCTION";
         Function.ExitLine = sub ? "EXIT SUB" : "EXIT FUNCTION";
-        for (int i = 1; i <= line.Count(); ++i) {
-            if (line.Kind(i) == PieceKind::ParamOpen && line.Text(i) == "(") {
-                parameters = ParameterText(line, i);
-                break;
+        // The parameters' text is made only for a DECLARE line that waits for it.
+        if (DeclaredFunctions.AwaitsParameters(name)) {
+            for (int i = 1; i <= line.Count(); ++i) {
+                if (line.Kind(i) == PieceKind::ParamOpen && line.Text(i) == "(") {
+                    parameters = ParameterText(line, i);
+                    break;
+                }
             }
         }
     } else if (function) {

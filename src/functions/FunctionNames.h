@@ -35,6 +35,13 @@ public:
         if (it != Names.end()) it->second = Entry{true, place};
     }
 
+    // A DECLARE line of `name` written with "()" waits for the parameters of its
+    // definition.
+    bool AwaitsParameters(std::string_view name) const {
+        auto it = Names.find(std::string(name));
+        return it != Names.end() && it->second.Awaiting;
+    }
+
     // The definition of `name` is read: where its parameter list goes, when a DECLARE line
     // written with "()" waits for it. The name counts as declared from now.
     std::optional<TextPlace> Define(std::string_view name) {
