@@ -24,8 +24,8 @@ public:
     // True when `name` has been neither declared nor defined yet; it is declared from now,
     // by a line written to `line`.
     bool Declare(std::string_view name, Channel line) {
-        bool added = Names.try_emplace(std::string(name)).second;
-        if (added) Added.push_back(AddedName{std::string(name), line == Channel::Output});
+        auto [it, added] = Names.try_emplace(std::string(name));
+        if (added) Added.push_back(AddedName{&it->first, line == Channel::Output});
         return added;
     }
 
@@ -46,7 +46,7 @@ public:
     // written with "()" waits for it. The name counts as declared from now.
     std::optional<TextPlace> Define(std::string_view name) {
         auto [it, added] = Names.try_emplace(std::string(name));
-        if (added) Added.push_back(AddedName{std::string(name), false});
+        if (added) Added.push_back(AddedName{&it->first, false});
         if (added || !it->second.Awaiting) return std::nullopt;
         it->second.Awaiting = false;
         return it->second.Place;
@@ -57,7 +57,7 @@ public:
     std::size_t Mark() const { return Added.size(); }
     void Forget(std::size_t mark) {
         for (std::size_t i = Added.size(); i-- > mark;) {
-            if (!Added[i].InOutputText) Names.erase(Added[i].Name);
+            if (!Added[i].InOutputText) Names.erase(Names.find(*Added[i].Name));
         }
         if (Added.size() > mark) Added.resize(mark);
     }
@@ -68,9 +68,10 @@ private:
         TextPlace Place;
     };
     std::unordered_map<std::string, Entry> Names;
-    // The names in the order they were added, and whether their line is in the output text.
+    // The names in the order they were added (the keys of Names, which stay in place
+    // until erased), and whether their line is in the output text.
     struct AddedName {
-        std::string Name;
+        const std::string* Name = nullptr;
         bool InOutputText = false;
     };
     std::vector<AddedName> Added;
