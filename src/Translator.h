@@ -25,6 +25,7 @@
 #include "output/Diagnostics.h"
 #include "output/OutputWriter.h"
 #include "statements/ExpressionLines.h"
+#include "statements/PrintFormat.h"
 #include "symbols/BasicNames.h"
 #include "preprocessor/Preprocessor.h"
 #include "recovery/OnFailure.h"
@@ -119,8 +120,10 @@ private:
 
     // The function being translated.
     struct FunctionState {
-        std::string EndLine;   // "END SUB" or "END FUNCTION"
-        std::string ExitWord;  // "SUB" or "FUNCTION", after EXIT
+        // Literals, so that a checkpoint copies no text: "END SUB" or "END FUNCTION", and
+        // "EXIT SUB" or "EXIT FUNCTION".
+        std::string_view EndLine;
+        std::string_view ExitLine;
         int LoopDepth = 0;     // for loops open in it
         bool InBody = false;   // its body is being read
     } Function;
@@ -231,6 +234,14 @@ private:
     std::string HeldExpressionText;
     std::vector<Piece> HeldExpressionPieces;
     ExpressionLines BuiltLines;
+    // A printf with a literal format: its literals, their bytes, the format cut at its
+    // conversions and a text for the pieces made of them, reused from one to the next.
+    struct PrintfBuffers {
+        std::vector<std::string_view> Literals;
+        std::string Bytes;
+        PrintFormat Format;
+        std::string Text;
+    } Printing;
 
     // How deeply the recursive recognizers are nested; each holds a guard while it runs.
     int Nesting = 0;

@@ -235,7 +235,7 @@ bool Translator::FinishExternalDeclaration() {
     bool function = IsFunctionDeclarator(1);
     InDefinitionHead = function;
     std::string afterHeader = function ? OldStyleParameters() : std::string();
-    if (KeepingGoing()) Function.EndLine.clear();
+    if (KeepingGoing()) Function.EndLine = {};
     EmitDeclarationLine(Channel::Deferred, DeclarationLine::Definition);
     // Kept going, a body that no SUB or FUNCTION line heads is no function's: it fails.
     if (KeepingGoing() && Function.EndLine.empty()) {

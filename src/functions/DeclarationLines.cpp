@@ -98,11 +98,14 @@ void Translator::EmitDeclarationLine(Channel channel, DeclarationLine role) {
     if (function && role == DeclarationLine::Definition) {
         bool sub = PutFunctionKeyword(line, FunctionLine::Header);
         Function.EndLine = sub ? "END SUB" : "END FUNCTION";
-        Function.ExitWord = sub ? "SUB" : "FUNCTION";
-        for (int i = 1; i <= line.Count(); ++i) {
-            if (line.Kind(i) == PieceKind::ParamOpen && line.Text(i) == "(") {
-                parameters = ParameterText(line, i);
-                break;
+        Function.ExitLine = sub ? "EXIT SUB" : "EXIT FUNCTION";
+        // The parameters' text is made only for a DECLARE line that waits for it.
+        if (DeclaredFunctions.AwaitsParameters(name)) {
+            for (int i = 1; i <= line.Count(); ++i) {
+                if (line.Kind(i) == PieceKind::ParamOpen && line.Text(i) == "(") {
+                    parameters = ParameterText(line, i);
+                    break;
+                }
             }
         }
     } else if (function) {
@@ -153,16 +156,22 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
     // Read in place and cleared afterwards: the list keeps its storage for the next
     // declaration (writing the lines holds no new function).
     for (HeldFunction& f : HeldFunctions) {
-        PieceList& line = ScratchLine;
-        line.Clear();
-        // Views of the held texts, which stay while the line is assembled.
-        for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
-        std::string_view name = FirstName(line);
+        std::string_view name;  // the first name: the function's
+        for (HeldPiece p : f.Pieces) {
+            if (p.Kind == PieceKind::Name) {
+                name = p.Text;
+                break;
+            }
+        }
         if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
         // Comments held for the declaration's first line come before it, at file level.
         if (!Function.InBody) Comments.ReleaseHeld(to);
         // A line that is not written (a header's) is not made, and waits for nothing.
         if (Out.Muted) continue;
+        PieceList& line = ScratchLine;
+        line.Clear();
+        // Views of the held texts, which stay while the line is assembled.
+        for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
         bool intricate = f.Intricate || IsIntricateLine(line);
         PutFunctionKeyword(line, FunctionLine::Declare);
         std::string& text = ScratchText;

@@ -24,8 +24,8 @@ public:
     // True when `name` has been neither declared nor defined yet; it is declared from now,
     // by a line written to `line`.
     bool Declare(std::string_view name, Channel line) {
-        bool added = Names.try_emplace(std::string(name)).second;
-        if (added) Added.push_back(AddedName{std::string(name), line == Channel::Output});
+        auto [it, added] = Names.try_emplace(std::string(name));
+        if (added) Added.push_back(AddedName{&it->first, line == Channel::Output});
         return added;
     }
 
@@ -35,11 +35,18 @@ public:
         if (it != Names.end()) it->second = Entry{true, place};
     }
 
+    // A DECLARE line of `name` written with "()" waits for the parameters of its
+    // definition.
+    bool AwaitsParameters(std::string_view name) const {
+        auto it = Names.find(std::string(name));
+        return it != Names.end() && it->second.Awaiting;
+    }
+
     // The definition of `name` is read: where its parameter list goes, when a DECLARE line
     // written with "()" waits for it. The name counts as declared from now.
     std::optional<TextPlace> Define(std::string_view name) {
         auto [it, added] = Names.try_emplace(std::string(name));
-        if (added) Added.push_back(AddedName{std::string(name), false});
+        if (added) Added.push_back(AddedName{&it->first, false});
         if (added || !it->second.Awaiting) return std::nullopt;
         it->second.Awaiting = false;
         return it->second.Place;
@@ -50,7 +57,7 @@ public:
     std::size_t Mark() const { return Added.size(); }
     void Forget(std::size_t mark) {
         for (std::size_t i = Added.size(); i-- > mark;) {
-            if (!Added[i].InOutputText) Names.erase(Added[i].Name);
+            if (!Added[i].InOutputText) Names.erase(Names.find(*Added[i].Name));
         }
         if (Added.size() > mark) Added.resize(mark);
     }
@@ -61,9 +68,10 @@ private:
         TextPlace Place;
     };
     std::unordered_map<std::string, Entry> Names;
-    // The names in the order they were added, and whether their line is in the output text.
+    // The names in the order they were added (the keys of Names, which stay in place
+    // until erased), and whether their line is in the output text.
     struct AddedName {
-        std::string Name;
+        const std::string* Name = nullptr;
         bool InOutputText = false;
     };
     std::vector<AddedName> Added;

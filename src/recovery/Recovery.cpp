@@ -9,38 +9,43 @@
 
 namespace c2bas {
 
+// The checkpoint and each of its parts are made where they stay, none first made
+// empty and then assigned (a temporary moved in costs what the copy does).
 Translator::Checkpoint Translator::Save(ConstructLevel level) {
-    Checkpoint c;
-    c.Level = level;
     const Token& first = Tokens.Current();
-    c.FirstPosition = first.Position;
-    c.FirstInHeader = first.File != 0;
+    Checkpoint::Opener starts = Checkpoint::Opener::Other;
     if (first.Kind == TokenKind::Word) {
-        if (TextIs(first.Text, "if")) c.Starts = Checkpoint::Opener::If;
-        if (TextIs(first.Text, "do")) c.Starts = Checkpoint::Opener::Do;
+        if (TextIs(first.Text, "if")) starts = Checkpoint::Opener::If;
+        if (TextIs(first.Text, "do")) starts = Checkpoint::Opener::Do;
     }
-    c.Nesting = Tokens.Consumed();
-    c.Consumed = Tokens.ConsumedCount();
-    c.MainConsumed = Tokens.MainConsumedCount();
-    c.Out = Out.Save();
-    c.Comments = Comments.Save();
-    c.Spans = Spans.Save();
-    c.Decl = Decl.Save();
-    c.VariableName = VariableName;
-    c.OrdinaryScopes = Symbols.OpenScopeCount();
-    c.Function = Function;
-    c.PendingFunction = PendingFunction;
-    c.HeldFunctions = HeldFunctions.size();
-    c.DeclaredFunctions = DeclaredFunctions.Mark();
-    c.AddressOfPending = AddressOfPending;
-    c.EndsInJump = EndsInJump;
-    c.LoopSteps = LoopSteps.size();
-    c.Switches = Switches.size();
-    if (!Switches.empty()) c.InnermostSwitch = Switches.back();
-    c.Bodies = Structures.Mark();
-    c.MemberScopes = Names.OpenMemberScopes();
-    c.Failures = Failures.size();
-    return c;
+    return Checkpoint{
+        .Level = level,
+        .FirstPosition = first.Position,
+        .FirstInHeader = first.File != 0,
+        .Starts = starts,
+        .Nesting = Tokens.Consumed(),
+        .Consumed = Tokens.ConsumedCount(),
+        .MainConsumed = Tokens.MainConsumedCount(),
+        .Out = Out.Save(),
+        .Comments = Comments.Save(),
+        .Spans = Spans.Save(),
+        .Decl = Decl.Save(),
+        // A name that waits for no settling is read no more: only that it waits is kept.
+        .VariableName = VariableName.Active ? VariableName : PendingVariable{},
+        .OrdinaryScopes = Symbols.OpenScopeCount(),
+        .Function = Function,
+        .PendingFunction = PendingFunction,
+        .HeldFunctions = HeldFunctions.size(),
+        .DeclaredFunctions = DeclaredFunctions.Mark(),
+        .AddressOfPending = AddressOfPending,
+        .EndsInJump = EndsInJump,
+        .LoopSteps = LoopSteps.size(),
+        .Switches = Switches.size(),
+        .InnermostSwitch = Switches.empty() ? OpenSwitch{} : Switches.back(),
+        .Bodies = Structures.Mark(),
+        .MemberScopes = Names.OpenMemberScopes(),
+        .Failures = Failures.size(),
+    };
 }
 
 void Translator::FailHere() {
@@ -145,7 +150,11 @@ void Translator::Restore(const Checkpoint& c) {
     Comments.Rewind(c.Comments, c.Out.Deferred);
     Spans.Restore(c.Spans);
     Decl.Restore(c.Decl);
-    VariableName = c.VariableName;
+    if (c.VariableName.Active) {
+        VariableName = c.VariableName;
+    } else {
+        VariableName.Active = false;
+    }
     // Scopes are closed on the way back, but not when the nesting grew too deep.
     Symbols.CloseScopesTo(c.OrdinaryScopes);
     Function = c.Function;

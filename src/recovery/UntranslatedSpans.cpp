@@ -47,7 +47,7 @@ std::pair<std::uint32_t, std::uint32_t> UntranslatedSpans::Write(CommentPlacemen
     std::string_view into = comments.Destination(channel);
     if (from == Last.LastLine && Last.LastEnd != 0 && into.size() == Last.LastEnd &&
         comments.DestinationBlock() == Last.LastBlock && channel == Last.LastChannel &&
-        into.substr(into.size() - Last.LastTail.size()) == Last.LastTail) {
+        into.substr(into.size() - Last.LastTailSize) == Last.Tail()) {
         ++from;
     }
     for (std::uint32_t line = from; line <= to; ++line) {
@@ -66,7 +66,9 @@ std::pair<std::uint32_t, std::uint32_t> UntranslatedSpans::Write(CommentPlacemen
         Last.LastEnd = before + written.size();
         Last.LastBlock = comments.DestinationBlock();
         Last.LastChannel = channel;
-        Last.LastTail = written.substr(written.size() - std::min<std::size_t>(written.size(), 15));
+        std::string_view tail = written.substr(written.size() - std::min(written.size(), Mark::TailSize));
+        std::copy(tail.begin(), tail.end(), Last.LastTail.begin());
+        Last.LastTailSize = static_cast<std::uint8_t>(tail.size());
     }
     return span;
 }

@@ -3,6 +3,7 @@
 // where the construct stood.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,11 +49,15 @@ public:
     struct Mark {
         std::uint32_t LastLine = 0;
         // Where its comment line ended in the text it went into (a block, or the
-        // channel's own text), and the last bytes of that line.
+        // channel's own text), and the last bytes of that line (at most TailSize): held
+        // in the mark itself, which a checkpoint copies.
         std::size_t LastEnd = 0;
         const std::string* LastBlock = nullptr;
         Channel LastChannel = Channel::Deferred;
-        std::string LastTail;
+        static constexpr std::size_t TailSize = 15;
+        std::array<char, TailSize> LastTail{};
+        std::uint8_t LastTailSize = 0;
+        std::string_view Tail() const { return std::string_view(LastTail.data(), LastTailSize); }
     };
     const Mark& Save() const { return Last; }
     void Restore(const Mark& mark) { Last = mark; }

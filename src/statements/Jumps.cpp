@@ -26,7 +26,6 @@ bool Translator::JumpStatement() {
     }
     if (Accept("break") && BareJump("EXIT")) return true;
     if (Accept("return")) {
-        std::string exitText = "EXIT " + Function.ExitWord;
         if (Is("(") && LookIs(")")) {
             // Empty parentheses: an empty value.
             NextToken();
@@ -52,7 +51,7 @@ bool Translator::JumpStatement() {
             // Increments of the value get lines of their own around the FUNCTION = line.
             WriteExpressionLines(head, 1, ExpressionUse::ReturnValue);
         }
-        Emit(exitText, PieceKind::Other);
+        Out.Active().EmitView(Function.ExitLine, PieceKind::Other);
         if (Accept(";")) {
             Out.Mode = EmitMode::Line;
             return true;

@@ -8,9 +8,11 @@
 namespace c2bas {
 
 struct PrintFormat {
-    // Texts[0] is the text before the first conversion, Texts[i] the text after the
-    // i-th conversion; "%%" is already a "%".
-    std::vector<std::string> Texts;
+    // The format's text without its conversions, "%%" already a "%".
+    std::string Text;
+    // Views of Text: Texts[0] is the text before the first conversion, Texts[i] the text
+    // after the i-th conversion.
+    std::vector<std::string_view> Texts;
     // Conversions[i] is the letter of the (i+1)-th conversion ('d', 'c', ...), or '\0'
     // when the format ends inside it.
     std::string Conversions;
@@ -22,7 +24,7 @@ struct PrintFormat {
 };
 
 // Cuts a printf format, its escapes already decoded to bytes, at its conversion
-// specifications.
-PrintFormat ScanPrintFormat(std::string_view text);
+// specifications, into `format`: the storage of the last format scanned is reused.
+void ScanPrintFormat(std::string_view text, PrintFormat& format);
 
 }  // namespace c2bas

@@ -42,32 +42,39 @@ std::size_t SkipConversion(std::string_view text, std::size_t pos, bool& layout,
 
 }  // namespace
 
-PrintFormat ScanPrintFormat(std::string_view text) {
-    PrintFormat format;
+void ScanPrintFormat(std::string_view text, PrintFormat& format) {
+    format.Text.clear();
+    format.Texts.clear();
+    format.Conversions.clear();
+    format.HasFieldLayout = false;
     // A format that ends in a newline ends the PRINT line.
-    if (!text.empty() && text.back() == '\n') {
-        format.EndsInNewline = true;
-        text.remove_suffix(1);
-    }
-    format.Texts.emplace_back();
+    format.EndsInNewline = !text.empty() && text.back() == '\n';
+    if (format.EndsInNewline) text.remove_suffix(1);
+    // The text is never longer than the format: the views taken of it stay valid.
+    format.Text.reserve(text.size());
+    std::size_t begin = 0;  // where the text after the last conversion begins
+    auto endText = [&format, &begin] {
+        format.Texts.push_back(std::string_view(format.Text).substr(begin));
+        begin = format.Text.size();
+    };
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t percent = text.find('%', i);
         if (percent == std::string_view::npos) percent = text.size();
-        format.Texts.back().append(text.substr(i, percent - i));
+        format.Text.append(text.substr(i, percent - i));
         i = percent;
         if (i >= text.size()) break;
         if (i + 1 < text.size() && text[i + 1] == '%') {
-            format.Texts.back() += '%';
+            format.Text += '%';
             i += 2;
             continue;
         }
         char letter = '\0';
         i = SkipConversion(text, i, format.HasFieldLayout, letter);
         format.Conversions += letter;
-        format.Texts.emplace_back();
+        endText();
     }
-    return format;
+    endText();
 }
 
 // printf-argument = "," expression
@@ -108,16 +115,22 @@ bool Translator::PrintfStatement() {
         Expression();
         if (!finishCall()) return false;
     } else {
-        std::vector<std::string_view> literals;
-        std::string bytes;
+        // The buffers are reused from one printf to the next (no statement begins inside
+        // this one).
+        std::vector<std::string_view>& literals = Printing.Literals;
+        std::string& bytes = Printing.Bytes;
+        literals.clear();
+        bytes.clear();
         while (IsLiteral()) {
             literals.push_back(Cur());
             AppendDecodedLiteral(bytes, Cur());
             NextToken();
         }
-        PrintFormat format = ScanPrintFormat(bytes);
+        PrintFormat& format = Printing.Format;
+        ScanPrintFormat(bytes, format);
+        std::string& text = Printing.Text;
+        text.clear();
         if (format.HasFieldLayout) {
-            std::string text;
             for (std::string_view l : literals) {
                 if (!text.empty()) text += " + ";
                 text += ConvertEscapes(l);
@@ -127,13 +140,13 @@ bool Translator::PrintfStatement() {
             Emit(text, PieceKind::Other);
             if (!finishCall()) return false;
         } else {
-            const std::string& lead = format.Texts[0];
+            std::string_view lead = format.Texts[0];
             if (lead.empty()) {
                 Emit("PRINT", PieceKind::Other);
             } else {
-                std::string print = "PRINT ";
-                AppendBasicString(print, lead);
-                Emit(print, PieceKind::Other);
+                text = "PRINT ";
+                AppendBasicString(text, lead);
+                Emit(text, PieceKind::Other);
             }
             bool separate = !lead.empty();
             std::size_t conversion = 0;
@@ -148,7 +161,9 @@ bool Translator::PrintfStatement() {
                 ++conversion;
                 if (conversion < format.Texts.size() && !format.Texts[conversion].empty()) {
                     Emit(";", PieceKind::Other);
-                    Emit(BasicString(format.Texts[conversion]), PieceKind::Other);
+                    text.clear();
+                    AppendBasicString(text, format.Texts[conversion]);
+                    Emit(text, PieceKind::Other);
                 }
             }
             if (!Expect(")")) return false;

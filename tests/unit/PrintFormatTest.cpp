@@ -15,11 +15,14 @@ struct FormatCase {
     bool EndsInNewline;
 };
 
+// One format scanned after the other into the same storage, as the translator does: no
+// text, conversion or mark of a format stays for the next.
 void CheckFormats(const std::vector<FormatCase>& cases) {
+    c2bas::PrintFormat f;
     for (const FormatCase& c : cases) {
         SCOPED_TRACE("format: " + c.Text);
-        c2bas::PrintFormat f = c2bas::ScanPrintFormat(c.Text);
-        EXPECT_EQ(f.Texts, c.Expected);
+        c2bas::ScanPrintFormat(c.Text, f);
+        EXPECT_EQ(Texts(f.Texts.begin(), f.Texts.end()), c.Expected);
         EXPECT_EQ(f.EndsInNewline, c.EndsInNewline);
     }
 }
@@ -93,6 +96,7 @@ TEST(PrintFormat, WidthPrecisionOrStarNeedTheLayout) {
         std::string Text;
         bool HasFieldLayout;
     };
+    c2bas::PrintFormat f;
     for (const LayoutCase& c : std::vector<LayoutCase>{
              {"%5.2f", true},
              {"%-10s", true},
@@ -108,7 +112,8 @@ TEST(PrintFormat, WidthPrecisionOrStarNeedTheLayout) {
              {"", false},
          }) {
         SCOPED_TRACE("format: " + c.Text);
-        EXPECT_EQ(c2bas::ScanPrintFormat(c.Text).HasFieldLayout, c.HasFieldLayout);
+        c2bas::ScanPrintFormat(c.Text, f);
+        EXPECT_EQ(f.HasFieldLayout, c.HasFieldLayout);
     }
 }
 
@@ -123,9 +128,11 @@ TEST(PrintFormat, ConversionLetters) {
         {R"(no conversion)", ""},
         {"%-", std::string(1, '\0')},
     };
+    c2bas::PrintFormat f;
     for (const Case& c : cases) {
         SCOPED_TRACE("format: " + c.Raw);
-        EXPECT_EQ(c2bas::ScanPrintFormat(c.Raw).Conversions, c.Letters);
+        c2bas::ScanPrintFormat(c.Raw, f);
+        EXPECT_EQ(f.Conversions, c.Letters);
     }
 }
 
