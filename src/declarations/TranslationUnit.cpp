@@ -224,7 +224,8 @@ bool Translator::FinishExternalDeclaration() {
     if (Is(";")) {
         ForgetParameterScope();
         HoldFunctionDeclarator();
-        AppendTypeClause();
+        // A header's declaration line is not written: it needs no type clause.
+        if (!Out.Muted) AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
         NextToken();
         return true;
