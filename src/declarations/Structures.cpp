@@ -144,11 +144,12 @@ bool Translator::StructDeclaration() {
         int start = Out.Line.Count() + 1;
         StructDeclarator(width);
         ++count;
-        std::string name;
         bool codeAddress = Decl.CodeAddress;
-        ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? std::string_view("DWORD") : std::string_view(type), name);
-        if (!width.empty()) bitFields.emplace_back(name, width);
-        if (!name.empty()) Structures.AddMember(MemberInfo{std::move(name), std::move(shape)});
+        MemberInfo& member = Structures.AddMember();
+        member.Shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? std::string_view("DWORD") : std::string_view(type), member.Name);
+        if (!width.empty()) bitFields.emplace_back(member.Name, width);
+        // A declarator without a name (a bit-field that pads) declares no member.
+        if (member.Name.empty()) Structures.DropLastMember();
         if (codeAddress && Out.Mode == EmitMode::Line) {
             if (written) {
                 if (Decl.ClausePending && start > 1) InsertAsClause(start - 1, type);
