@@ -54,4 +54,20 @@ TEST(Translate, HeaderStructuresServeInitializers) {
               "list(1).ready = 0\r\n");
 }
 
+// The functions a header declares, among other declarators too, are known as declared:
+// the file's own declarations of them write no DECLARE line again.
+TEST(Translate, HeaderFunctionDeclaratorsAreKnown) {
+    c2bas::MemorySources headers(std::map<std::string, std::string>{
+        {"src/fns.h", "int twice(int), *pick(char *s, int (*cmp)()), count;\n"}});
+    c2bas::TranslationResult r = c2bas::TranslateSource(
+        "#include \"fns.h\"\nint twice(int n);\nint *pick();\nint later(void);\nint count;\n", "src/main.c", {},
+        &headers);
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_EQ(r.Output,
+              "\r\n"
+              "' #include \"fns.h\"\r\n"
+              "DECLARE FUNCTION later () AS INTEGER\r\n"
+              "DIM count AS INTEGER\r\n");
+}
+
 }  // namespace
