@@ -553,6 +553,7 @@ private:
     bool CollapseCodeAddress(int start);
     bool IsFunctionDeclarator(int start) const;
     void HoldFunctionDeclarator();
+    void HoldFunctionName(HeldFunction& f, int start);
 
     // ---- initializers as assignment lines; type names of casts and sizeof
     // An initialization target: the declared name with the members and array indices that

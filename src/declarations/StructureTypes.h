@@ -50,10 +50,10 @@ public:
         if (Open.empty()) IndentAround = indent;
         Open.emplace_back();
     }
-    // A member of the innermost body being read.
-    void AddMember(MemberInfo member) {
-        if (!Open.empty()) Open.back().push_back(std::move(member));
-    }
+    // A new member of the innermost body being read (one is open), filled in place.
+    MemberInfo& AddMember() { return Open.back().emplace_back(); }
+    // The member just added is none after all.
+    void DropLastMember() { Open.back().pop_back(); }
     // Ends the innermost body; gives its members.
     std::vector<MemberInfo> CloseBody() {
         std::vector<MemberInfo> members = std::move(Open.back());

@@ -88,7 +88,12 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
         } else {
             while (StructDeclaration()) {
                 ++count;
-                Out.AssembleLineInto(lines);
+                // The TYPE block of a header is not written: its member lines are not made.
+                if (Out.Muted) {
+                    Out.Line.Clear();
+                } else {
+                    Out.AssembleLineInto(lines);
+                }
             }
         }
         if (Is("}") && !PendingFailure) WriteCommentsBeforeCurrent();
@@ -107,10 +112,12 @@ bool Translator::ReadStructBody(std::string& lines, std::vector<MemberInfo>& mem
 void Translator::WriteTypeBlock(const std::string& name, const std::string& lines, bool complete,
                                 std::vector<MemberInfo> members, std::size_t firstRecord) {
     if (!complete && KeepingGoing()) return;
-    Out.WriteLine(Channel::Output, "TYPE " + name);
-    Out.Write(Channel::Output, lines);
+    if (!Out.Muted) {
+        Out.WriteLine(Channel::Output, "TYPE " + name);
+        Out.Write(Channel::Output, lines);
+        if (complete) Out.WriteLine(Channel::Output, "END TYPE");
+    }
     if (complete) {
-        Out.WriteLine(Channel::Output, "END TYPE");
         Structures.Define(name, std::move(members));
         Comments.KeepCollected(firstRecord);
     }
@@ -127,6 +134,9 @@ bool Translator::StructDeclaration() {
     // Qualifiers alone make an int.
     std::string type = MapType(Decl.Specifiers.empty() ? std::string_view("int") : std::string_view(Decl.Specifiers));
     Decl.ClausePending = false;
+    // A header's member line is not written (see ReadStructBody): it gets neither type
+    // clauses nor a bit-field comment.
+    bool written = !Out.Muted;
     std::vector<std::pair<std::string, std::string>> bitFields;  // name, width
     int count = 0;
     for (;;) {
@@ -134,14 +144,17 @@ bool Translator::StructDeclaration() {
         int start = Out.Line.Count() + 1;
         StructDeclarator(width);
         ++count;
-        std::string name;
         bool codeAddress = Decl.CodeAddress;
-        ObjectShape shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? std::string_view("DWORD") : std::string_view(type), name);
-        if (!width.empty()) bitFields.emplace_back(name, width);
-        if (!name.empty()) Structures.AddMember(MemberInfo{std::move(name), std::move(shape)});
+        MemberInfo& member = Structures.AddMember();
+        member.Shape = ShapeOfPieces(start, Out.Line.Count(), codeAddress ? std::string_view("DWORD") : std::string_view(type), member.Name);
+        if (!width.empty()) bitFields.emplace_back(member.Name, width);
+        // A declarator without a name (a bit-field that pads) declares no member.
+        if (member.Name.empty()) Structures.DropLastMember();
         if (codeAddress && Out.Mode == EmitMode::Line) {
-            if (Decl.ClausePending && start > 1) InsertAsClause(start - 1, type);
-            AppendAsClause("DWORD");
+            if (written) {
+                if (Decl.ClausePending && start > 1) InsertAsClause(start - 1, type);
+                AppendAsClause("DWORD");
+            }
             Decl.ClausePending = false;
         } else {
             Decl.ClausePending = true;
@@ -152,9 +165,10 @@ bool Translator::StructDeclaration() {
     // The ";" of the last member may be missing before the "}", as compilers allow.
     if (!Expect(";") && !(Is("}") && !PendingFailure)) return false;
     Out.Mode = EmitMode::Line;
-    if (Decl.ClausePending) AppendAsClause(type);
+    if (Decl.ClausePending && written) AppendAsClause(type);
     Decl.ClausePending = false;
     // BASIC TYPE blocks have no bit-fields: the width becomes a comment.
+    if (!written) return true;
     if (bitFields.size() == 1 && count == 1) {
         Emit("' bit-field width " + bitFields[0].second, PieceKind::Other);
     } else if (!bitFields.empty()) {

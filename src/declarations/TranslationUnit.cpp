@@ -199,20 +199,37 @@ void Translator::HoldFunctionDeclarator() {
     PendingFunction.Active = false;
     if (Out.Mode != EmitMode::Line) return;
     int start = PendingFunction.Start;
-    std::string_view type = Decl.ClauseType();
     HeldFunction f;
-    // The type clause goes at the end of the declarator, which ends the line.
-    if (!Decl.NoTypeClause && Out.Line.Count() >= start) PutAsClause(Out.Line, Out.Line.Count() + 1, type);
-    f.Pieces = Out.Line.Take(start);
-    if (start > 1 && Out.Line.Text(start - 1) == ",") Out.Line.Truncate(start - 2);
-    f.Explanation = Decl.TakeExplanation(PendingFunction.ExplanationMark);
-    if (!Decl.NoTypeClause) {
-        f.Explanation += ' ';
-        f.Explanation += Decl.OwnType();
+    if (Out.Muted) {
+        HoldFunctionName(f, start);
+    } else {
+        // The type clause goes at the end of the declarator, which ends the line.
+        if (!Decl.NoTypeClause && Out.Line.Count() >= start) PutAsClause(Out.Line, Out.Line.Count() + 1, Decl.ClauseType());
+        f.Pieces = Out.Line.Take(start);
+        f.Explanation = Decl.TakeExplanation(PendingFunction.ExplanationMark);
+        if (!Decl.NoTypeClause) {
+            f.Explanation += ' ';
+            f.Explanation += Decl.OwnType();
+        }
     }
+    if (start > 1 && Out.Line.Text(start - 1) == ",") Out.Line.Truncate(start - 2);
     f.Intricate = Decl.CodeAddresses > PendingFunction.CodeAddressMark;
     Decl.CodeAddresses = PendingFunction.CodeAddressMark;
     HeldFunctions.push_back(std::move(f));
+}
+
+// A header's function line is not written, only its name is noted (the first name of
+// the held pieces): the function declarator at `start` leaves the line, and `f` holds
+// its name alone.
+void Translator::HoldFunctionName(HeldFunction& f, int start) {
+    PieceList& line = Out.Line;
+    for (int i = start; i <= line.Count(); ++i) {
+        if (line.Kind(i) == PieceKind::Name) {
+            f.Pieces.Add(line.Text(i), PieceKind::Name);
+            break;
+        }
+    }
+    line.Truncate(start - 1);
 }
 
 // function-body = declaration* compound-statement
@@ -224,7 +241,8 @@ bool Translator::FinishExternalDeclaration() {
     if (Is(";")) {
         ForgetParameterScope();
         HoldFunctionDeclarator();
-        AppendTypeClause();
+        // A header's declaration line is not written: it needs no type clause.
+        if (!Out.Muted) AppendTypeClause();
         EmitDeclarationLine(Channel::Deferred);
         NextToken();
         return true;
