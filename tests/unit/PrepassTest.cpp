@@ -361,6 +361,64 @@ TEST(Prepass, ACommentThatEndsALineOfCodeIsMarkedWithItsLine) {
     }
 }
 
+// What a pre-pass result holds, on one string: the cleaned text, then each record as
+// [position line flags: lines | text | note], flags T(railing), E(nds line), D(irective).
+std::string Describe(const c2bas::CleanSource& clean) {
+    std::string d = clean.Text;
+    for (std::size_t i = 0; i < clean.Comments.size(); ++i) {
+        const c2bas::CommentRecords& r = clean.Comments;
+        d += "[" + std::to_string(r.PositionOf(i)) + " " + std::to_string(r.LineOf(i)) + " ";
+        if (r.TrailingAt(i)) d += 'T';
+        if (r.EndsLineAt(i)) d += 'E';
+        if (r.DirectiveAt(i)) d += 'D';
+        d += ": ";
+        d += r.LinesOf(i);
+        d += "| ";
+        d += r.TextOf(i);
+        d += " | ";
+        d += r.NoteOf(i);
+        d += "]";
+    }
+    return d;
+}
+
+// Lines of code, one-line comments and directives and the inner lines of block comments
+// are taken in loops of their own, which hand a line over to the steps for any line where
+// it needs them: at a comment that goes on, a directive of several lines or with a comment
+// left open, a line that may be spliced. Each case crosses such a border; the whole result
+// must be what the steps for any line give.
+TEST(Prepass, LinesTakenInLoopsGiveWhatEveryLineGives) {
+    struct Case {
+        std::string Source;
+        std::string Result;
+    } cases[] = {
+        {"a = b / c;\r\nd = 'x';\n\t#define A 1\nx;\n",
+         "a = b / c;\r\nd = 'x';\r\n\r\nx;\r\n[22 3 D: #define A 1\n| #define A 1 | ]"},
+        {"s = \"a\\\"/*\"; /* c */ t;\n",
+         "s = \"a\\\"/*\";         t;\r\n[13 0 T: c\n|  | ]"},
+        {"x; /* a */ y; /* b\n c */ z;\n",
+         "x;         y;     \r\n     z;\r\n[3 0 T: a\n|  | ][14 0 T: b\nc\n|  | ]"},
+        {"x; /*\n*/\n",
+         "x;   \r\n  \r\n[3 0 T: |  | ]"},
+        {"s = \"ab\\\n  cd\";\n",
+         "s = \"ab  cd\";\r\n\r\n"},
+        {"x = 1; /* c */ \\\ny;\n",
+         "x = 1;         \\\r\ny;\r\n[7 0 T: c\n|  | ]"},
+        {"#include <sys/types.h>\n#define A 1 /* one */\n#pragma x\n \t#pragma y\n#define B /* open\n */ z;\n",
+         "\r\n\r\n\r\n\r\n\r\n   z;\r\n[0 1 D: #include <sys/types.h>\n| #include <sys/types.h> | ][2 2 D: #define A 1 /* one */\n| #define A 1 | one][6 4 D: #pragma y\n| #pragma y | ][8 5 D: #define B /* open\n*/\n| #define B | open]"},
+        {"/*\n * a\x01" "b\t\n *\n */ x; // d\n",
+         "  \r\n      \r\n \r\n   x;     \r\n[0 0 : * a b\n*\n|  | ][21 4 TE: d\n|  | ]"},
+        {"a # b;\r  c;\rd '\\\\' e;",
+         "a # b;\r\nc;\r\nd '\\\\' e;\r\n"},
+        {"x; // c \\\n more\ny; /* e */\n",
+         "x;       \r\n\r\ny;        \r\n[3 0 T: c \\\nmore\n|  | ][16 3 TE: e\n|  | ]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        EXPECT_EQ(Describe(c2bas::Prepass(c.Source)), c.Result);
+    }
+}
+
 // A record copied from one store to another keeps its texts and marks, also once the
 // store it comes from has let the texts of taken records go (its offsets then begin
 // past zero).
