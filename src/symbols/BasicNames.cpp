@@ -53,12 +53,6 @@ BasicNames::Id BasicNames::FoldedOf(Id id) {
 
 BasicNames::Id BasicNames::FindFolded(std::string_view text) { return Upper.Find(FoldedText(text)); }
 
-bool BasicNames::IsWord(Id id) {
-    Spelling& folded = Upper[FoldedOf(id)];
-    if (folded.Word == 0) folded.Word = IsBasicWord(NameOf(id)) ? 2 : 1;
-    return folded.Word == 2;
-}
-
 // Read once, when a name is first renamed: most sources need no renaming. The words that
 // end in "_", or in "_" and digits, are the names renaming could make (a word inside a
 // string literal counts too, which costs at most a longer name).
@@ -88,7 +82,7 @@ void BasicNames::AddTo(Scope scope, Id spelling) {
 }
 
 BasicNames::Id BasicNames::Unreserved(Id name) {
-    if (!IsWord(name)) return name;
+    if (!IsBasicWord(NameOf(name))) return name;
     Scan();
     std::string basic(NameOf(name));
     for (;;) {
