@@ -6,6 +6,7 @@
 #include <string>
 
 #include "preprocessor/PreprocessOptions.h"
+#include "text/Text.h"
 
 namespace c2bas {
 
@@ -41,10 +42,7 @@ private:
     static bool SameIgnoringCase(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            char x = a[i], y = b[i];
-            if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-            if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-            if (x != y) return false;
+            if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
         }
         return true;
     }

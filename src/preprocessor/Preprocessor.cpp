@@ -483,26 +483,26 @@ bool Preprocessor::Include(Frame& parent, std::string_view text, std::uint32_t a
     // The first token tells the form; only a name made by macros needs the rest.
     std::vector<Token> tokens = TakeTokens();
     Tokenize(text, tokens, here, 1);
-    if (!tokens.empty() && tokens[0].Kind != TokenKind::StringLiteral && !IsOperator(tokens[0], "<")) {
-        tokens.clear();
-        Tokenize(text, tokens, here);
-    }
     std::string name;
     bool quoted = false;
     bool found = false;
-    if (!tokens.empty() && tokens[0].Kind == TokenKind::StringLiteral) {
+    if (tokens.empty()) {
+        // No name at all: warned about below.
+    } else if (tokens[0].Kind == TokenKind::StringLiteral) {
         std::string_view t = tokens[0].Text;
         name = t.substr(1, t.size() >= 2 && t.back() == '"' ? t.size() - 2 : t.size() - 1);
         quoted = found = true;
-    } else if (!tokens.empty() && IsOperator(tokens[0], "<")) {
+    } else if (IsOperator(tokens[0], "<")) {
         std::size_t open = text.find('<');
         std::size_t close = text.find('>', open);
         if (close != std::string_view::npos) {
             name = text.substr(open + 1, close - open - 1);
             found = true;
         }
-    } else if (!tokens.empty()) {
-        // A name made by macros.
+    } else {
+        // A name made by macros, from the whole line.
+        tokens.clear();
+        Tokenize(text, tokens, here);
         std::vector<Token> expanded;
         if (ExpandDirectiveTokens(std::move(tokens), expanded, ExpandFor::Condition) && !expanded.empty()) {
             if (expanded[0].Kind == TokenKind::StringLiteral) {

@@ -25,8 +25,6 @@ constexpr std::string_view BasicWords[] = {
 
 constexpr std::size_t LongestBasicWord = 8;
 
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDecimalDigit(c) || c == '_';
 }
@@ -36,13 +34,13 @@ bool IsWordCharacter(char c) {
 bool BasicNames::IsBasicWord(std::string_view name) {
     if (name.size() < 2 || name.size() > LongestBasicWord) return false;
     char upper[LongestBasicWord];
-    for (std::size_t i = 0; i < name.size(); ++i) upper[i] = Folded(name[i]);
+    for (std::size_t i = 0; i < name.size(); ++i) upper[i] = UpperAscii(name[i]);
     return std::binary_search(std::begin(BasicWords), std::end(BasicWords), std::string_view(upper, name.size()));
 }
 
 std::string_view BasicNames::FoldedText(std::string_view text) {
     Scratch.assign(text);
-    for (char& c : Scratch) c = Folded(c);
+    for (char& c : Scratch) c = UpperAscii(c);
     return Scratch;
 }
 
@@ -52,12 +50,6 @@ BasicNames::Id BasicNames::FoldedOf(Id id) {
 }
 
 BasicNames::Id BasicNames::FindFolded(std::string_view text) { return Upper.Find(FoldedText(text)); }
-
-bool BasicNames::IsWord(Id id) {
-    Spelling& folded = Upper[FoldedOf(id)];
-    if (folded.Word == 0) folded.Word = IsBasicWord(NameOf(id)) ? 2 : 1;
-    return folded.Word == 2;
-}
 
 // Read once, when a name is first renamed: most sources need no renaming. The words that
 // end in "_", or in "_" and digits, are the names renaming could make (a word inside a
@@ -88,7 +80,7 @@ void BasicNames::AddTo(Scope scope, Id spelling) {
 }
 
 BasicNames::Id BasicNames::Unreserved(Id name) {
-    if (!IsWord(name)) return name;
+    if (!IsBasicWord(NameOf(name))) return name;
     Scan();
     std::string basic(NameOf(name));
     for (;;) {

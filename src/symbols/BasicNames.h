@@ -122,8 +122,7 @@ private:
     struct Spelling {
         Id First[ScopeCount] = {};
         std::uint32_t Stamp[ScopeCount] = {};
-        bool Taken = false;     // a word of the source is spelled so
-        std::uint8_t Word = 0;  // 0 not known yet, 1 no BASIC word, 2 a BASIC word
+        bool Taken = false;  // a word of the source is spelled so
     };
     struct Form {};
     // A variable declared in the function being read.
@@ -192,7 +191,6 @@ private:
     Id FoldedOf(Id id);
     // The number in Upper of `text` in upper case, or 0 when it has none.
     Id FindFolded(std::string_view text);
-    bool IsWord(Id id);
     void Scan();
 
     // The stamp of the current `scope`: the file's scopes have one for the whole file.

@@ -18,11 +18,16 @@ inline void TrimTrailingBlanks(std::string& s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
 }
 
+// `c` in upper case when it is a letter a to z, else `c` itself.
+inline char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // `s` with the letters a to z in upper case.
 inline std::string ToUpper(std::string_view s) {
     std::string u(s);
     for (char& c : u) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        // Only the letters are written: a loop that writes every character is vectorized,
+        // which costs more on the short words this is given.
+        if (char upper = UpperAscii(c); upper != c) c = upper;
     }
     return u;
 }

@@ -403,6 +403,18 @@ TEST(Preprocessor, MissingHeaders) {
               "c2bas: main.c:5: warning: #include without a file name in \"...\" or <...>\n");
 }
 
+// A name that is neither "..." nor <...> is the whole line's macro expansion: a call
+// with arguments must be read to its end.
+TEST(Preprocessor, IncludeNamesMadeByMacros) {
+    c2bas::PreprocessOptions o;
+    o.IncludeDirs = {"inc"};
+    Result r = Preprocess("#define Q \"quoted.h\"\n#define ANGLED(d, f) <d/f.h>\n#define NONE\n"
+                          "#include Q\n#include ANGLED(sys,angled)\n#include NONE\nx\n",
+                          {{"quoted.h", "q\n"}, {"inc/sys/angled.h", "a\n"}}, o);
+    EXPECT_EQ(r.Tokens, "q a x");
+    EXPECT_EQ(r.Diagnostics, "c2bas: main.c:6: warning: #include without a file name in \"...\" or <...>\n");
+}
+
 TEST(Preprocessor, GuardedHeadersAreReadOnceAndPassedOverAfter) {
     c2bas::MemorySources sources({{"g.h", "/* guard */\n#ifndef G_H\n#define G_H\nint g;\n#endif\n"},
                                   {"loop.h", "loop\n#include \"loop.h\"\n"}});
