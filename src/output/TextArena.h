@@ -1,10 +1,9 @@
 // Storage for short texts that must stay in place while views of them are in use.
 #pragma once
 
-#include <cstring>
-#include <memory>
 #include <string_view>
-#include <vector>
+
+#include "text/BlockStore.h"
 
 namespace c2bas {
 
@@ -13,44 +12,13 @@ namespace c2bas {
 class TextArena {
 public:
     std::string_view Store(std::string_view text) {
-        if (text.empty()) return {};
-        if (Blocks.empty() || Used + text.size() > BlockSize(Current)) NewBlock(text.size());
-        char* at = Blocks[Current].Data.get() + Used;
-        std::memcpy(at, text.data(), text.size());
-        Used += text.size();
-        return {at, text.size()};
+        std::span<const char> s = Chars.Store(text);
+        return {s.data(), s.size()};
     }
-
-    void Reset() {
-        Current = 0;
-        Used = 0;
-        if (Blocks.size() > 1) Blocks.resize(1);
-    }
+    void Reset() { Chars.Reset(); }
 
 private:
-    struct Block {
-        std::unique_ptr<char[]> Data;
-        std::size_t Size;
-    };
-    static constexpr std::size_t DefaultBlock = std::size_t{1} << 16;
-    std::vector<Block> Blocks;
-    std::size_t Current = 0;
-    std::size_t Used = 0;
-
-    std::size_t BlockSize(std::size_t i) const { return Blocks[i].Size; }
-
-    void NewBlock(std::size_t atLeast) {
-        // The next free block after the current one, or a new one.
-        if (!Blocks.empty() && Current + 1 < Blocks.size() && Blocks[Current + 1].Size >= atLeast) {
-            ++Current;
-            Used = 0;
-            return;
-        }
-        std::size_t size = atLeast > DefaultBlock ? atLeast : DefaultBlock;
-        Blocks.push_back(Block{std::make_unique_for_overwrite<char[]>(size), size});
-        Current = Blocks.size() - 1;
-        Used = 0;
-    }
+    BlockStore<char, std::size_t{1} << 16> Chars;
 };
 
 }  // namespace c2bas

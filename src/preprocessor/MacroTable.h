@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "output/TextArena.h"
+#include "text/BlockStore.h"
 #include "lexer/Token.h"
 
 namespace c2bas {
@@ -79,44 +80,9 @@ private:
     std::size_t Used = 0;
     std::deque<Macro> Definitions;  // every definition made, kept for the run
     // The replacement lists and parameter marks of the definitions, in blocks that never
-    // move: a definition costs no allocation of its own. A block is not initialized when
-    // made (a run with a few definitions touches no more pages than they fill).
-    template <typename T>
-    class Pool {
-        static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-
-    public:
-        Pool() = default;
-        Pool(const Pool&) = delete;
-        Pool& operator=(const Pool&) = delete;
-        ~Pool() {
-            for (const Block& b : Blocks) std::allocator<T>().deallocate(b.Items, b.Size);
-        }
-
-        std::span<const T> Store(std::span<const T> items) {
-            if (items.empty()) return {};
-            if (Blocks.empty() || Used + items.size() > Blocks.back().Size) {
-                std::size_t size = std::max(items.size(), BlockItems);
-                Blocks.push_back(Block{std::allocator<T>().allocate(size), size});
-                Used = 0;
-            }
-            T* at = Blocks.back().Items + Used;
-            std::uninitialized_copy(items.begin(), items.end(), at);
-            Used += items.size();
-            return {at, items.size()};
-        }
-
-    private:
-        struct Block {
-            T* Items;
-            std::size_t Size;
-        };
-        static constexpr std::size_t BlockItems = 1024;
-        std::vector<Block> Blocks;
-        std::size_t Used = 0;  // in the last block
-    };
-    Pool<Token> Bodies;
-    Pool<std::int16_t> Params;
+    // move: a definition costs no allocation of its own.
+    BlockStore<Token, 1024> Bodies;
+    BlockStore<std::int16_t, 1024> Params;
     std::array<std::uint64_t, 1024> ProgramFilter{};
     std::array<std::uint64_t, 1024> AnyFilter{};
     TextArena Texts;
