@@ -301,6 +301,7 @@ private:
 
     // ---- token helpers
     std::string_view Cur() const { return Tokens.CurrentToken(); }
+    Punctuator CurPunct() const { return Tokens.CurrentPunctuator(); }
     std::string_view Look() const { return Tokens.LookaheadToken(); }
     template <std::size_t N>
     bool Is(const char (&s)[N]) const { return TextIs(Tokens.CurrentToken(), s); }
@@ -728,10 +729,13 @@ private:
     // most operands have none, and are passed by this test instead of a call (0.7 % of
     // the instructions).
     bool MayStartPostfixOperator() const {
-        std::string_view t = Cur();
-        if (t.empty() || t.size() > 2) return false;
-        char c = t[0];
-        return c == '[' || c == '(' || c == '.' || c == '-' || c == '+';
+        switch (CurPunct()) {
+            case Punctuator::LeftBracket: case Punctuator::LeftParen: case Punctuator::Dot:
+            case Punctuator::Arrow: case Punctuator::Increment: case Punctuator::Decrement:
+                return true;
+            default:
+                return false;
+        }
     }
     void AddressOfChain(const PostfixChain& chain);
     bool Subscripts();

@@ -24,19 +24,21 @@ bool Translator::Expression() {
 bool Translator::AssignmentExpression() {
     NestingGuard guard(*this);
     if (!ConditionalExpression()) return false;
-    // Every assignment operator ends in "=": the operator is looked for at such a token
-    // only (with the test for "?" before the conditional tail, 0.9 % of the instructions).
-    std::string_view t = Cur();
-    if (!t.empty() && t.back() == '=' && AssignmentOperator()) AssignmentExpression();
+    if (AssignmentOperator()) AssignmentExpression();
     return true;
 }
 
 // assignment-operator = "=" | "*=" | "/=" | "%=" | "+=" | "-=" | "<<=" | ">>=" | "&=" | "^=" | "|="
 bool Translator::AssignmentOperator() {
-    std::string_view t = Cur();
-    bool assignment = TextIs(t, "=") || TextIs(t, "<<=") || TextIs(t, ">>=") ||
-                      (t.size() == 2 && t[1] == '=' && std::string_view("*/%+-&^|").find(t[0]) != std::string_view::npos);
-    if (!assignment || Tokens.CurrentKind() != TokenKind::Punctuator) return false;
+    switch (CurPunct()) {
+        case Punctuator::Assign: case Punctuator::StarAssign: case Punctuator::SlashAssign:
+        case Punctuator::PercentAssign: case Punctuator::PlusAssign: case Punctuator::MinusAssign:
+        case Punctuator::ShiftLeftAssign: case Punctuator::ShiftRightAssign: case Punctuator::AmpAssign:
+        case Punctuator::CaretAssign: case Punctuator::PipeAssign:
+            break;
+        default:
+            return false;
+    }
     EmitToken(PieceKind::Other);
     MarkLast(PieceMark::SideEffect, PieceMark::Assignment);
     NextToken();

@@ -13,32 +13,27 @@ struct BinaryOperator {
     const char* Basic;
 };
 
-// The level and BASIC text of a two-operand operator token; level -1 for any other token.
-BinaryOperator ClassifyBinary(std::string_view t) {
-    if (t.empty() || t.size() > 2) return {-1, nullptr};
-    char a = t[0];
-    char b = t.size() == 2 ? t[1] : '\0';
-    switch (a) {
-        case '|': return b == '|' ? BinaryOperator{0, "OR"} : b == '\0' ? BinaryOperator{2, "OR"} : BinaryOperator{-1, nullptr};
-        case '&': return b == '&' ? BinaryOperator{1, "AND"} : b == '\0' ? BinaryOperator{4, "AND"} : BinaryOperator{-1, nullptr};
-        case '^': return b == '\0' ? BinaryOperator{3, "XOR"} : BinaryOperator{-1, nullptr};
-        case '=': return b == '=' ? BinaryOperator{5, "="} : BinaryOperator{-1, nullptr};
-        case '!': return b == '=' ? BinaryOperator{5, "<>"} : BinaryOperator{-1, nullptr};
-        case '<':
-            if (b == '\0') return {6, "<"};
-            if (b == '=') return {6, "<="};
-            if (b == '<') return {7, "<<"};
-            return {-1, nullptr};
-        case '>':
-            if (b == '\0') return {6, ">"};
-            if (b == '=') return {6, ">="};
-            if (b == '>') return {7, ">>"};
-            return {-1, nullptr};
-        case '+': return b == '\0' ? BinaryOperator{8, "+"} : BinaryOperator{-1, nullptr};
-        case '-': return b == '\0' ? BinaryOperator{8, "-"} : BinaryOperator{-1, nullptr};
-        case '*': return b == '\0' ? BinaryOperator{9, "*"} : BinaryOperator{-1, nullptr};
-        case '/': return b == '\0' ? BinaryOperator{9, "/"} : BinaryOperator{-1, nullptr};
-        case '%': return b == '\0' ? BinaryOperator{9, "MOD"} : BinaryOperator{-1, nullptr};
+// The level and BASIC text of a two-operand operator; level -1 for any other punctuator.
+BinaryOperator ClassifyBinary(Punctuator p) {
+    switch (p) {
+        case Punctuator::OrOr: return {0, "OR"};
+        case Punctuator::AndAnd: return {1, "AND"};
+        case Punctuator::Pipe: return {2, "OR"};
+        case Punctuator::Caret: return {3, "XOR"};
+        case Punctuator::Amp: return {4, "AND"};
+        case Punctuator::Equal: return {5, "="};
+        case Punctuator::NotEqual: return {5, "<>"};
+        case Punctuator::Less: return {6, "<"};
+        case Punctuator::LessEqual: return {6, "<="};
+        case Punctuator::Greater: return {6, ">"};
+        case Punctuator::GreaterEqual: return {6, ">="};
+        case Punctuator::ShiftLeft: return {7, "<<"};
+        case Punctuator::ShiftRight: return {7, ">>"};
+        case Punctuator::Plus: return {8, "+"};
+        case Punctuator::Minus: return {8, "-"};
+        case Punctuator::Star: return {9, "*"};
+        case Punctuator::Slash: return {9, "/"};
+        case Punctuator::Percent: return {9, "MOD"};
         default: return {-1, nullptr};
     }
 }
@@ -51,7 +46,7 @@ bool Translator::ConditionalExpression() {
     NestingGuard guard(*this);
     int startMark = Out.OutputLineCount();
     if (!LogicalOrExpression()) return false;
-    if (Is("?")) ConditionalTail(startMark);
+    if (CurPunct() == Punctuator::Question) ConditionalTail(startMark);
     return true;
 }
 
@@ -82,7 +77,7 @@ bool Translator::LogicalOrExpression() {
     // before it decide.
     std::optional<PlaceScope> shortCircuit;
     for (;;) {
-        BinaryOperator op = ClassifyBinary(Cur());
+        BinaryOperator op = ClassifyBinary(CurPunct());
         if (op.Level < 0 || op.Level > tightestAllowed) return true;
         Out.Active().EmitView(op.Basic, PieceKind::Other);
         MarkLast(PieceMark::None, PieceMark::Operator);

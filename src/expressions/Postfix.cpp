@@ -119,7 +119,7 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
         chain.MissingMember = true;
         return false;
     }
-    if (Is("++") || Is("--")) {
+    if (CurPunct() == Punctuator::Increment || CurPunct() == Punctuator::Decrement) {
         int at = EmitIncrement(false);
         Out.Active().SetSpan(at, at - chain.Start);
         if (chain.Arrow) chain.Increment = at;

@@ -30,8 +30,9 @@ bool Translator::CastExpression() {
         NestingGuard unary(*this);  // the level of the unary expression passed by
         return PostfixExpression(named);
     }
-    bool cast = Is("(") && LookaheadStartsTypeName();
-    if (!cast && Is("(") && StartsUnknownCastType()) {
+    bool open = CurPunct() == Punctuator::LeftParen;
+    bool cast = open && LookaheadStartsTypeName();
+    if (!cast && open && StartsUnknownCastType()) {
         TakeAsTypeName(Tokens.Lookahead());
         cast = true;
     }
@@ -56,14 +57,15 @@ bool Translator::CastExpression() {
 bool Translator::UnaryExpression() {
     NestingGuard guard(*this);
     if (PostfixExpression(IsIdentifier())) return true;
-    if (Is("++") || Is("--")) {
+    Punctuator p = CurPunct();
+    if (p == Punctuator::Increment || p == Punctuator::Decrement) {
         int at = EmitIncrement(true);
         NextToken();
         bool operand = UnaryExpression();
         Out.Active().SetSpan(at, Out.OutputLineCount() - at);
         return operand;
     }
-    if (Is("&")) {
+    if (p == Punctuator::Amp) {
         UnaryOperator();
         bool operand = CastExpression();
         // The address applies to this operand only, whatever it is.
@@ -191,28 +193,26 @@ bool Translator::SizeofExpression() {
 // unary-operator = "&" | "*" | "+" | "-" | "!" | "~"
 // "&" writes nothing here: the operand that follows becomes VARPTR32(operand).
 bool Translator::UnaryOperator() {
-    std::string_view t = Cur();
-    if (t.size() != 1) return false;
-    switch (t[0]) {
-        case '&':
+    switch (CurPunct()) {
+        case Punctuator::Amp:
             AddressOfPending = true;
             break;
-        case '*':
+        case Punctuator::Star:
             Emit("@", PieceKind::Other);
             break;
-        case '+':
+        case Punctuator::Plus:
             Emit("+", PieceKind::Other);
             MarkLast(PieceMark::None, PieceMark::Operator);
             break;
-        case '-':
+        case Punctuator::Minus:
             Emit("-", PieceKind::Other);
             MarkLast(PieceMark::None, PieceMark::Operator);
             break;
-        case '!':
+        case Punctuator::Bang:
             Emit("ISFALSE", PieceKind::Other);
             MarkLast(PieceMark::None, PieceMark::Operator);
             break;
-        case '~':
+        case Punctuator::Tilde:
             Emit("NOT", PieceKind::Other);
             MarkLast(PieceMark::None, PieceMark::Operator);
             break;

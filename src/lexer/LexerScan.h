@@ -51,27 +51,81 @@ inline CharClass ClassOf(char c) { return ClassTable[static_cast<unsigned char>(
 
 inline bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-inline bool IsTwoCharOperator(char a, char b) {
-    switch (a) {
-        case '+': return b == '+' || b == '=';
-        case '-': return b == '-' || b == '=' || b == '>';
-        case '=': return b == '=' || b == '<' || b == '>';
-        case '!': return b == '=';
-        case '&': return b == '&' || b == '=';
-        case '|': return b == '|' || b == '=';
-        case '*': case '/': case '%': case '^': return b == '=';
-        case '<': return b == '>' || b == '=' || b == '<';
-        case '>': return b == '=' || b == '>';
-        default: return false;
+// The punctuator of one character; None for a character that is none.
+constexpr Punctuator SingleCharPunctuator(unsigned char c) {
+    switch (c) {
+        case '(': return Punctuator::LeftParen;
+        case ')': return Punctuator::RightParen;
+        case '[': return Punctuator::LeftBracket;
+        case ']': return Punctuator::RightBracket;
+        case '{': return Punctuator::LeftBrace;
+        case '}': return Punctuator::RightBrace;
+        case ';': return Punctuator::Semicolon;
+        case ',': return Punctuator::Comma;
+        case ':': return Punctuator::Colon;
+        case '?': return Punctuator::Question;
+        case '~': return Punctuator::Tilde;
+        case '\\': return Punctuator::Backslash;
+        case '.': return Punctuator::Dot;
+        case '+': return Punctuator::Plus;
+        case '-': return Punctuator::Minus;
+        case '*': return Punctuator::Star;
+        case '/': return Punctuator::Slash;
+        case '%': return Punctuator::Percent;
+        case '^': return Punctuator::Caret;
+        case '&': return Punctuator::Amp;
+        case '|': return Punctuator::Pipe;
+        case '!': return Punctuator::Bang;
+        case '<': return Punctuator::Less;
+        case '>': return Punctuator::Greater;
+        case '=': return Punctuator::Assign;
+        default: return Punctuator::None;
     }
 }
 
-// The kind of a token of the word and number run that begins with a dot: "." and "..."
-// are punctuation, ".5" is a number, anything else ("..5", ".$") is no C token.
+constexpr std::array<Punctuator, 256> MakeSingleCharTable() {
+    std::array<Punctuator, 256> table{};
+    for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = SingleCharPunctuator(static_cast<unsigned char>(c));
+    return table;
+}
+
+inline constexpr std::array<Punctuator, 256> SingleCharTable = MakeSingleCharTable();
+
+// The punctuator that operator characters `a` and `b` make together; None when they make
+// none ("<<=" and ">>=" are "<<" and ">>" and a third character).
+inline Punctuator PairPunctuator(char a, char b) {
+    switch (a) {
+        case '+': return b == '+' ? Punctuator::Increment : b == '=' ? Punctuator::PlusAssign : Punctuator::None;
+        case '-':
+            return b == '-' ? Punctuator::Decrement : b == '=' ? Punctuator::MinusAssign
+                   : b == '>' ? Punctuator::Arrow : Punctuator::None;
+        case '=': return b == '=' ? Punctuator::Equal : b == '<' || b == '>' ? Punctuator::Other : Punctuator::None;
+        case '!': return b == '=' ? Punctuator::NotEqual : Punctuator::None;
+        case '&': return b == '&' ? Punctuator::AndAnd : b == '=' ? Punctuator::AmpAssign : Punctuator::None;
+        case '|': return b == '|' ? Punctuator::OrOr : b == '=' ? Punctuator::PipeAssign : Punctuator::None;
+        case '*': return b == '=' ? Punctuator::StarAssign : Punctuator::None;
+        case '/': return b == '=' ? Punctuator::SlashAssign : Punctuator::None;
+        case '%': return b == '=' ? Punctuator::PercentAssign : Punctuator::None;
+        case '^': return b == '=' ? Punctuator::CaretAssign : Punctuator::None;
+        case '<':
+            return b == '<' ? Punctuator::ShiftLeft : b == '=' ? Punctuator::LessEqual
+                   : b == '>' ? Punctuator::Other : Punctuator::None;
+        case '>': return b == '>' ? Punctuator::ShiftRight : b == '=' ? Punctuator::GreaterEqual : Punctuator::None;
+        default: return Punctuator::None;
+    }
+}
+
+// The kind of a token of the word and number run that begins with a dot: a run of dots
+// is punctuation ("." and "..." the ones C has), ".5" is a number, anything else ("..5",
+// ".$") is no C token.
 inline TokenKind KindOfDotRun(std::string_view text) {
     if (text.find_first_not_of('.') == std::string_view::npos) return TokenKind::Punctuator;
     if (text.size() >= 2 && text[1] >= '0' && text[1] <= '9') return TokenKind::Number;
     return TokenKind::Other;
+}
+
+inline Punctuator DotRunPunctuator(std::string_view dots) {
+    return dots.size() == 1 ? Punctuator::Dot : dots.size() == 3 ? Punctuator::Ellipsis : Punctuator::Other;
 }
 
 }  // namespace lexer_detail
@@ -97,6 +151,7 @@ inline TokenKind KindOfDotRun(std::string_view text) {
         token.Line = line;
         token.Flags = flags;
         token.ExpandedFrom = 0;
+        token.Punct = Punctuator::None;
         switch (first) {
             case Blank:
             case Nul:
@@ -140,17 +195,22 @@ inline TokenKind KindOfDotRun(std::string_view text) {
                 next = at + 1;
                 token.Text = std::string_view(s + at, 1);
                 token.Kind = TokenKind::Punctuator;
+                token.Punct = SingleCharTable[static_cast<unsigned char>(ch)];
                 return ch == ';' || ch == '{' ? Scanned::ChunkEnd : Scanned::Token;
             case Operator: {
                 char c2 = at + 1 < n ? s[at + 1] : '\0';
-                std::size_t len = 1;
-                if ((ch == '>' || ch == '<') && c2 == ch) {
-                    len = (at + 2 < n && s[at + 2] == '=') ? 3 : 2;
-                } else if (IsTwoCharOperator(ch, c2)) {
-                    len = 2;
+                std::size_t len = 2;
+                Punctuator p = PairPunctuator(ch, c2);
+                if (p == Punctuator::None) {
+                    len = 1;
+                    p = SingleCharTable[static_cast<unsigned char>(ch)];
+                } else if ((p == Punctuator::ShiftLeft || p == Punctuator::ShiftRight) && at + 2 < n && s[at + 2] == '=') {
+                    len = 3;
+                    p = p == Punctuator::ShiftLeft ? Punctuator::ShiftLeftAssign : Punctuator::ShiftRightAssign;
                 }
                 token.Text = std::string_view(s + at, len);
                 token.Kind = TokenKind::Punctuator;
+                token.Punct = p;
                 next = at + len;
                 return Scanned::Token;
             }
@@ -169,6 +229,7 @@ inline TokenKind KindOfDotRun(std::string_view text) {
                     next = at + 1;
                     token.Text = std::string_view(s + at, 1);
                     token.Kind = TokenKind::Punctuator;
+                    token.Punct = Punctuator::Dot;
                     return Scanned::Token;
                 }
                 [[fallthrough]];
@@ -189,6 +250,7 @@ inline TokenKind KindOfDotRun(std::string_view text) {
                 }
                 token.Text = std::string_view(s + at, end - at);
                 token.Kind = first == Digit ? TokenKind::Number : KindOfDotRun(token.Text);
+                if (token.Kind == TokenKind::Punctuator) token.Punct = DotRunPunctuator(token.Text);
                 next = end;
                 return Scanned::Token;
             }

@@ -22,6 +22,24 @@ enum class TokenKind : std::uint8_t {
     Control,            // one control character that is no C white space: no token of C at all
 };
 
+// Which punctuator a Punctuator token is, as the lexer scanned it; None for a token of any
+// other kind.
+enum class Punctuator : std::uint8_t {
+    None,
+    Other,  // a punctuator no construct names: a run of dots other than "." and "...", "<>", "=<", "=>"
+    LeftParen, RightParen, LeftBracket, RightBracket, RightBrace,
+    LeftBrace, Semicolon,  // side by side: the two that end a chunk
+    Comma, Colon, Question, Tilde, Backslash, Dot, Ellipsis, Arrow,
+    Increment, Decrement,                                          // ++ --
+    Plus, Minus, Star, Slash, Percent, Caret, Amp, Pipe, Bang,     // + - * / % ^ & | !
+    Less, Greater, LessEqual, GreaterEqual, Equal, NotEqual,       // < > <= >= == !=
+    AndAnd, OrOr, ShiftLeft, ShiftRight,                           // && || << >>
+    Assign, StarAssign, SlashAssign, PercentAssign, PlusAssign,    // = *= /= %= +=
+    MinusAssign, ShiftLeftAssign, ShiftRightAssign,                // -= <<= >>=
+    AmpAssign, CaretAssign, PipeAssign,                            // &= ^= |=
+    Hash, HashHash,                                                // # ## (in macro definitions)
+};
+
 inline bool IsLiteralKind(TokenKind kind) {
     return kind == TokenKind::StringLiteral || kind == TokenKind::CharacterConstant;
 }
@@ -37,8 +55,13 @@ struct Token {
     TokenKind Kind = TokenKind::End;
     std::uint8_t Flags = 0;      // the preprocessing stage's marks (SpaceBefore, NoExpand)
     std::uint16_t File = 0;      // the file it comes from: 0 the main file, else a header
-    int ExpandedFrom = 0;        // the typedef whose expansion put the token here, or 0
+    // The typedef whose expansion put the token here, or 0; 24 bits, so that the punctuator
+    // fits beside it (a typedef numbered from MaxExpandedFrom on is recorded as that).
+    std::uint32_t ExpandedFrom : 24 = 0;
+    Punctuator Punct : 8 = Punctuator::None;  // which punctuator a Punctuator token is
     std::uint32_t Line = 0;      // its line in that file (an expansion's: the macro name's)
+
+    static constexpr int MaxExpandedFrom = (1 << 24) - 1;
 
     static constexpr std::uint8_t SpaceBefore = 1;  // blanks stood before it (for "#" of an argument)
     static constexpr std::uint8_t NoExpand = 2;     // a macro name met inside its own expansion
@@ -67,8 +90,10 @@ public:
         // The rest of an asm statement is read with its line ends.
         if (t.Kind == TokenKind::Word && text == "asm") SetLineEndTokens(true);
         if (t.Kind == TokenKind::LineEnd) return true;
-        return text.size() == 1 && (text[0] == ';' || text[0] == '{');
+        return t.Punct == Punctuator::Semicolon || t.Punct == Punctuator::LeftBrace;
     }
 };
+
+static_assert(sizeof(Token) == 32, "tokens are copied by the million: keep them at 32 bytes");
 
 }  // namespace c2bas

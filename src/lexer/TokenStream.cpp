@@ -1,5 +1,6 @@
 #include "lexer/TokenStream.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace c2bas {
@@ -77,17 +78,16 @@ void TokenStream::Consume(const Token& t) {
         ++ConsumedMain;
         LastMain = t.Position;
     }
-    std::string_view text = t.Text;
     bool opener = false;
-    if (t.Kind == TokenKind::Punctuator && text.size() == 1) {
-        switch (text[0]) {
-            case '{':
+    if (t.Kind == TokenKind::Punctuator) {
+        switch (t.Punct) {
+            case Punctuator::LeftBrace:
                 Braces.push_back(OpenBrace{AfterStatementEnd, Depth.Parens});
                 ++Depth.Braces;
                 Depth.Parens = 0;
                 opener = true;
                 break;
-            case '}':
+            case Punctuator::RightBrace:
                 if (!Braces.empty()) {
                     Depth.Parens = Braces.back().OuterParens;
                     Braces.pop_back();
@@ -95,24 +95,24 @@ void TokenStream::Consume(const Token& t) {
                 }
                 opener = true;
                 break;
-            case '(':
-            case '[':
+            case Punctuator::LeftParen:
+            case Punctuator::LeftBracket:
                 ++Depth.Parens;
                 break;
-            case ')':
-            case ']':
+            case Punctuator::RightParen:
+            case Punctuator::RightBracket:
                 if (Depth.Parens > 0) --Depth.Parens;
-                opener = text[0] == ')';
+                opener = t.Punct == Punctuator::RightParen;
                 break;
-            case ';':
-            case ':':
+            case Punctuator::Semicolon:
+            case Punctuator::Colon:
                 opener = true;
                 break;
             default:
                 break;
         }
     } else if (t.Kind == TokenKind::Word) {
-        opener = text == "else" || text == "do" || text == "asm";
+        opener = t.Text == "else" || t.Text == "do" || t.Text == "asm";
     }
     AfterStatementEnd = opener;
 }
@@ -139,8 +139,9 @@ void TokenStream::InsertBeforeCurrent(const std::vector<Token>& tokens, int from
         Token r = CurrentTok;
         r.Text = t.Text;
         r.Kind = t.Kind;
+        r.Punct = t.Punct;
         r.Flags = flags;
-        r.ExpandedFrom = from;
+        r.ExpandedFrom = static_cast<std::uint32_t>(std::min(from, Token::MaxExpandedFrom));
         return r;
     };
     Token former = placed(CurrentTok, 0);

@@ -46,7 +46,9 @@ public:
     // True when CurrentToken is the end-of-input token.
     bool AtEnd() const { return CurrentTok.Kind == TokenKind::End; }
     std::uint32_t CurrentPosition() const { return CurrentTok.Position; }
-    int CurrentExpandedFrom() const { return CurrentTok.ExpandedFrom; }
+    int CurrentExpandedFrom() const { return static_cast<int>(CurrentTok.ExpandedFrom); }
+    Punctuator CurrentPunctuator() const { return CurrentTok.Punct; }
+    Punctuator LookaheadPunctuator() const { return LookaheadTok.Punct; }
 
     // Element i (1-based) of the current chunk; empty beyond the chunk.
     std::string_view TokenAt(int i) const;

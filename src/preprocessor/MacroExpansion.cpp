@@ -39,7 +39,7 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, cons
         std::string_view s = t.Text;
         bool inside = s.data() >= text.data() && s.data() + s.size() <= text.data() + text.size();
         if (!inside) s = Macros.Store(s);  // a literal the lexer built: kept for the run
-        Token made{.Text = s, .Position = at.Position, .Kind = t.Kind, .Flags = t.Flags, .File = at.File, .Line = at.Line};
+        Token made{.Text = s, .Position = at.Position, .Kind = t.Kind, .Flags = t.Flags, .File = at.File, .Punct = t.Punct, .Line = at.Line};
         if ((t.Kind != TokenKind::Word && t.Kind != TokenKind::Other) || s.find('#') == std::string_view::npos) {
             out.push_back(made);
             continue;
@@ -51,9 +51,11 @@ void Preprocessor::Tokenize(std::string_view text, std::vector<Token>& out, cons
             if (s[i] == '#') {
                 len = i + 1 < s.size() && s[i + 1] == '#' ? 2 : 1;
                 made.Kind = TokenKind::Punctuator;
+                made.Punct = len == 2 ? Punctuator::HashHash : Punctuator::Hash;
             } else {
                 len = std::min(s.find('#', i), s.size()) - i;
                 made.Kind = KindOfPiece(s[i]);
+                made.Punct = Punctuator::None;
             }
             made.Text = s.substr(i, len);
             out.push_back(made);
@@ -698,6 +700,7 @@ Token Preprocessor::Stringize(const std::vector<Token>& tokens, const Token& at)
     Token r = at;
     r.Text = Macros.Store(s);
     r.Kind = TokenKind::StringLiteral;
+    r.Punct = Punctuator::None;
     r.Flags = 0;
     return r;
 }

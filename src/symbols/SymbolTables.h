@@ -58,6 +58,7 @@ constexpr Table Slots = MakeTable();
 struct StoredToken {
     std::string Text;
     TokenKind Kind = TokenKind::End;
+    Punctuator Punct = Punctuator::None;
 };
 
 // How an ordinary identifier (not a type) has been met: declared as a variable, function,

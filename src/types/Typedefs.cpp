@@ -70,7 +70,7 @@ void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::str
             }
             if (!text.empty()) text += ' ';
             text += t;
-            if (!IsModifier(t)) kept.push_back(StoredToken{std::string(t), tokens[i].Kind});
+            if (!IsModifier(t)) kept.push_back(StoredToken{std::string(t), tokens[i].Kind, tokens[i].Punct});
         }
         text += text.empty() ? ";" : " ;";
         if (!name.empty() && name != plainName) {
@@ -116,7 +116,7 @@ void Translator::AppendTypedefLevels(int k) {
     if (levels && !Tokens.AtEnd()) {
         std::vector<Token> replacement;
         replacement.reserve(tokens.size());
-        for (const StoredToken& t : tokens) replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind});
+        for (const StoredToken& t : tokens) replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind, .Punct = t.Punct});
         Tokens.InsertBeforeCurrent(replacement, k);
         int outerTypedef = Decl.Typedef;
         int outerLevels = Decl.LevelsOf;

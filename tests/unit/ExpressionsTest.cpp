@@ -128,6 +128,26 @@ TEST(Expressions, BinaryOperators) {
     });
 }
 
+// The operators of tokens that no lexer read from the function's text: a macro's body, a
+// pasted operator, the bound of a typedef put back in a declarator.
+TEST(Expressions, OperatorsOfExpandedTokens) {
+    const std::string prefix =
+        "#define CAT(a, b) a ## b\n#define TWICE(x) ((x) << 1)\ntypedef int row[2*3+1];\n";
+    for (const StatementLinesCase& c : std::vector<StatementLinesCase>{
+             {"x CAT(+, =) 2;", {"x = x + 2"}},
+             {"w CAT(<<, =) 1;", {"w = w << 1"}},
+             {"i CAT(-, -);", {"DECR i"}},
+             {"p CAT(-, >) n = a CAT(!, =) 0;", {"@p.n = a <> 0"}},
+             {"y = TWICE(a);", {"y = ( ( a ) << 1 )"}},
+             {"row q[4];", {"DIM q (4, 2 * 3 + 1 ) AS INTEGER"}},
+         }) {
+        SCOPED_TRACE("statement: " + c.C);
+        Lines expected;
+        for (const std::string& l : c.Basic) expected.push_back("  " + l);
+        EXPECT_EQ(Body(c.C, prefix), expected);
+    }
+}
+
 TEST(Expressions, ConditionalOperatorStaysOnOneLine) {
     CheckStatements({
         {"c = a ? b : d;", "c = Condition@%( a, b, d )"},

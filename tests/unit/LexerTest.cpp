@@ -104,6 +104,46 @@ TEST(Lexer, OperatorsAndPunctuation) {
     });
 }
 
+// Every punctuator token says which one it is; a token of any other kind is none.
+TEST(Lexer, PunctuatorsAreNamed) {
+    using P = c2bas::Punctuator;
+    struct Case {
+        std::string Source;
+        std::vector<P> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"( ) [ ] { } ; , : ? ~ \\",
+         {P::LeftParen, P::RightParen, P::LeftBracket, P::RightBracket, P::LeftBrace, P::RightBrace,
+          P::Semicolon, P::Comma, P::Colon, P::Question, P::Tilde, P::Backslash}},
+        {"+ - * / % ^ & | ! < > =",
+         {P::Plus, P::Minus, P::Star, P::Slash, P::Percent, P::Caret, P::Amp, P::Pipe, P::Bang, P::Less,
+          P::Greater, P::Assign}},
+        {"++ -- -> <= >= == != && || << >>",
+         {P::Increment, P::Decrement, P::Arrow, P::LessEqual, P::GreaterEqual, P::Equal, P::NotEqual,
+          P::AndAnd, P::OrOr, P::ShiftLeft, P::ShiftRight}},
+        {"*= /= %= += -= <<= >>= &= ^= |=",
+         {P::StarAssign, P::SlashAssign, P::PercentAssign, P::PlusAssign, P::MinusAssign, P::ShiftLeftAssign,
+          P::ShiftRightAssign, P::AmpAssign, P::CaretAssign, P::PipeAssign}},
+        // The longest operator first, whatever follows it.
+        {"a+++b<<==c", {P::None, P::Increment, P::Plus, P::None, P::ShiftLeftAssign, P::Assign, P::None}},
+        {"s.x . ... .. ....", {P::None, P::Dot, P::None, P::Dot, P::Ellipsis, P::Other, P::Other}},
+        {"a=<b<>c=>d", {P::None, P::Other, P::None, P::Other, P::None, P::Other, P::None}},
+        // Literals, numbers and words hold operator characters without being operators.
+        {"\"(\" '+' 1.5e+3 .5 #x $y", {P::None, P::None, P::None, P::None, P::None, P::None}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("source: " + c.Source);
+        c2bas::Lexer lexer(c.Source);
+        Token t;
+        std::vector<P> got;
+        while (got.size() < 64 && lexer.Next(t)) {
+            EXPECT_EQ(t.Kind == TokenKind::Punctuator, t.Punct != P::None) << std::string(t.Text);
+            got.push_back(t.Punct);
+        }
+        EXPECT_EQ(got, c.Expected);
+    }
+}
+
 TEST(Lexer, WordsNumbersAndDots) {
     CheckTable({
         {"f(int n, ...);", {"f", "(", "int", "n", ",", "...", ")", ";"}},

@@ -221,16 +221,25 @@ TEST(TokenStream, PeekSeesTheTokensPutInFrontOfTheCurrentOne) {
     s.Ts.NextToken();
     s.Ts.NextToken();
     ASSERT_EQ(s.Ts.CurrentToken(), "x");
-    std::vector<c2bas::Token> inserted = {{"(", 0, c2bas::TokenKind::Punctuator, 1},
-                                          {"*", 0, c2bas::TokenKind::Punctuator, 1}};
+    std::vector<c2bas::Token> inserted = {
+        {.Text = "(", .Kind = c2bas::TokenKind::Punctuator, .Punct = c2bas::Punctuator::LeftParen},
+        {.Text = "*", .Kind = c2bas::TokenKind::Punctuator, .Punct = c2bas::Punctuator::Star}};
     s.Ts.InsertBeforeCurrent(inserted, 1);
     EXPECT_EQ(Peeks(s.Ts), (Tokens{"(", "*", "x", ";"}));
+    // They keep the punctuator the lexer named.
+    EXPECT_EQ(s.Ts.CurrentPunctuator(), c2bas::Punctuator::LeftParen);
+    EXPECT_EQ(s.Ts.LookaheadPunctuator(), c2bas::Punctuator::Star);
+    EXPECT_EQ(s.Ts.Peek(2).Punct, c2bas::Punctuator::None);
     // The inserted tokens are marked; the former current token is not, and is expanded
     // from the typedef like them.
     EXPECT_NE(s.Ts.Current().Flags & c2bas::Token::Inserted, 0);
     EXPECT_EQ(s.Ts.Peek(2).Text, "x");
     EXPECT_EQ(s.Ts.Peek(2).Flags & c2bas::Token::Inserted, 0);
-    EXPECT_EQ(s.Ts.Peek(2).ExpandedFrom, 1);
+    EXPECT_EQ(s.Ts.Peek(2).ExpandedFrom, 1u);
+    // A typedef numbered beyond what a token records is recorded as the last number, never
+    // as 0 (no expansion).
+    s.Ts.InsertBeforeCurrent(inserted, c2bas::Token::MaxExpandedFrom + 2);
+    EXPECT_EQ(s.Ts.CurrentExpandedFrom(), c2bas::Token::MaxExpandedFrom);
 }
 
 // Consumes tokens up to (not including) the first one equal to `stop` at or after the
