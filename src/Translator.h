@@ -460,6 +460,11 @@ private:
     // Kept going, the construct being read fails at the current token, whatever its
     // recognizers make of the tokens after it.
     void FailHere();
+    // Kept going, a "(" or "[" of an expression whose closing token is missing here: the
+    // construct fails here, and its end is looked for with that bracket taken as closed.
+    void LeftOpen();
+    // The brackets left open by the failure that waits for its construct to go back.
+    int OpenBracketsLeft = 0;
     // The construct that begins at `at` has no BASIC form: the translation stops there,
     // or, kept going, the construct being read fails there.
     void NoBasicForm(const Token& at);

@@ -71,6 +71,7 @@ bool Translator::PostfixOperator(PostfixChain& chain) {
             Emit(")", PieceKind::Other);
             return true;
         }
+        LeftOpen();
     }
     if (Accept(".")) {
         Emit(".", PieceKind::MemberDot);
@@ -173,7 +174,10 @@ bool Translator::Subscripts() {
     Emit("(", PieceKind::BoundsOpen);
     PlaceScope subscripts(Place, ExpressionPart::Subscripts);
     for (;;) {
-        if (!Expression() || !Expect("]")) return false;
+        if (!Expression() || !Expect("]")) {
+            LeftOpen();
+            return false;
+        }
         if (!Accept("[")) break;
         Emit(",", PieceKind::Other);
     }
@@ -216,6 +220,7 @@ bool Translator::PrimaryExpression() {
             LastParenthesized = ParenthesizedPieces{position, open, Out.OutputLineCount()};
             return true;
         }
+        LeftOpen();
     }
     return false;
 }

@@ -88,6 +88,7 @@ bool Translator::UnaryExpression() {
             PlaceScope unevaluated(Place, ExpressionPart::SizeofOperand);
             ok = typeName ? SizeofTypeName(size) : SizeofExpression();
         }
+        if (!ok) typeName ? LeftOpen() : FailHere();  // kept going, SIZEOF( is not left open
         if (ok && typeName) {
             // A type name read to its ")" that has no BASIC size.
             if (size.Type.empty()) {

@@ -7,6 +7,8 @@
 // construct around it; at file level the rest of the input is the end.
 #include "Translator.h"
 
+#include <algorithm>
+
 namespace c2bas {
 
 // The checkpoint and each of its parts are made where they stay, none first made
@@ -54,6 +56,14 @@ void Translator::FailHere() {
     PendingFailure = UntranslatedConstruct{t.Position, t.File, t.Line, std::string(t.Text), Tokens.AtEnd()};
 }
 
+void Translator::LeftOpen() {
+    // Brackets left open after a failure of another kind are not counted: the tokens
+    // skipped may close them.
+    if (!KeepingGoing() || (PendingFailure && OpenBracketsLeft == 0)) return;
+    FailHere();
+    ++OpenBracketsLeft;
+}
+
 void Translator::NoBasicForm(const Token& at) {
     if (!KeepingGoing()) throw Untranslatable{at};
     if (!PendingFailure) {
@@ -83,7 +93,8 @@ bool Translator::Recover(Checkpoint& checkpoint) {
     return true;
 }
 
-// Skips the tokens up to the end of the construct: the ";" at its nesting level, or past
+// Skips the tokens up to the end of the construct: the ";" at its nesting level (where the
+// brackets an expression of it left open count as closed), or past
 // the "}" of a block of statements it opened (a structure body or an initializer goes on
 // to its ";"); an else of an if, or the while of a do, that follows goes with it, and so
 // does the body that follows a ";" `throughBody`. A "}" at its own level closes the
@@ -91,6 +102,12 @@ bool Translator::Recover(Checkpoint& checkpoint) {
 // tokens before left open), it is part of the construct.
 Translator::Resync Translator::SkipToConstructEnd(const Checkpoint& checkpoint, bool throughBody) {
     const int level = checkpoint.Nesting.Braces;
+    // The brackets left open where the construct failed count as closed, less those that
+    // the tokens skipped close (which bracket a closing token closes is not known). They
+    // are counted for this skip only: a construct around that goes back has none of them.
+    TokenStream::Nesting failed = Tokens.Consumed();
+    int leftOpen = failed.Braces == level ? OpenBracketsLeft : 0;
+    OpenBracketsLeft = 0;
     int openIfs = checkpoint.Starts == Checkpoint::Opener::If ? 1 : 0;
     int openDos = checkpoint.Starts == Checkpoint::Opener::Do ? 1 : 0;
     // The construct's own if or do is counted already; it is the current token when the
@@ -100,7 +117,11 @@ Translator::Resync Translator::SkipToConstructEnd(const Checkpoint& checkpoint, 
         TokenStream::Nesting n = Tokens.Consumed();
         const Token& t = Tokens.Current();
         bool punctuator = t.Kind == TokenKind::Punctuator;
-        if (punctuator && n.Braces == level && TextIs(t.Text, ";") && n.Parens <= checkpoint.Nesting.Parens) {
+        if (n.Braces == level && n.Parens < failed.Parens) {
+            leftOpen = std::max(0, leftOpen - (failed.Parens - n.Parens));
+            failed.Parens = n.Parens;
+        }
+        if (punctuator && n.Braces == level && TextIs(t.Text, ";") && n.Parens <= checkpoint.Nesting.Parens + leftOpen) {
             NextToken();
             if (!EndGoesOn(openIfs, openDos) && !(throughBody && Is("{"))) return Resync::Done;
             continue;
