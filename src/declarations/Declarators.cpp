@@ -169,7 +169,8 @@ BasicNames::Settled Translator::SettleVariableName(int start, std::size_t explan
 // A name declared at file level begins the names of a function: its parameters come next.
 bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
-    if (Decl.LevelsOf != 0 && Tokens.CurrentExpandedFrom() == Decl.LevelsOf &&
+    // A token records typedef numbers up to Token::MaxExpandedFrom; past it the name tells.
+    if (Decl.LevelsOf != 0 && Tokens.CurrentExpandedFrom() == std::min(Decl.LevelsOf, Token::MaxExpandedFrom) &&
         Cur() == Symbols.TypedefNames[static_cast<std::size_t>(Decl.LevelsOf)]) {
         NextToken();
         return true;
