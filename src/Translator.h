@@ -121,9 +121,9 @@ private:
     // The function being translated.
     struct FunctionState {
         // Literals, so that a checkpoint copies no text: "END SUB" or "END FUNCTION", and
-        // "EXIT SUB" or "EXIT FUNCTION".
+        // "EXIT SUB" or "EXIT FUNCTION" ("EXIT " in a body whose header was not a function's).
         std::string_view EndLine;
-        std::string_view ExitLine;
+        std::string_view ExitLine = "EXIT ";
         int LoopDepth = 0;     // for loops open in it
         bool InBody = false;   // its body is being read
     } Function;

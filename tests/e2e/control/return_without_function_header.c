@@ -1,0 +1,3 @@
+/* A return in a body that follows no function header is written as EXIT. */
+struct s {int a;} v { return; }
+int g(void) { return 2; }
