@@ -29,9 +29,10 @@ public:
     const Token& Peek(int n) const;
 
     void NextToken() {
-        // Inline while the chunk holds the next lookahead, which is no line end, and no
-        // consumed tokens are tracked: most tokens then cost no call.
-        if (LookaheadValid && !Tracking && Cursor < Count) {
+        // Inline while the chunk holds the next lookahead, which is no line end: most
+        // tokens then cost no call. What they add to the consumed tokens is counted when
+        // asked for (see CatchUp).
+        if (LookaheadValid && Cursor < Count) {
             const Token& next = Buffer[static_cast<std::size_t>(Base + Cursor)];
             if (next.Kind != TokenKind::LineEnd) {
                 CurrentTok = LookaheadTok;
@@ -64,7 +65,7 @@ public:
     void SetKeepLineEnds(bool keep);
 
     // ---- what has been consumed, for going on after a construct that failed; kept only
-    // while tracking is on (it costs time on every token)
+    // while tracking is on
     void TrackConsumed(bool on) { Tracking = on; }
     // How the tokens consumed so far nest: the braces open, and the parentheses and
     // brackets open inside the innermost of them (a brace that closes ends those that
@@ -74,16 +75,40 @@ public:
         int Braces = 0;
         int Parens = 0;
     };
-    Nesting Consumed() const { return Depth; }
+    Nesting Consumed() {
+        CatchUp();
+        return Depth;
+    }
     // The innermost open brace opens statements (a function body, a block, an asm
     // block): it followed ")", ";", ":", a brace, else, do or asm, or nothing. A brace
     // after anything else opens a structure or enumeration body or an initializer.
-    bool InnermostBraceOpensStatements() const { return !Braces.empty() && Braces.back().Statements; }
-    // How many tokens have been consumed, and how many of them come from the main file
-    // (inserted ones not counted); the position of the last of those.
-    std::uint64_t ConsumedCount() const { return ConsumedTokens; }
-    std::uint64_t MainConsumedCount() const { return ConsumedMain; }
-    std::uint32_t LastMainPosition() const { return LastMain; }
+    bool InnermostBraceOpensStatements() {
+        CatchUp();
+        return !Braces.empty() && Braces.back().Statements;
+    }
+    // How many tokens have been consumed (inserted ones too); a mark that changes exactly
+    // when a token of the main file (no inserted one) is consumed, and the position of the
+    // last of those.
+    std::uint64_t ConsumedCount() const {
+        // Asked for before and after most constructs: counted without catching up. The
+        // tokens consumed since are no line ends, but for a carried-over first one: a
+        // line end ends its chunk.
+        if (!Tracking) return ConsumedTokens;
+        int current = CurrentIndex();
+        int lineEnds = CaughtUp == 0 && current > 0 && Base == 1 &&
+                               (Buffer[0].Kind == TokenKind::LineEnd || Buffer[0].Kind == TokenKind::End)
+                           ? 1
+                           : 0;
+        return ConsumedTokens + static_cast<std::uint64_t>(current - CaughtUp - lineEnds);
+    }
+    std::uint64_t MainConsumedMark() {
+        CatchUp();
+        return MainMark;
+    }
+    std::uint32_t LastMainPosition() {
+        CatchUp();
+        return LastMain;
+    }
 
 private:
     TokenSource& Source;
@@ -107,11 +132,26 @@ private:
     Nesting Depth;
     std::vector<OpenBrace> Braces;
     bool Tracking = false;
-    bool AfterStatementEnd = true;  // the token consumed last may stand before a block
+    // The last consumed token that counts for the nesting (a brace after it may open
+    // statements), when there is one.
+    Token LastNesting = EndToken;
     std::uint64_t ConsumedTokens = 0;
-    std::uint64_t ConsumedMain = 0;
+    std::uint64_t MainMark = 0;  // the count of consumed tokens at the last of the main file
     std::uint32_t LastMain = 0;
-    void Consume(const Token& t);
+    void Consume(const Token* first, const Token* end);
+    // The inline steps of NextToken count nothing (counting each token there, and taking
+    // the slow step for it, cost 3.4 % of a kept-going run on a 10 MB source): the
+    // tokens consumed and not yet counted are
+    // Buffer[CaughtUp .. CurrentIndex()), counted when asked for or before a refill,
+    // which carries the current token over to Buffer[0] (the chunk then begins at 1).
+    int CaughtUp = 0;
+    int CurrentSlot = 0;    // where the current token stood after the last other step
+    int CurrentCursor = 0;  // and the cursor then: inline steps move it on
+    int CurrentIndex() const { return Cursor == CurrentCursor ? CurrentSlot : Base + Cursor - 2; }
+    void CatchUp() {
+        if (Tracking && CurrentIndex() != CaughtUp) CatchUpSlowly();
+    }
+    void CatchUpSlowly();
 
     const Token& Element(int i) const { return Buffer[static_cast<std::size_t>(Base + i - 1)]; }
     void NextTokenSlowly();

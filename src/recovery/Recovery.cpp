@@ -27,7 +27,7 @@ Translator::Checkpoint Translator::Save(ConstructLevel level) {
         .Starts = starts,
         .Nesting = Tokens.Consumed(),
         .Consumed = Tokens.ConsumedCount(),
-        .MainConsumed = Tokens.MainConsumedCount(),
+        .MainConsumed = Tokens.MainConsumedMark(),
         .Out = Out.Save(),
         .Comments = Comments.Save(),
         .Spans = Spans.Save(),
@@ -202,7 +202,7 @@ void Translator::Restore(const Checkpoint& c) {
 // consumed, as comment lines at its indentation; none for a construct of a header.
 void Translator::WriteUntranslated(const Checkpoint& c) {
     Comments.DropHold();
-    if (Tokens.MainConsumedCount() == c.MainConsumed) {
+    if (Tokens.MainConsumedMark() == c.MainConsumed) {
         Comments.WriteBefore(c.FirstPosition);
         return;
     }

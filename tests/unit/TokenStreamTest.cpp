@@ -290,14 +290,14 @@ TEST(TokenStream, CountsTheConsumedTokensAndTheLastPosition) {
     EXPECT_EQ(s.Ts.ConsumedCount(), 0u);
     ConsumeUpTo(s.Ts, "b");
     EXPECT_EQ(s.Ts.ConsumedCount(), 3u);
-    EXPECT_EQ(s.Ts.MainConsumedCount(), 3u);
+    std::uint64_t mainMark = s.Ts.MainConsumedMark();
     EXPECT_EQ(s.Ts.LastMainPosition(), 6u);  // the ";"
     // Inserted tokens count as consumed, but neither as the main file's nor for nesting.
     std::vector<c2bas::Token> inserted = {{"(", 0, c2bas::TokenKind::Punctuator, 1}};
     s.Ts.InsertBeforeCurrent(inserted, 1);
     s.Ts.NextToken();
     EXPECT_EQ(s.Ts.ConsumedCount(), 4u);
-    EXPECT_EQ(s.Ts.MainConsumedCount(), 3u);
+    EXPECT_EQ(s.Ts.MainConsumedMark(), mainMark);
     EXPECT_EQ(s.Ts.Consumed().Parens, 0);
     EXPECT_EQ(s.Ts.CurrentToken(), "b");
     s.Ts.NextToken();
@@ -305,6 +305,69 @@ TEST(TokenStream, CountsTheConsumedTokensAndTheLastPosition) {
     s.Ts.NextToken();  // at the end: the end token is no token consumed
     EXPECT_TRUE(s.Ts.AtEnd());
     EXPECT_EQ(s.Ts.ConsumedCount(), 6u);
+    EXPECT_NE(s.Ts.MainConsumedMark(), mainMark);
 }
 
 }  // namespace
+
+// What the stream tells of the consumed tokens.
+struct ConsumedState {
+    int Braces, Parens;
+    bool Statements;
+    std::uint64_t Count, MainMark;
+    std::uint32_t LastMain;
+    bool operator==(const ConsumedState&) const = default;
+};
+
+ConsumedState StateOf(c2bas::TokenStream& ts) {
+    // The count first: it is the one read without the others.
+    std::uint64_t count = ts.ConsumedCount();
+    return {ts.Consumed().Braces, ts.Consumed().Parens, ts.InnermostBraceOpensStatements(), count,
+            ts.MainConsumedMark(), ts.LastMainPosition()};
+}
+
+// The stream counts the tokens it hands over in bulk, when asked: what it tells must not
+// depend on how often it is asked, across chunks, line ends and inserted tokens.
+TEST(TokenStream, ConsumedStateDoesNotDependOnWhenItIsAsked) {
+    std::string longChunk = "x = { ";
+    for (int i = 0; i < 700; ++i) longChunk += "( a ) , ";
+    longChunk += "} ; y ;";
+    struct Case {
+        std::string Source;
+        bool KeepLineEnds;
+    } cases[] = {
+        {"void f ( ) { if ( a ) { x = ( 1 ) ; } else { do { y [ 2 ] ; } while ( b ) ; } } int z ;", false},
+        {"f ( ) { asm mov ax,1\r\nnop\r\n} ( ) { }\r\nint x ;", true},
+        {"f ( ) { asm mov ax,1\r\nnop\r\n} ( ) { }\r\nint x ;", false},
+        {longChunk, false},
+    };
+    std::vector<c2bas::Token> inserted = {
+        {.Text = "(", .Kind = c2bas::TokenKind::Punctuator, .Punct = c2bas::Punctuator::LeftParen},
+        {.Text = "{", .Kind = c2bas::TokenKind::Punctuator, .Punct = c2bas::Punctuator::LeftBrace}};
+    for (const Case& c : cases) {
+        for (int every : {2, 3, 7}) {
+            SCOPED_TRACE("source: " + c.Source.substr(0, 40) + ", asked every " + std::to_string(every));
+            Stream always(c.Source), sometimes(c.Source);
+            for (Stream* s : {&always, &sometimes}) {
+                s->Ts.TrackConsumed(true);
+                s->Ts.SetKeepLineEnds(c.KeepLineEnds);
+                s->Ts.NextToken();
+            }
+            std::uint64_t handedOver = 0;  // line ends are not counted, inserted tokens are
+            for (int i = 1; !always.Ts.AtEnd(); ++i) {
+                if (always.Ts.CurrentKind() != c2bas::TokenKind::LineEnd) ++handedOver;
+                ConsumedState expected = StateOf(always.Ts);
+                if (i % every == 0) EXPECT_EQ(StateOf(sometimes.Ts), expected) << "at token " << i;
+                if (i == 5) {
+                    always.Ts.InsertBeforeCurrent(inserted, 1);
+                    sometimes.Ts.InsertBeforeCurrent(inserted, 1);
+                }
+                always.Ts.NextToken();
+                sometimes.Ts.NextToken();
+            }
+            EXPECT_TRUE(sometimes.Ts.AtEnd());
+            EXPECT_EQ(StateOf(sometimes.Ts), StateOf(always.Ts));
+            EXPECT_EQ(sometimes.Ts.ConsumedCount(), handedOver);
+        }
+    }
+}
