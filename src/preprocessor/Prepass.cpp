@@ -24,26 +24,6 @@ std::string_view TrimmedView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-// Whether `c` goes when a comment line is trimmed: a blank, a tab or a control character
-// (which would be made a blank).
-bool Trimmed(char c) { return static_cast<unsigned char>(c) <= ' ' || c == 127; }
-
-// `s` without what Trimmed takes at either end.
-std::string_view TidyBounds(std::string_view s) {
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && Trimmed(s[b])) ++b;
-    while (e > b && Trimmed(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
-// The control characters of `n` characters at `p` made blanks.
-void BlankControls(char* p, std::size_t n) {
-    for (std::size_t k = 0; k < n; ++k) {
-        p[k] = IsControlCharacter(p[k]) ? ' ' : p[k];  // written always, so the loop runs vectorized
-    }
-}
-
 // Where the first character of `s` from `from` on that is no blank or tab stands (the
 // size when there is none). A plain loop: find_first_not_of searches the set for every
 // character.
@@ -154,48 +134,18 @@ void SplitDirective(std::string_view raw, std::string& text, std::string& note) 
 }
 
 
-// The characters where a line of code needs more than a copy (see CodeLines): its end,
-// those that may begin a comment or a literal, and '#', which may begin a directive.
-constexpr std::array<bool, 256> MakeCodeLineStops() {
+// The characters that end a plain line or make it no plain line (see PlainLines).
+constexpr std::array<bool, 256> MakePlainLineStops() {
     std::array<bool, 256> t{};
-    for (char c : {'\n', '\r', '/', '"', '\'', '#'}) t[static_cast<unsigned char>(c)] = true;
+    for (char c : {'\n', '\r', '/', '"', '\'', '\\', '#'}) t[static_cast<unsigned char>(c)] = true;
     return t;
 }
-constexpr std::array<bool, 256> CodeLineStops = MakeCodeLineStops();
-
-// Where the first character at or after `at` in `s` that `stops` names stands (the size
-// when there is none). Four at a time while four are left: the end is tested once for
-// them.
-inline std::size_t NextStop(const std::array<bool, 256>& stops, std::string_view s, std::size_t at) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data()) + at;
-    const unsigned char* end = reinterpret_cast<const unsigned char*>(s.data()) + s.size();
-    while (end - p >= 4) {
-        if (stops[p[0]]) return static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(s.data()));
-        if (stops[p[1]]) return static_cast<std::size_t>(p + 1 - reinterpret_cast<const unsigned char*>(s.data()));
-        if (stops[p[2]]) return static_cast<std::size_t>(p + 2 - reinterpret_cast<const unsigned char*>(s.data()));
-        if (stops[p[3]]) return static_cast<std::size_t>(p + 3 - reinterpret_cast<const unsigned char*>(s.data()));
-        p += 4;
-    }
-    while (p < end && !stops[*p]) ++p;
-    return static_cast<std::size_t>(p - reinterpret_cast<const unsigned char*>(s.data()));
-}
-inline std::size_t NextCodeStop(std::string_view s, std::size_t at) { return NextStop(CodeLineStops, s, at); }
-
-// Where a string literal or a character constant needs more than a copy: its quote, a
-// backslash and a line end.
-constexpr std::array<bool, 256> MakeLiteralStops(char quote) {
-    std::array<bool, 256> t{};
-    for (char c : {'\n', '\r', '\\', quote}) t[static_cast<unsigned char>(c)] = true;
-    return t;
-}
-constexpr std::array<bool, 256> StringStops = MakeLiteralStops('"');
-constexpr std::array<bool, 256> CharacterStops = MakeLiteralStops('\'');
+constexpr std::array<bool, 256> PlainLineStops = MakePlainLineStops();
 
 class Cleaner {
 public:
     explicit Cleaner(std::string_view source) : Source(source) {
         Result.Text.reserve(Source.size() + Source.size() / 16 + 2);
-        Result.Comments.Reserve(Source.size() / 128);
     }
 
     CleanSource Run() {
@@ -203,8 +153,7 @@ public:
         std::string_view line;
         std::string joined;
         for (;;) {
-            while (FastLines(lines)) {
-            }
+            if (!InBlockComment && !InDirective && !DirectiveComment && !LineCommentGoesOn) PlainLines(lines);
             if (!lines.Next(line)) break;
             if (!SplicesNext(line)) {
                 Line(line);
@@ -256,198 +205,32 @@ private:
 
     std::uint32_t Here() const { return static_cast<std::uint32_t>(Result.Text.size()); }
 
-    // Outside comments and directives: the lines that follow go to the cleaned text and the
-    // records as Line would put them, in a loop over the source that takes none of Line's
-    // steps (finding the line, its leading blanks again, each run, literal and comment as
-    // a string of its own, a record opened, filled and closed): a line of plain code in a
-    // step of its own, other lines by CodeLine. Together with CommentLines: 3.1 % of the
-    // instructions on real code, 1.1 % on the generated input. True when it took a line.
-    bool CodeLines(SourceLines& lines) {
+    // Outside comments and directives: the lines that follow, up to the first that holds a
+    // character that may begin a comment, a literal, a directive or a splice, or does not
+    // end in LF, go to the cleaned text as Line would put them (without their leading
+    // blanks, ended by CR LF), in a loop of their own that takes none of its steps: 3.4 %
+    // of the instructions on the generated input, 1.2 % on real code.
+    void PlainLines(SourceLines& lines) {
         const std::string_view text = lines.Text();
         const char* s = text.data();
         const std::size_t n = text.size();
-        const std::size_t first = lines.Offset();
-        std::size_t pos = first;
+        std::size_t pos = lines.Offset();
         std::string& out = Result.Text;
         while (pos < n) {
             std::size_t b = pos;
             std::uint64_t eight;
             while (b + 8 <= n && (std::memcpy(&eight, s + b, 8), eight == 0x2020202020202020ull)) b += 8;
             while (b < n && s[b] == ' ') ++b;
-            const std::size_t e = NextCodeStop(text, b);
-            if (e < n && (e == b || s[e - 1] != '\\')) {
-                if (s[e] == '\n') {
-                    out.append(s + b, e + 1 - b);  // with its LF, which becomes CR LF
-                    out.back() = '\r';
-                    out += '\n';
-                    ++Result.LineCount;
-                    pos = e + 1;
-                    continue;
-                }
-                if (s[e] == '\r' && e + 1 < n && s[e + 1] == '\n') {
-                    out.append(s + b, e + 2 - b);  // with its CR LF
-                    ++Result.LineCount;
-                    pos = e + 2;
-                    continue;
-                }
-            }
-            const std::size_t next = CodeLine(lines, pos, b, e);
-            if (next == std::string_view::npos) break;
-            pos = next;
-            if (InBlockComment || LineCommentGoesOn) break;
+            std::size_t e = b;
+            while (e < n && !PlainLineStops[static_cast<unsigned char>(s[e])]) ++e;
+            if (e >= n || s[e] != '\n') break;
+            out.append(s + b, e - b);
+            out += '\r';
+            out += '\n';
+            ++Result.LineCount;
+            pos = e + 1;
         }
         lines.MoveTo(pos);
-        return pos != first;
-    }
-
-    // For CodeLines: the line that begins at `pos`, its leading blanks up to `b` and its
-    // first stop at `e`. Runs of code, literals, a '/' of division, '#' after the start,
-    // any line end, comments closed on their line and directives of one line are taken
-    // here; from a comment that goes on past the line, the line goes on in RestOfLine.
-    // Gives where the next line begins, or npos for a line left to Line (nothing of it is
-    // written).
-    std::size_t CodeLine(SourceLines& lines, std::size_t pos, std::size_t b, std::size_t e) {
-        const std::string_view text = lines.Text();
-        const char* s = text.data();
-        const std::size_t n = text.size();
-        std::string& out = Result.Text;
-        LineStart = out.size();
-        CodeCheckedTo = LineStart;
-        LineHasCode = false;
-        bool commented = false;  // a comment on the line: it is not spliced
-        std::size_t run = b;     // the code from here on is not in the cleaned text yet
-        for (;; e = NextCodeStop(text, e)) {
-            if (e >= n || s[e] == '\n' || s[e] == '\r') break;
-            const char c = s[e];
-            if (c == '"' || c == '\'') {
-                // A literal ends at its closing quote or at the end of the line.
-                const std::array<bool, 256>& stops = c == '"' ? StringStops : CharacterStops;
-                std::size_t f = NextStop(stops, text, e + 1);
-                while (f < n && s[f] == '\\') {
-                    const bool escapes = f + 1 < n && s[f + 1] != '\n' && s[f + 1] != '\r';
-                    f = NextStop(stops, text, f + (escapes ? 2 : 1));
-                }
-                e = f < n && s[f] == c ? f + 1 : f;
-                continue;
-            }
-            if (c == '#') {
-                if (FirstNotBlank(text, b) == e) return DirectiveLine(text, pos, b, e);
-                ++e;
-                continue;
-            }
-            const char d = e + 1 < n ? s[e + 1] : '\0';
-            if (d != '*' && d != '/') {
-                ++e;  // a '/' of division
-                continue;
-            }
-            std::size_t end = d == '*' ? ClosedOnLine(text, e + 2) : LineEndAt(text, e + 2);
-            out.append(s + run, e - run);
-            run = e;
-            if (end == std::string_view::npos || (d == '/' && s[end - 1] == '\\')) {
-                // A comment that goes on over the next line.
-                lines.MoveTo(pos);
-                std::string_view line;
-                lines.Next(line);
-                RestOfLine(line.substr(b - pos), run - b);
-                return lines.Offset();
-            }
-            Result.Comments.AddComment(Here(), CodeOnLine(), text.substr(e + 2, end - e - 2));
-            if (d == '*') end += 2;
-            out.append(end - e, ' ');
-            CommentEnd = out.size();
-            commented = true;
-            run = e = end;
-        }
-        if (!commented && e > b && s[e - 1] == '\\') {
-            out.resize(LineStart);  // the line ends in a backslash: it may be spliced
-            return std::string_view::npos;
-        }
-        out.append(s + run, e - run);
-        if (commented) MarkLineEndComment();
-        EndLine();
-        return e >= n ? n : e + (s[e] == '\r' && e + 1 < n && s[e + 1] == '\n' ? 2 : 1);
-    }
-
-    // For CodeLine: the directive whose line begins at `pos`, its leading blanks up to `b`
-    // and its '#' at `hash`. A #pragma line, and a directive of one line that leaves no
-    // comment open, are taken here as Line would take them: gives where the next line
-    // begins. Any other is left to Line (npos).
-    std::size_t DirectiveLine(std::string_view text, std::size_t pos, std::size_t b, std::size_t hash) {
-        const char* s = text.data();
-        const std::size_t n = text.size();
-        std::size_t e = hash + 1;
-        bool commented = false;  // it may hold a comment
-        for (;; ++e) {
-            e = NextCodeStop(text, e);
-            if (e >= n || s[e] == '\n' || s[e] == '\r') break;
-            commented = commented || (s[e] == '/' && e + 1 < n && (s[e + 1] == '*' || s[e + 1] == '/'));
-        }
-        const std::string_view content = text.substr(b, e - b);
-        if (content.substr(0, 7) != "#pragma") {
-            const std::string_view directive = TrimmedView(content);
-            if (directive.back() == '\\') return std::string_view::npos;
-            const std::uint32_t line = static_cast<std::uint32_t>(Result.LineCount) + 1;
-            if (!commented) {
-                Result.Comments.AddDirective(Here(), line, directive, directive, {});
-            } else {
-                if (OpensBlockComment(content)) return std::string_view::npos;
-                DirectiveText.clear();
-                DirectiveNote.clear();
-                SplitDirective(text.substr(pos, e - pos), DirectiveText, DirectiveNote);
-                Result.Comments.AddDirective(Here(), line, directive, DirectiveText, DirectiveNote);
-            }
-        }
-        EndLine();
-        return e >= n ? n : e + (s[e] == '\r' && e + 1 < n && s[e + 1] == '\n' ? 2 : 1);
-    }
-
-    // Inside a block comment that did not begin on a directive line: the lines that follow
-    // up to the one where it ends are each one line of its record and blanks in the cleaned
-    // text, as Line would make them; the line where it ends goes to Line. True when it took
-    // a line.
-    bool CommentLines(SourceLines& lines) {
-        std::string_view line;
-        const std::size_t first = lines.Offset();
-        for (;;) {
-            const std::size_t at = lines.Offset();
-            if (!lines.Next(line)) return at != first;
-            std::size_t k = 0;
-            while (k < line.size() && line[k] == ' ') ++k;
-            std::string_view content = line.substr(k);
-            if (FindCommentEnd(content, 0) != std::string_view::npos) {
-                Line(line);
-                return true;
-            }
-            LineStart = Result.Text.size();
-            Result.Comments.EndLineWith(content);
-            Result.Text.append(content.size(), ' ');
-            EndLine();
-        }
-    }
-
-    // The lines that need none of Line's steps, in the loop for their state; true when it
-    // took a line.
-    bool FastLines(SourceLines& lines) {
-        if (InBlockComment) return !DirectiveComment && CommentLines(lines);
-        return !InDirective && !LineCommentGoesOn && CodeLines(lines);
-    }
-
-    // Where the block comment whose text begins at `from` ends (its "*/"), when that is on
-    // the same line; npos when it is not.
-    static std::size_t ClosedOnLine(std::string_view text, std::size_t from) {
-        const std::size_t close = FindCommentEnd(text, from);
-        if (close == std::string_view::npos) return close;
-        const char* body = text.data() + from;
-        if (std::memchr(body, '\n', close - from) != nullptr || std::memchr(body, '\r', close - from) != nullptr) {
-            return std::string_view::npos;
-        }
-        return close;
-    }
-
-    // Where the line that holds `from` ends (the size at the end of the data).
-    static std::size_t LineEndAt(std::string_view text, std::size_t from) {
-        while (from < text.size() && text[from] != '\n' && text[from] != '\r') ++from;
-        return from;
     }
 
     // A line of code (no directive, no comment on it or open before it) that ends in a
@@ -455,8 +238,8 @@ private:
     bool SplicesNext(std::string_view line) const {
         if (line.empty() || line.back() != '\\') return false;
         if (InBlockComment || InDirective || DirectiveComment || LineCommentGoesOn) return false;
-        // A rare line: the library's search here (rather than FirstNotBlank inline) keeps
-        // Run small.
+        // A rare line: the library's search here (rather than FirstNotBlank inline) leaves
+        // Run the registers that keep PlainLines' loop at its cost on the generated input.
         std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string_view::npos || line[first] == '#') return false;
         return line.find("/*") == std::string_view::npos && line.find("//") == std::string_view::npos;
@@ -547,18 +330,13 @@ private:
             EndLine();
             return;
         }
+        std::string& out = Result.Text;
+        const std::size_t n = content.size();
+        std::size_t i = 0;
         if (DirectiveComment) {
             Result.Comments.AddLine();
             DirectiveRaw += '\n';
         }
-        RestOfLine(content, 0);
-    }
-
-    // The line `content` (without its leading blanks) from `i` on, its part before `i`
-    // already in the cleaned text.
-    void RestOfLine(std::string_view content, std::size_t i) {
-        std::string& out = Result.Text;
-        const std::size_t n = content.size();
         while (i < n) {
             if (InBlockComment) {
                 std::size_t close = FindCommentEnd(content, i);
@@ -664,13 +442,16 @@ void CommentRecords::EndLine() {
     if (!InLine) return;
     InLine = false;
     char* line = Texts.data() + LineBegin;
-    const std::string_view tidy = TidyBounds(std::string_view(line, Texts.size() - LineBegin));
+    const std::size_t n = Texts.size() - LineBegin;
+    for (std::size_t k = 0; k < n; ++k) {
+        line[k] = IsControlCharacter(line[k]) ? ' ' : line[k];  // written always, so the loop runs vectorized
+    }
+    std::string_view tidy = TrimmedView(std::string_view(line, n));
     if (tidy.empty() && Making.LineCount == 0) {
         Texts.resize(LineBegin);  // an empty line at the start is left out
         return;
     }
     if (tidy.data() != line) std::memmove(line, tidy.data(), tidy.size());
-    BlankControls(line, tidy.size());
     Texts.resize(LineBegin + tidy.size());
     Texts += '\n';
     ++Making.LineCount;
@@ -692,52 +473,6 @@ void CommentRecords::Close(std::string_view text, std::string_view note) {
     Making.NoteBytes = static_cast<std::uint32_t>(note.size());
     Entries.push_back(Making);
     Building = false;
-}
-
-void CommentRecords::AddComment(std::uint32_t position, bool trailing, std::string_view text) {
-    AddOneLine(position, 0, trailing ? Trailing : 0, text, {}, {});
-}
-
-void CommentRecords::AddDirective(std::uint32_t position, std::uint32_t line, std::string_view lineText,
-                                  std::string_view text, std::string_view note) {
-    AddOneLine(position, line, Directive, lineText, text, note);
-}
-
-void CommentRecords::AddOneLine(std::uint32_t position, std::uint32_t line, std::uint8_t flags, std::string_view lineText,
-                                std::string_view text, std::string_view note) {
-    const std::size_t begin = Texts.size();
-    const std::string_view tidy = TidyBounds(lineText);
-    if (!tidy.empty()) {
-        Texts.append(tidy);
-        BlankControls(Texts.data() + begin, tidy.size());
-        Texts += '\n';
-    }
-    const std::size_t linesBytes = Texts.size() - begin;
-    if (!text.empty()) Texts.append(text);
-    if (!note.empty()) Texts.append(note);
-    if (Base + Texts.size() > UINT32_MAX) throw std::length_error("comment records longer than 4 GB");
-    Entries.push_back(Entry{position, line, static_cast<std::uint32_t>(Base + begin), tidy.empty() ? 0u : 1u,
-                            static_cast<std::uint32_t>(linesBytes), static_cast<std::uint32_t>(text.size()),
-                            static_cast<std::uint32_t>(note.size()), flags});
-}
-
-void CommentRecords::EndLineWith(std::string_view text) {
-    if (!InLine || LineBegin != Texts.size()) {
-        AppendToLine(text);
-        AddLine();
-        return;
-    }
-    const std::string_view tidy = TidyBounds(text);
-    if (tidy.empty() && Making.LineCount == 0) return;  // an empty line at the start is left out
-    Texts.append(tidy);
-    BlankControls(Texts.data() + LineBegin, tidy.size());
-    Texts += '\n';
-    ++Making.LineCount;
-    if (!tidy.empty()) {
-        KeptEnd = Texts.size();
-        KeptLines = Making.LineCount;
-    }
-    LineBegin = Texts.size();
 }
 
 void CommentRecords::AddFrom(const CommentRecords& from, std::size_t i) {

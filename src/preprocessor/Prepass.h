@@ -54,9 +54,6 @@ class CommentRecords {
 public:
     // Adds a record; its lines hold no line end (the pre-pass made them blanks).
     void Add(const SourceComment& c);
-    // Room for `records` records without moving them (their memory is only touched as they
-    // are added).
-    void Reserve(std::size_t records) { Entries.reserve(records); }
     // Adds a copy of record i of `from`.
     void AddFrom(const CommentRecords& from, std::size_t i);
 
@@ -70,16 +67,8 @@ public:
     void AddLine(std::string_view text = {});
     // Adds `text` to the line being made.
     void AppendToLine(std::string_view text) { Texts.append(text); }
-    // Adds `text` to the line being made, ends it and begins the next one.
-    void EndLineWith(std::string_view text);
     // Ends the open record, with a directive's text and the text of its comments.
     void Close(std::string_view text = {}, std::string_view note = {});
-    // Adds a comment of one line, `text`, tidied as a line of an open record is.
-    void AddComment(std::uint32_t position, bool trailing, std::string_view text);
-    // Adds a directive of one line on line `line`: its line (tidied as a line of an open
-    // record is), its text and the text of its comments.
-    void AddDirective(std::uint32_t position, std::uint32_t line, std::string_view lineText, std::string_view text,
-                      std::string_view note);
 
     std::size_t size() const { return Entries.size() - Head; }
     bool empty() const { return Entries.size() == Head; }
@@ -169,8 +158,6 @@ private:
     std::size_t KeptEnd = 0;
     std::uint32_t KeptLines = 0;
     void EndLine();
-    void AddOneLine(std::uint32_t position, std::uint32_t line, std::uint8_t flags, std::string_view lineText,
-                    std::string_view text, std::string_view note);
 };
 
 struct CleanSource {
