@@ -731,8 +731,7 @@ private:
     };
     bool PostfixOperator(PostfixChain& chain);
     // The current token may begin a postfix operator ("[", "(", ".", "->", "++", "--"):
-    // most operands have none, and are passed by this test instead of a call (0.7 % of
-    // the instructions).
+    // most operands have none, and are passed by this test instead of a call.
     bool MayStartPostfixOperator() const {
         switch (CurPunct()) {
             case Punctuator::LeftBracket: case Punctuator::LeftParen: case Punctuator::Dot:

@@ -276,7 +276,7 @@ bool Translator::FinishExternalDeclaration() {
     ForgetParameterScope();
     if (!body) return false;
     Out.IndentWidth = 0;
-    Emit(Function.EndLine, PieceKind::Other);
+    Out.Active().EmitView(Function.EndLine, PieceKind::Other);
     EmitLine(Channel::Deferred);
     Out.WriteLine(Channel::Deferred, "");
     return true;

@@ -87,9 +87,8 @@ std::string_view NumericConstantText(std::string_view token, std::string& built)
     if (token.empty()) return token;
     // Integer suffixes: U, L, UL or LU, in any case. Digits read the same in either case,
     // so only the suffix and the "x" of a hexadecimal constant are compared in upper case.
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    char last = upper(token.back());
-    char beforeLast = token.size() >= 2 ? upper(token[token.size() - 2]) : '\0';
+    char last = UpperAscii(token.back());
+    char beforeLast = token.size() >= 2 ? UpperAscii(token[token.size() - 2]) : '\0';
     std::size_t suffixLength = 0;
     std::string_view basicSuffix;
     if ((beforeLast == 'U' && last == 'L') || (beforeLast == 'L' && last == 'U')) {
@@ -121,7 +120,7 @@ std::string_view NumericConstantText(std::string_view token, std::string& built)
         built += basicSuffix;
         return built;
     }
-    if (core.size() >= 2 && core[0] == '0' && upper(core[1]) == 'X' &&
+    if (core.size() >= 2 && core[0] == '0' && UpperAscii(core[1]) == 'X' &&
         all(core.substr(2), [](char c) { return HexDigitValue(c) >= 0; })) {
         // The digits as written, in their own case.
         built += "&H";

@@ -156,22 +156,17 @@ void Translator::WriteHeldFunctionLines(Channel channel) {
     // Read in place and cleared afterwards: the list keeps its storage for the next
     // declaration (writing the lines holds no new function).
     for (HeldFunction& f : HeldFunctions) {
-        std::string_view name;  // the first name: the function's
-        for (HeldPiece p : f.Pieces) {
-            if (p.Kind == PieceKind::Name) {
-                name = p.Text;
-                break;
-            }
-        }
-        if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
-        // Comments held for the declaration's first line come before it, at file level.
-        if (!Function.InBody) Comments.ReleaseHeld(to);
-        // A line that is not written (a header's) is not made, and waits for nothing.
-        if (Out.Muted) continue;
         PieceList& line = ScratchLine;
         line.Clear();
         // Views of the held texts, which stay while the line is assembled.
         for (HeldPiece p : f.Pieces) line.EmitView(p.Text, p.Kind);
+        std::string_view name = FirstName(line);
+        if (name.empty() || !DeclaredFunctions.Declare(name, to)) continue;
+        // Comments held for the declaration's first line come before it, at file level.
+        if (!Function.InBody) Comments.ReleaseHeld(to);
+        // A line that is not written (a header's, whose held pieces are its name alone)
+        // goes no further, and waits for nothing.
+        if (Out.Muted) continue;
         bool intricate = f.Intricate || IsIntricateLine(line);
         PutFunctionKeyword(line, FunctionLine::Declare);
         std::string& text = ScratchText;

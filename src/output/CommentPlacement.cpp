@@ -44,10 +44,9 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
             ++Next;
             continue;
         }
-        // The lines are read where the records keep them; one going to a channel is written
-        // into its text as it stands, one going to a block is made in one string whose room
-        // stays. With the records handed on as they stand, 4 % of the instructions on the
-        // corpus.
+        // The lines are read where the records keep them, and each is written into the text
+        // of its channel or block as it stands. With the records handed on as they stand,
+        // 4 % of the instructions on the corpus.
         std::string_view lines = Records.LinesOf(i);
         for (std::size_t at = 0; at < lines.size();) {
             std::size_t end = lines.find('\n', at);
@@ -55,13 +54,12 @@ void CommentPlacement::Write(std::uint32_t position, Channel channel, int indent
             at = end + 1;
             std::size_t blanks = Out.Indentation(indent);
             if (Block) {
-                LineText.assign(blanks, ' ');
-                LineText += '\'';
+                Block->append(blanks, ' ');
+                *Block += '\'';
                 if (!text.empty()) {
-                    LineText += ' ';
-                    LineText += text;
+                    *Block += ' ';
+                    *Block += text;
                 }
-                *Block += LineText;
                 *Block += "\r\n";
             } else {
                 Out.WriteCommentUnmuted(channel, blanks, text);

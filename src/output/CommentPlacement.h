@@ -155,7 +155,7 @@ private:
     static constexpr std::size_t RecentLines = 8;
     CodeLine Recent[RecentLines];
     std::size_t Written = 0;
-    std::string LineText;  // a comment line, or a comment for the end of a line, being made; its room reused
+    std::string LineText;  // a comment for the end of a line, being made; its room reused
 
     void Write(std::uint32_t position, Channel channel, int indent);
     // Puts record `record` (an index into Records) at the end of its line of code.

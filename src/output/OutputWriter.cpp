@@ -280,6 +280,22 @@ void AppendStored(Out& out, std::string_view text, bool endLine, std::size_t ind
     }
 }
 
+// How many of the `blanks` in front of a line written from `begin` of `out` stay in its
+// text: all of them when it goes on one written in part, else those beyond what a code
+// holds.
+std::size_t BlanksKept(const TextBuffer& out, std::size_t begin, std::size_t blanks) {
+    bool lineBegins = begin == 0 || (begin >= 2 && out[begin - 2] == '\r' && out[begin - 1] == '\n');
+    return !lineBegins ? blanks : blanks > stored::MaxLong ? blanks - stored::MaxLong : 0;
+}
+
+// Writes the code of `blanks` and the CR LF in place at `w`, where 8 bytes are free;
+// gives their length.
+std::size_t EndLineAt(char* w, std::size_t blanks) {
+    std::size_t code = stored::CodeOf(blanks, w);
+    std::memcpy(w + code, "\r\n", 2);
+    return code + 2;
+}
+
 }  // namespace
 
 std::string OutputWriter::Text(Channel channel) const {
@@ -357,10 +373,7 @@ std::size_t OutputWriter::AppendChannelLine(TextBuffer& out) {
     std::size_t end = out.size();
     while (end > lineStart && out[end - 1] == ' ') --end;
     out.Truncate(end);
-    // A line that goes on one written in part keeps its blanks in the text, and so do
-    // blanks beyond what a code holds.
-    bool lineBegins = lineStart == 0 || (lineStart >= 2 && out[lineStart - 2] == '\r' && out[lineStart - 1] == '\n');
-    std::size_t kept = !lineBegins ? blanks : blanks > stored::MaxLong ? blanks - stored::MaxLong : 0;
+    std::size_t kept = BlanksKept(out, lineStart, blanks);
     if (kept > 0) {
         out.Extend(kept);
         std::memmove(out.data() + lineStart + kept, out.data() + lineStart, end - lineStart);
@@ -370,9 +383,7 @@ std::size_t OutputWriter::AppendChannelLine(TextBuffer& out) {
     }
     // The code and the CR LF are written in place, with one growth of the text.
     char* w = out.Extend(8);
-    std::size_t code = stored::CodeOf(blanks, w);
-    std::memcpy(w + code, "\r\n", 2);
-    out.Truncate(end + code + 2);
+    out.Truncate(end + EndLineAt(w, blanks));
     Line.Clear();
     return end;
 }
@@ -498,10 +509,7 @@ void OutputWriter::WriteLineUnmuted(Channel channel, std::string_view text) {
 void OutputWriter::WriteCommentUnmuted(Channel channel, std::size_t blanks, std::string_view text) {
     TextBuffer& target = ChannelText(channel);
     std::size_t begin = target.size();
-    // As in AppendChannelLine: a line that goes on one written in part keeps its blanks in
-    // the text, and so do blanks beyond what a code holds.
-    bool lineBegins = begin == 0 || (begin >= 2 && target[begin - 2] == '\r' && target[begin - 1] == '\n');
-    std::size_t kept = !lineBegins ? blanks : blanks > stored::MaxLong ? blanks - stored::MaxLong : 0;
+    std::size_t kept = BlanksKept(target, begin, blanks);
     char* w = target.Extend(kept + 2 + text.size() + 8);
     std::memset(w, ' ', kept);
     w += kept;
@@ -511,9 +519,8 @@ void OutputWriter::WriteCommentUnmuted(Channel channel, std::size_t blanks, std:
         std::memcpy(w, text.data(), text.size());
         w += text.size();
     }
-    w += stored::CodeOf(blanks - kept, w);
-    std::memcpy(w, "\r\n", 2);
-    target.Truncate(static_cast<std::size_t>(w + 2 - target.data()));
+    w += EndLineAt(w, blanks - kept);
+    target.Truncate(static_cast<std::size_t>(w - target.data()));
     NoteConsole(channel, begin, target.size());
 }
 

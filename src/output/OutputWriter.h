@@ -458,7 +458,6 @@ private:
     };
     std::vector<Insertion> Insertions;
     std::string InsertionTexts;
-    std::string_view TextOf(const Insertion& i) const { return std::string_view(InsertionTexts).substr(i.Begin, i.Size); }
     std::vector<std::string> Blocks;
     std::string SettledTrailer;  // the trailer's text from its settled pieces
     int SettledWidth = 0;        // what stands after its last continuation break

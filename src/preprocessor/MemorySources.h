@@ -28,7 +28,7 @@ public:
             return IncludedSource{exact->first, exact->second};
         }
         for (const auto& [p, text] : Files) {
-            if (SameIgnoringCase(p, path)) {
+            if (EqualIgnoringCase(p, path)) {
                 ++Reads;
                 return IncludedSource{p, text};
             }
@@ -38,14 +38,6 @@ public:
 
 private:
     std::map<std::string, std::string> Files;
-
-    static bool SameIgnoringCase(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-        }
-        return true;
-    }
 };
 
 }  // namespace c2bas

@@ -8,6 +8,12 @@
 namespace c2bas {
 
 struct PrintFormat {
+    // Texts point into Text, so a copy would point into its source: none is made, and
+    // with the copy deleted there is no move either.
+    PrintFormat() = default;
+    PrintFormat(const PrintFormat&) = delete;
+    PrintFormat& operator=(const PrintFormat&) = delete;
+
     // The format's text without its conversions, "%%" already a "%".
     std::string Text;
     // Views of Text: Texts[0] is the text before the first conversion, Texts[i] the text

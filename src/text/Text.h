@@ -21,6 +21,15 @@ inline void TrimTrailingBlanks(std::string& s) {
 // `c` in upper case when it is a letter a to z, else `c` itself.
 inline char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// `a` and `b` are the same text when the letters a to z are read in upper case.
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+    }
+    return true;
+}
+
 // `s` with the letters a to z in upper case.
 inline std::string ToUpper(std::string_view s) {
     std::string u(s);
