@@ -536,6 +536,7 @@ private:
     bool StartsSpecifierModifier() const;
     void TakeAsTypeName(const Token& name);
     void TakeAsModifier(const Token& name);
+    void NoteTakenAsModifier(const Token& name);
 
     // ---- declarators: names, pointers, array bounds and parameter lists
     bool AtModifierWord() const;
@@ -645,11 +646,8 @@ private:
 
     // ---- typedefs: recorded, then expanded where their names are used
     void TypedefDefinition();
-    std::vector<Token> TokensBeforeSemicolon();
-    const std::vector<StoredToken>& TypedefTokens(int k);
     void AppendTypedefLevels(int k);
-    void RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
-                        const std::string& plainName, int base = 0);
+    void RecordTypedefs(std::string_view type, std::string_view plainName, int base = 0);
 
     // ---- declaration lines: DIM, SUB or FUNCTION, and the explanation comment
     // A declaration, or the header of a definition.

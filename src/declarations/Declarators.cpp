@@ -171,7 +171,7 @@ bool Translator::DeclaratorName() {
     if (!IsIdentifier()) return false;
     // A token records typedef numbers up to Token::MaxExpandedFrom; past it the name tells.
     if (Decl.LevelsOf != 0 && Tokens.CurrentExpandedFrom() == std::min(Decl.LevelsOf, Token::MaxExpandedFrom) &&
-        Cur() == Symbols.TypedefNames[static_cast<std::size_t>(Decl.LevelsOf)]) {
+        Cur() == Symbols.TypedefName(Decl.LevelsOf)) {
         NextToken();
         return true;
     }

@@ -117,7 +117,7 @@ bool Translator::TypeWord() {
     if (named) return false;
     if (int k = known.Typedef; k != 0) {
         Decl.Typedef = k;
-        AppendWords(Decl.Specifiers, Symbols.TypedefTypes[static_cast<std::size_t>(k)]);
+        AppendWords(Decl.Specifiers, Symbols.TypedefType(k));
         NextToken();
         return true;
     }

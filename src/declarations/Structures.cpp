@@ -236,7 +236,7 @@ bool Translator::TypedefStructDefinition(std::string& bodilessTag, bool& sawKeyw
     }
     WriteTypeBlock(name, lines, true, std::move(members), firstRecord);
     Symbols.AddTypeName(typeWord);
-    RecordTypedefs(TokensBeforeSemicolon(), name, plainName);
+    RecordTypedefs(name, plainName);
     return true;
 }
 

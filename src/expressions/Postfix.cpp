@@ -285,16 +285,13 @@ bool Translator::TypeArgument(std::string_view end) {
         type = MapType(Decl.Specifiers);
         // The pointer levels of a typedef, then those written here.
         if (Decl.Typedef != 0) {
-            // Its recorded tokens stand one blank apart.
-            std::string_view text = Symbols.TypedefTexts[static_cast<std::size_t>(Decl.Typedef)];
-            while (!text.empty()) {
-                std::string_view token = text.substr(0, text.find(' '));
+            for (const StoredToken& t : Symbols.TypedefTokens(Decl.Typedef)) {
+                std::string_view token = Symbols.TokenText(t);
                 if (TextIs(token, "*")) {
                     type += " PTR";
                 } else if (!IsModifier(token)) {
                     break;
                 }
-                text.remove_prefix(std::min(text.size(), token.size() + 1));
             }
         }
         for (;;) {

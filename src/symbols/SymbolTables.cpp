@@ -1,5 +1,7 @@
 #include "symbols/SymbolTables.h"
 
+#include <stdexcept>
+
 namespace c2bas {
 
 const char* const SymbolTables::BaseTypeWords[BaseTypeWordCount] = {"unsigned", "signed", "char",   "int",  "short",
@@ -19,16 +21,32 @@ void SymbolTables::AddTypeName(std::string_view name) {
     if (w.BaseType == 0) w.BaseType = TypeNames;
 }
 
-int SymbolTables::AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base) {
+int SymbolTables::AddTypedefDeclaration(std::string_view type, int base) {
+    Declarations.push_back(TypedefDeclaration{std::string(type), base});
+    return static_cast<int>(Declarations.size()) - 1;
+}
+
+void SymbolTables::AddTypedefToken(const Token& token, bool modifier) {
+    // A record keeps where its tokens begin in 32 bits.
+    if (TypedefTokenStore.size() >= UINT32_MAX) throw std::length_error("typedef declarators of more than 4 G tokens");
+    TypedefTokenStore.push_back(StoredToken{Words.Intern(token.Text), token.Kind, token.Punct, modifier});
+}
+
+int SymbolTables::AddTypedef(std::string_view name, int declaration) {
     NameId id = Words.Intern(name);
-    TypedefNames.push_back(Words.Text(id));
-    TypedefTypes.emplace_back(type);
-    TypedefTexts.emplace_back(text);
-    TypedefTokens.emplace_back();
-    TypedefBases.push_back(base);
+    Typedefs.push_back(
+        TypedefRecord{id, static_cast<std::uint32_t>(declaration), static_cast<std::uint32_t>(KeptTypedefTokens)});
+    KeptTypedefTokens = TypedefTokenStore.size();
     int k = TypedefCount();
     if (Words[id].Typedef == 0) Words[id].Typedef = k;
     return k;
+}
+
+std::size_t SymbolTables::TypedefTextSize(int k) const {
+    std::span<const StoredToken> tokens = TypedefTokens(k);
+    std::size_t size = tokens.empty() ? 1 : tokens.size() + 1;  // the blanks and " ;"
+    for (const StoredToken& t : tokens) size += Words.Text(t.Text).size();
+    return size;
 }
 
 void SymbolTables::NoteOrdinary(std::string_view name, OrdinaryUse use) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,11 +55,14 @@ constexpr Table Slots = MakeTable();
 
 }  // namespace keywords
 
-// A token of a typedef's declarator, kept for every use of the typedef.
+// A token of a typedef's declarator, kept for every use of the typedef. Its text is kept
+// once among the words, so that a token takes 8 bytes whatever its length.
 struct StoredToken {
-    std::string Text;
+    NameId Text = 0;
     TokenKind Kind = TokenKind::End;
     Punctuator Punct = Punctuator::None;
+    bool Modifier = false;  // a modifier word when it was read: part of the declarator's text,
+                            // left out where the typedef is used
 };
 
 // How an ordinary identifier (not a type) has been met: declared as a variable, function,
@@ -95,19 +99,35 @@ public:
     void AddTypeName(std::string_view name);
     int TypeNameCount() const { return TypeNames; }
 
-    // Per typedef number: its name, its C type words and its declarator text.
-    std::vector<std::string_view> TypedefNames{""};
-    std::vector<std::string> TypedefTypes{""};
-    std::vector<std::string> TypedefTexts{""};
-    // Per typedef number: the tokens of its declarator as they were read (without
-    // modifier words), which a use of the typedef puts in place of the declared name.
-    std::vector<std::vector<StoredToken>> TypedefTokens{{}};
-    // Per typedef number: the typedef its type words came from (typedef STR *STRP;
-    // has STR), whose declarator adds its levels after its own; 0 when none.
-    std::vector<int> TypedefBases{0};
-    // Numbers the typedef; a name defined again keeps its first definition.
-    int AddTypedef(std::string_view name, std::string_view type, std::string_view text, int base = 0);
-    int TypedefCount() const { return static_cast<int>(TypedefNames.size()) - 1; }
+    // The typedefs, numbered 1, 2, ...: each has its name, the C type words and the
+    // typedef they came from of the declaration that made it (typedef STR *STRP; has STR,
+    // whose declarator adds its levels after STRP's own; 0 when none), and the tokens of
+    // its declarator as they were read. A declaration's type words are kept once for all
+    // its names, and the tokens of all typedefs in one store, so that a typedef costs in
+    // proportion to its own declarator.
+    //
+    // The tokens of the typedef being read are added one by one, then AddTypedef numbers
+    // them as a typedef of `declaration` (from AddTypedefDeclaration), or
+    // DiscardTypedefTokens drops them; a name defined again keeps its first definition.
+    int AddTypedefDeclaration(std::string_view type, int base = 0);
+    void AddTypedefToken(const Token& token, bool modifier);
+    void DiscardTypedefTokens() { TypedefTokenStore.resize(KeptTypedefTokens); }
+    int AddTypedef(std::string_view name, int declaration);
+    int TypedefCount() const { return static_cast<int>(Typedefs.size()) - 1; }
+
+    std::string_view TypedefName(int k) const { return Words.Text(Typedefs[Index(k)].Name); }
+    NameId TypedefNameId(int k) const { return Typedefs[Index(k)].Name; }
+    std::string_view TypedefType(int k) const { return Declarations[Typedefs[Index(k)].Declaration].Type; }
+    int TypedefBase(int k) const { return Declarations[Typedefs[Index(k)].Declaration].Base; }
+    // Its declarator's tokens, modifier words included.
+    std::span<const StoredToken> TypedefTokens(int k) const {
+        std::size_t first = Typedefs[Index(k)].FirstToken;
+        std::size_t end = Index(k) + 1 < Typedefs.size() ? Typedefs[Index(k) + 1].FirstToken : KeptTypedefTokens;
+        return std::span<const StoredToken>(TypedefTokenStore).subspan(first, end - first);
+    }
+    std::string_view TokenText(const StoredToken& token) const { return Words.Text(token.Text); }
+    // The size of its declarator written out with one blank between tokens and the ";".
+    std::size_t TypedefTextSize(int k) const;
 
     // Names that nothing declares, taken for modifier macros (of a header that is not
     // read) from the tokens around them: they leave no trace, like the DOS modifier words.
@@ -164,6 +184,20 @@ public:
 
 private:
     NameTable<WordInfo> Words{128};
+    struct TypedefDeclaration {
+        std::string Type;
+        int Base = 0;
+    };
+    struct TypedefRecord {
+        NameId Name = 0;
+        std::uint32_t Declaration = 0;
+        std::uint32_t FirstToken = 0;  // its tokens run up to the next typedef's first
+    };
+    static std::size_t Index(int k) { return static_cast<std::size_t>(k); }
+    std::vector<TypedefDeclaration> Declarations{{}};
+    std::vector<TypedefRecord> Typedefs{{}};
+    std::vector<StoredToken> TypedefTokenStore;
+    std::size_t KeptTypedefTokens = 0;  // those of the numbered typedefs; the rest are being read
     int TypeNames = 0;
     // Per declaration made in an open scope: the name and how it was known before.
     struct ScopedUse {

@@ -131,6 +131,10 @@ bool Translator::StartsSpecifierModifier() const {
 // The name is a modifier from here on and leaves no trace; the first time says so.
 void Translator::TakeAsModifier(const Token& name) {
     Symbols.AddModifierName(name.Text);
+    NoteTakenAsModifier(name);
+}
+
+void Translator::NoteTakenAsModifier(const Token& name) {
     std::string text = "'";
     text += name.Text;
     text += "' taken as a modifier";

@@ -4,6 +4,8 @@
 #include "Translator.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 namespace c2bas {
 
@@ -20,69 +22,73 @@ void Translator::TypedefDefinition() {
     if (sawKeyword) Decl.Specifiers = bodilessTag;
     while (TypeWord() || EnumSpecifier() || TypeQualifier() || StorageClassWord()) {
     }
-    RecordTypedefs(TokensBeforeSemicolon(), Decl.Specifiers, "", Decl.Typedef);
+    RecordTypedefs(Decl.Specifiers, "", Decl.Typedef);
 }
 
-// The tokens up to the next ";" (which stays current) or the end of the input.
-std::vector<Token> Translator::TokensBeforeSemicolon() {
-    std::vector<Token> tokens;
+// Records one typedef per declarator of the list up to the ";" (which stays current) or
+// the end of the input, split at top-level commas. The name of each is its first
+// identifier. `base` is the typedef named in the specifiers, whose levels come after those
+// of each declarator. The tokens are handled as they are read, each once the two after it
+// are known (which tell a modifier macro), so that nothing is held for the whole list;
+// the notes of names taken for modifiers come once the list has been read.
+void Translator::RecordTypedefs(std::string_view type, std::string_view plainName, int base) {
+    // Tokens left by a list that a stop cut short are no typedef's.
+    Symbols.DiscardTypedefTokens();
+    int declaration = 0;  // made with the first typedef of the list
+    std::string_view name;
+    int depth = 0;
+    std::vector<Token> takenAsModifiers;
+    // One token of the list, with the two after it (null past the list's end).
+    auto handle = [&](const Token& token, const Token* next, const Token* after) {
+        std::string_view t = token.Text;
+        if (depth == 0 && t == ",") {
+            if (!name.empty() && name != plainName) {
+                if (declaration == 0) declaration = Symbols.AddTypedefDeclaration(type, base);
+                Symbols.AddTypedef(name, declaration);
+            } else {
+                Symbols.DiscardTypedefTokens();
+            }
+            name = {};
+            return;
+        }
+        if (t == "(" || t == "[") ++depth;
+        if (t == ")" || t == "]") --depth;
+        // Before the name, a name declared as nothing that an identifier, a "*" or
+        // "(" "*" follows is a modifier macro, as in a declarator.
+        if (name.empty() && IsIdentifierToken(token) && next != nullptr && DeclaredAsNothing(t)) {
+            std::string_view n = next->Text;
+            bool pointer = TextIs(n, "(") && after != nullptr && TextIs(after->Text, "*");
+            if (IsIdentifierToken(*next) || TextIs(n, "*") || pointer) {
+                Symbols.AddModifierName(t);
+                takenAsModifiers.push_back(token);
+            }
+        }
+        // A modifier word at the end of a declarator is the name it declares.
+        bool endsDeclarator =
+            next == nullptr || TextIs(next->Text, ",") || TextIs(next->Text, "[") || TextIs(next->Text, ")");
+        if (name.empty() && IsIdentifierToken(token) && (!IsModifier(t) || endsDeclarator)) name = t;
+        Symbols.AddTypedefToken(token, IsModifier(t));
+    };
+    Token window[3];
+    int held = 0;
     while (!Is(";") && !Tokens.AtEnd()) {
-        tokens.push_back(Tokens.Current());
+        if (held == 3) {
+            handle(window[0], &window[1], &window[2]);
+            window[0] = window[1];
+            window[1] = window[2];
+            held = 2;
+        }
+        window[held++] = Tokens.Current();
         NextToken();
     }
-    return tokens;
-}
-
-// Records one typedef per declarator of the list (split at top-level commas). The name of
-// each is its first identifier; its text keeps one blank between tokens. `base` is the
-// typedef named in the specifiers, whose levels come after those of each declarator.
-void Translator::RecordTypedefs(const std::vector<Token>& tokens, const std::string& type,
-                                const std::string& plainName, int base) {
-    // A modifier word at the end of a declarator is the name it declares.
-    auto endsDeclarator = [&](std::size_t next) {
-        if (next >= tokens.size()) return true;
-        std::string_view t = tokens[next].Text;
-        return TextIs(t, ",") || TextIs(t, "[") || TextIs(t, ")");
-    };
-    std::size_t i = 0;
-    while (i < tokens.size()) {
-        std::string text;
-        std::string name;
-        std::vector<StoredToken> kept;  // the tokens as they are, kinds and all (no text to read again)
-        int depth = 0;
-        for (; i < tokens.size(); ++i) {
-            std::string_view t = tokens[i].Text;
-            if (depth == 0 && t == ",") {
-                ++i;
-                break;
-            }
-            if (t == "(" || t == "[") ++depth;
-            if (t == ")" || t == "]") --depth;
-            // Before the name, a name declared as nothing that an identifier, a "*" or
-            // "(" "*" follows is a modifier macro, as in a declarator.
-            if (name.empty() && IsIdentifierToken(tokens[i]) && i + 1 < tokens.size() && DeclaredAsNothing(t)) {
-                std::string_view next = tokens[i + 1].Text;
-                bool pointer = TextIs(next, "(") && i + 2 < tokens.size() && TextIs(tokens[i + 2].Text, "*");
-                if (IsIdentifierToken(tokens[i + 1]) || TextIs(next, "*") || pointer) TakeAsModifier(tokens[i]);
-            }
-            if (name.empty() && IsIdentifierToken(tokens[i]) && (!IsModifier(t) || endsDeclarator(i + 1))) {
-                name = t;
-            }
-            if (!text.empty()) text += ' ';
-            text += t;
-            if (!IsModifier(t)) kept.push_back(StoredToken{std::string(t), tokens[i].Kind, tokens[i].Punct});
-        }
-        text += text.empty() ? ";" : " ;";
-        if (!name.empty() && name != plainName) {
-            int k = Symbols.AddTypedef(name, type, text, base);
-            Symbols.TypedefTokens[static_cast<std::size_t>(k)] = std::move(kept);
-        }
+    for (int i = 0; i < held; ++i) {
+        handle(window[i], i + 1 < held ? &window[i + 1] : nullptr, i + 2 < held ? &window[i + 2] : nullptr);
     }
-}
-
-// The declarator tokens recorded for typedef `k`, without its modifier words.
-const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
-    return Symbols.TypedefTokens[static_cast<std::size_t>(k)];
+    // The last declarator ends with the list.
+    Token end{.Text = ",", .Kind = TokenKind::Punctuator, .Punct = Punctuator::Comma};
+    depth = 0;
+    handle(end, nullptr, nullptr);
+    for (const Token& t : takenAsModifiers) NoteTakenAsModifier(t);
 }
 
 // The levels that typedef `k` adds to the declarator just read (pointers, array bounds,
@@ -93,14 +99,20 @@ const std::vector<StoredToken>& Translator::TypedefTokens(int k) {
 // that one's levels after its own.
 void Translator::AppendTypedefLevels(int k) {
     NestingGuard guard(*this);
-    const std::vector<StoredToken>& tokens = TypedefTokens(k);
-    std::string_view typedefName = Symbols.TypedefNames[static_cast<std::size_t>(k)];
-    bool levels = tokens.size() > 1 && std::any_of(tokens.begin(), tokens.end(), [&](const StoredToken& t) {
-        return t.Text == typedefName;
-    });
+    // Its tokens but the modifier words.
+    std::span<const StoredToken> tokens = Symbols.TypedefTokens(k);
+    NameId typedefName = Symbols.TypedefNameId(k);
+    std::size_t kept = 0;
+    bool named = false;
+    for (const StoredToken& t : tokens) {
+        if (t.Modifier) continue;
+        ++kept;
+        named = named || t.Text == typedefName;
+    }
+    bool levels = kept > 1 && named;
     if (levels && !Tokens.AtEnd()) {
         // The text it adds, from the budget of the file and of the declarator.
-        std::size_t added = Symbols.TypedefTexts[static_cast<std::size_t>(k)].size();
+        std::size_t added = Symbols.TypedefTextSize(k);
         DeclaratorExpansion += added;
         if (DeclaratorExpansion > MaxDeclaratorExpansion) {
             Diagnostics.Report(Tokens.CurrentPosition(), Severity::Warning,
@@ -115,8 +127,11 @@ void Translator::AppendTypedefLevels(int k) {
     }
     if (levels && !Tokens.AtEnd()) {
         std::vector<Token> replacement;
-        replacement.reserve(tokens.size());
-        for (const StoredToken& t : tokens) replacement.push_back(Token{.Text = t.Text, .Kind = t.Kind, .Punct = t.Punct});
+        replacement.reserve(kept);
+        for (const StoredToken& t : tokens) {
+            if (t.Modifier) continue;
+            replacement.push_back(Token{.Text = Symbols.TokenText(t), .Kind = t.Kind, .Punct = t.Punct});
+        }
         Tokens.InsertBeforeCurrent(replacement, k);
         int outerTypedef = Decl.Typedef;
         int outerLevels = Decl.LevelsOf;
@@ -126,7 +141,7 @@ void Translator::AppendTypedefLevels(int k) {
         Decl.Typedef = outerTypedef;
         Decl.LevelsOf = outerLevels;
     }
-    int base = Symbols.TypedefBases[static_cast<std::size_t>(k)];
+    int base = Symbols.TypedefBase(k);
     if (base != 0 && base != k) AppendTypedefLevels(base);
 }
 
@@ -135,11 +150,20 @@ void Translator::AppendTypedefLevels(int k) {
 // added to `derivations`. False when a declarator is not read this way: an array bound
 // other than one number or name.
 bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivations) {
+    std::vector<StoredToken> kept;
     for (int depth = 0; k != 0 && depth < 100; ++depth) {
-        const std::vector<StoredToken>& tokens = TypedefTokens(k);
-        std::string_view name = Symbols.TypedefNames[static_cast<std::size_t>(k)];
+        // Its tokens but the modifier words.
+        std::span<const StoredToken> tokens = Symbols.TypedefTokens(k);
+        if (std::any_of(tokens.begin(), tokens.end(), [](const StoredToken& t) { return t.Modifier; })) {
+            kept.clear();
+            std::copy_if(tokens.begin(), tokens.end(), std::back_inserter(kept),
+                         [](const StoredToken& t) { return !t.Modifier; });
+            tokens = kept;
+        }
+        std::string_view name = Symbols.TypedefName(k);
         std::size_t i = 0;
-        auto is = [&](std::string_view t) { return i < tokens.size() && tokens[i].Text == t; };
+        auto text = [&](std::size_t at) { return Symbols.TokenText(tokens[at]); };
+        auto is = [&](std::string_view t) { return i < tokens.size() && text(i) == t; };
         // declarator = "*" type-qualifier* declarator | ("(" declarator ")" | name) suffix*
         auto declarator = [&](auto& self, int nesting) -> bool {
             if (nesting > 100) return false;
@@ -164,9 +188,9 @@ bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivati
                     ++i;
                     TypeDerivation array{Derivation::Array, {}};
                     if (i < tokens.size() && tokens[i].Kind == TokenKind::Number) {
-                        array.Bound = TranslateNumericConstant(tokens[i].Text);
+                        array.Bound = TranslateNumericConstant(text(i));
                     } else if (i < tokens.size() && tokens[i].Kind == TokenKind::Word) {
-                        array.Bound = tokens[i].Text;
+                        array.Bound = text(i);
                     } else {
                         return false;
                     }
@@ -178,8 +202,8 @@ bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivati
                     // A parameter list: its tokens up to the matching ")".
                     int open = 0;
                     for (; i < tokens.size(); ++i) {
-                        if (tokens[i].Text == "(") ++open;
-                        if (tokens[i].Text == ")" && --open == 0) break;
+                        if (text(i) == "(") ++open;
+                        if (text(i) == ")" && --open == 0) break;
                     }
                     if (i == tokens.size()) return false;
                     ++i;
@@ -190,7 +214,7 @@ bool Translator::TypedefDerivations(int k, std::vector<TypeDerivation>& derivati
             }
         };
         if (!declarator(declarator, 0) || i != tokens.size()) return false;
-        int base = Symbols.TypedefBases[static_cast<std::size_t>(k)];
+        int base = Symbols.TypedefBase(k);
         k = base == k ? 0 : base;
     }
     return true;

@@ -708,6 +708,11 @@ const GrowingShape GrowingShapes[] = {
          return s + Numbered("P199 v#;\n", n);
      },
      500},
+    {"typedef of many names", [](int n) { return "typedef int a" + Times(",a", n) + ";\nint x;\n"; }, 100000},
+    {"typedef of many distinct names",
+     [](int n) { return "typedef int " + Numbered("a#,", n) + "b;\nint x;\n"; }, 25000},
+    {"typedef of a declarator with many bounds",
+     [](int n) { return "typedef int a" + Times("[1]", n) + ";\nint x;\n"; }, 50000},
     // macros
     {"macro used often", [](int n) { return "#define M (a + b * c - d)\nint v[] = {M" + Times(", M", n) + "};\n"; }, 20000},
     {"macros that double", [](int n) {

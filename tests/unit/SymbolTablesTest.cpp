@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "symbols/SymbolTables.h"
@@ -9,6 +10,30 @@ namespace {
 
 using c2bas::OrdinaryUse;
 using c2bas::SymbolTables;
+
+// Records a typedef whose declarator is `words` (a leading "!" marks a modifier word),
+// of a declaration of its own unless `declaration` is given.
+int AddTypedef(SymbolTables& t, std::string_view name, std::string_view type, std::vector<std::string_view> words,
+               int declaration = 0) {
+    if (declaration == 0) declaration = t.AddTypedefDeclaration(type);
+    for (std::string_view w : words) {
+        bool modifier = w.starts_with('!');
+        if (modifier) w.remove_prefix(1);
+        t.AddTypedefToken(c2bas::Token{.Text = w, .Kind = c2bas::TokenKind::Word}, modifier);
+    }
+    return t.AddTypedef(name, declaration);
+}
+
+// The declarator of typedef `k` as its words, one blank apart.
+std::string Declarator(const SymbolTables& t, int k) {
+    std::string s;
+    for (const c2bas::StoredToken& token : t.TypedefTokens(k)) {
+        if (!s.empty()) s += ' ';
+        if (token.Modifier) s += '!';
+        s += t.TokenText(token);
+    }
+    return s;
+}
 
 TEST(SymbolTables, BuiltInTypeWords) {
     SymbolTables t;
@@ -47,7 +72,7 @@ TEST(SymbolTables, IsNotKeyword) {
     EXPECT_TRUE(t.IsNotKeyword("pascal"));
     EXPECT_TRUE(t.IsNotKeyword(""));
     // Words that other tables know stay names.
-    t.AddTypedef("FILE2", "int", "FILE2");
+    AddTypedef(t, "FILE2", "int", {"FILE2"});
     t.NoteOrdinary("main", OrdinaryUse::Declared);
     EXPECT_TRUE(t.IsNotKeyword("FILE2"));
     EXPECT_TRUE(t.IsNotKeyword("main"));
@@ -55,15 +80,44 @@ TEST(SymbolTables, IsNotKeyword) {
 
 TEST(SymbolTables, DuplicateTypedefUsesTheFirstDefinition) {
     SymbolTables t;
-    int first = t.AddTypedef("T", "unsigned char", "T");
-    int second = t.AddTypedef("T", "long", "*T");
+    int first = AddTypedef(t, "T", "unsigned char", {"T"});
+    int second = AddTypedef(t, "T", "long", {"*", "T"});
     EXPECT_NE(first, second);
     int k = t.Word("T").Typedef;
     EXPECT_EQ(k, first);
-    EXPECT_EQ(t.TypedefTypes[static_cast<std::size_t>(k)], "unsigned char");
-    EXPECT_EQ(t.TypedefTexts[static_cast<std::size_t>(k)], "T");
-    EXPECT_EQ(t.TypedefTypes[static_cast<std::size_t>(second)], "long");
-    EXPECT_EQ(t.TypedefNames[static_cast<std::size_t>(second)], "T");
+    EXPECT_EQ(t.TypedefType(k), "unsigned char");
+    EXPECT_EQ(Declarator(t, k), "T");
+    EXPECT_EQ(t.TypedefType(second), "long");
+    EXPECT_EQ(t.TypedefName(second), "T");
+    EXPECT_EQ(Declarator(t, second), "* T");
+}
+
+// typedef far int *P, A[10], (x), Q;  with (x) naming nothing: the names share the type
+// words and the base of their declaration, each keeps only its own tokens, and the
+// tokens of a declarator that names nothing are dropped.
+TEST(SymbolTables, TypedefsOfOneDeclarationKeepTheirOwnTokens) {
+    SymbolTables t;
+    int base = AddTypedef(t, "B", "int", {"B"});
+    int declaration = t.AddTypedefDeclaration("unsigned long", base);
+    int p = AddTypedef(t, "P", "", {"!far", "*", "P"}, declaration);
+    int a = AddTypedef(t, "A", "", {"A", "[", "10", "]"}, declaration);
+    t.AddTypedefToken(c2bas::Token{.Text = "x", .Kind = c2bas::TokenKind::Word}, false);
+    t.DiscardTypedefTokens();
+    int q = AddTypedef(t, "Q", "", {"Q"}, declaration);
+    EXPECT_EQ(t.TypedefCount(), 4);
+    for (int k : {p, a, q}) {
+        EXPECT_EQ(t.TypedefType(k), "unsigned long");
+        EXPECT_EQ(t.TypedefBase(k), base);
+    }
+    EXPECT_EQ(t.TypedefBase(base), 0);
+    EXPECT_EQ(Declarator(t, base), "B");
+    EXPECT_EQ(Declarator(t, p), "!far * P");
+    EXPECT_EQ(Declarator(t, a), "A [ 10 ]");
+    EXPECT_EQ(Declarator(t, q), "Q");
+    // As written out: "far * P ;", "A [ 10 ] ;".
+    EXPECT_EQ(t.TypedefTextSize(p), 9u);
+    EXPECT_EQ(t.TypedefTextSize(a), 10u);
+    EXPECT_EQ(t.TypedefNameId(a), t.TypedefTokens(a)[0].Text);
 }
 
 TEST(SymbolTables, AddedTypeNamesAreFound) {
@@ -81,15 +135,18 @@ TEST(SymbolTables, AddedTypeNamesAreFound) {
 TEST(SymbolTables, ManyNamesKeepTheirNumbers) {
     SymbolTables t;
     for (int i = 0; i < 5000; ++i) t.AddTypeName("S" + std::to_string(i));
-    for (int i = 0; i < 5000; ++i) t.AddTypedef("T" + std::to_string(i), "int", "T" + std::to_string(i));
+    for (int i = 0; i < 5000; ++i) {
+        const std::string td = "T" + std::to_string(i);
+        AddTypedef(t, td, "int", {td});
+    }
     for (int i = 0; i < 5000; i += 7) {
         const std::string s = "S" + std::to_string(i);
         const std::string td = "T" + std::to_string(i);
         ASSERT_EQ(t.Word(s).BaseType, i + 10) << s;
         int k = t.Word(td).Typedef;
         ASSERT_EQ(k, i + 1) << td;
-        EXPECT_EQ(t.TypedefTexts[static_cast<std::size_t>(k)], td);
-        EXPECT_EQ(t.TypedefNames[static_cast<std::size_t>(k)], td);
+        EXPECT_EQ(Declarator(t, k), td);
+        EXPECT_EQ(t.TypedefName(k), td);
     }
     EXPECT_EQ(t.Word("int").BaseType, 4);
     EXPECT_EQ(t.Word("S5000").BaseType, 0);
@@ -110,7 +167,7 @@ TEST(SymbolTables, OneWordHoldsWhatEveryTableKnowsOfIt) {
     EXPECT_FALSE(SymbolTables::IsBuiltinType(t.Word("size_t")));
     EXPECT_TRUE(SymbolTables::DeclaredByProgram(t.Word("size_t")));
     // A name taken for a modifier keeps what else is known of it.
-    t.AddTypedef("WORD", "unsigned", "WORD");
+    AddTypedef(t, "WORD", "unsigned", {"WORD"});
     t.AddModifierName("WORD");
     EXPECT_TRUE(t.Word("WORD").Modifier);
     EXPECT_EQ(t.Word("WORD").Typedef, 1);
