@@ -38,17 +38,21 @@ void Translator::RecordTypedefs(std::string_view type, std::string_view plainNam
     std::string_view name;
     int depth = 0;
     std::vector<Token> takenAsModifiers;
+    // A declarator ends: the tokens read for it become a typedef, or go.
+    auto finishDeclarator = [&] {
+        if (!name.empty() && name != plainName) {
+            if (declaration == 0) declaration = Symbols.AddTypedefDeclaration(type, base);
+            Symbols.AddTypedef(name, declaration);
+        } else {
+            Symbols.DiscardTypedefTokens();
+        }
+        name = {};
+    };
     // One token of the list, with the two after it (null past the list's end).
     auto handle = [&](const Token& token, const Token* next, const Token* after) {
         std::string_view t = token.Text;
         if (depth == 0 && t == ",") {
-            if (!name.empty() && name != plainName) {
-                if (declaration == 0) declaration = Symbols.AddTypedefDeclaration(type, base);
-                Symbols.AddTypedef(name, declaration);
-            } else {
-                Symbols.DiscardTypedefTokens();
-            }
-            name = {};
+            finishDeclarator();
             return;
         }
         if (t == "(" || t == "[") ++depth;
@@ -85,9 +89,7 @@ void Translator::RecordTypedefs(std::string_view type, std::string_view plainNam
         handle(window[i], i + 1 < held ? &window[i + 1] : nullptr, i + 2 < held ? &window[i + 2] : nullptr);
     }
     // The last declarator ends with the list.
-    Token end{.Text = ",", .Kind = TokenKind::Punctuator, .Punct = Punctuator::Comma};
-    depth = 0;
-    handle(end, nullptr, nullptr);
+    finishDeclarator();
     for (const Token& t : takenAsModifiers) NoteTakenAsModifier(t);
 }
 
